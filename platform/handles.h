@@ -1,0 +1,54 @@
+// The process's table of 16-bit handles. Every object the services hand out (memory
+// blocks, windows, menus, cursors, device contexts, pens, fonts, metafiles ...) lives
+// here under its number; 0 is never used. This table is the process state of the
+// services, the one application-wide object of the layer.
+#pragma once
+
+#include "platform/wintypes.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace platform {
+
+enum class HandleKind : uint8_t {
+    Memory,
+    Instance,
+    Window,
+    Menu,
+    Cursor,
+    Icon,
+    DeviceContext,
+    Pen,
+    Brush,
+    Font,
+    MetaFile,
+};
+
+struct HandleObject {
+    virtual ~HandleObject() = default;
+    virtual HandleKind kind() const = 0;
+};
+
+class HandleTable {
+  public:
+    // Takes ownership; returns the new handle, or 0 when all 65535 numbers are taken.
+    HANDLE add(std::unique_ptr<HandleObject> object);
+    HandleObject* find(HANDLE handle) const;
+    // The object behind a handle if it is of type T (T::Kind names its kind).
+    template <class T> T* get(HANDLE handle) const {
+        HandleObject* object = find(handle);
+        return object && object->kind() == T::Kind ? static_cast<T*>(object) : nullptr;
+    }
+    // Gives the object back to the caller and frees the number.
+    std::unique_ptr<HandleObject> remove(HANDLE handle);
+    size_t size() const { return objects_.size(); }
+
+  private:
+    std::unordered_map<HANDLE, std::unique_ptr<HandleObject>> objects_;
+    HANDLE next_ = 1;
+};
+
+HandleTable& Handles();
+
+} // namespace platform

@@ -1,0 +1,7 @@
+// The Windows-style services the program is written against.
+#pragma once
+
+#include "platform/winbase.h"
+#include "platform/wingdi.h"
+#include "platform/wintypes.h"
+#include "platform/winuser.h"

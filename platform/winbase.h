@@ -1,0 +1,19 @@
+// Global memory blocks.
+// A block is reached only through its handle; GlobalLock gives its address and counts
+// the lock, GlobalUnlock counts it down. Blocks do not move, so an address stays valid
+// while the block exists, but callers lock for the length of one operation only.
+#pragma once
+
+#include "platform/wintypes.h"
+
+inline constexpr UINT GMEM_FIXED = 0x0000;
+inline constexpr UINT GMEM_MOVEABLE = 0x0002;
+inline constexpr UINT GMEM_ZEROINIT = 0x0040;
+inline constexpr UINT GMEM_DDESHARE = 0x2000;
+inline constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);
+DWORD GlobalSize(HGLOBAL block);

@@ -1,0 +1,158 @@
+// Device contexts, mapping modes, pens, brushes, fonts, text and lines, metafiles.
+// Names and values are those of the documented Windows 3.1 API.
+#pragma once
+
+#include "platform/wintypes.h"
+
+// Mapping modes.
+inline constexpr int16_t MM_TEXT = 1;
+inline constexpr int16_t MM_LOMETRIC = 2;
+inline constexpr int16_t MM_HIMETRIC = 3;
+inline constexpr int16_t MM_LOENGLISH = 4;
+inline constexpr int16_t MM_HIENGLISH = 5;
+inline constexpr int16_t MM_TWIPS = 6;
+inline constexpr int16_t MM_ISOTROPIC = 7;
+inline constexpr int16_t MM_ANISOTROPIC = 8;
+
+// Text alignment.
+inline constexpr UINT TA_NOUPDATECP = 0;
+inline constexpr UINT TA_UPDATECP = 1;
+inline constexpr UINT TA_LEFT = 0;
+inline constexpr UINT TA_RIGHT = 2;
+inline constexpr UINT TA_CENTER = 6;
+inline constexpr UINT TA_TOP = 0;
+inline constexpr UINT TA_BOTTOM = 8;
+inline constexpr UINT TA_BASELINE = 24;
+
+// Background modes.
+inline constexpr int16_t TRANSPARENT = 1;
+inline constexpr int16_t OPAQUE = 2;
+
+// Pen styles.
+inline constexpr int16_t PS_SOLID = 0;
+inline constexpr int16_t PS_DASH = 1;
+inline constexpr int16_t PS_DOT = 2;
+inline constexpr int16_t PS_DASHDOT = 3;
+inline constexpr int16_t PS_DASHDOTDOT = 4;
+inline constexpr int16_t PS_NULL = 5;
+
+// Stock objects.
+inline constexpr int16_t WHITE_BRUSH = 0;
+inline constexpr int16_t LTGRAY_BRUSH = 1;
+inline constexpr int16_t GRAY_BRUSH = 2;
+inline constexpr int16_t DKGRAY_BRUSH = 3;
+inline constexpr int16_t BLACK_BRUSH = 4;
+inline constexpr int16_t NULL_BRUSH = 5;
+inline constexpr int16_t HOLLOW_BRUSH = NULL_BRUSH;
+inline constexpr int16_t WHITE_PEN = 6;
+inline constexpr int16_t BLACK_PEN = 7;
+inline constexpr int16_t NULL_PEN = 8;
+inline constexpr int16_t OEM_FIXED_FONT = 10;
+inline constexpr int16_t ANSI_FIXED_FONT = 11;
+inline constexpr int16_t ANSI_VAR_FONT = 12;
+inline constexpr int16_t SYSTEM_FONT = 13;
+inline constexpr int16_t DEVICE_DEFAULT_FONT = 14;
+inline constexpr int16_t SYSTEM_FIXED_FONT = 16;
+
+// GetDeviceCaps indexes.
+inline constexpr int16_t HORZSIZE = 4;
+inline constexpr int16_t VERTSIZE = 6;
+inline constexpr int16_t HORZRES = 8;
+inline constexpr int16_t VERTRES = 10;
+inline constexpr int16_t BITSPIXEL = 12;
+inline constexpr int16_t LOGPIXELSX = 88;
+inline constexpr int16_t LOGPIXELSY = 90;
+
+// Font weights, character sets, pitch and family.
+inline constexpr int16_t FW_DONTCARE = 0;
+inline constexpr int16_t FW_NORMAL = 400;
+inline constexpr int16_t FW_MEDIUM = 500;
+inline constexpr int16_t FW_BOLD = 700;
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE OEM_CHARSET = 255;
+inline constexpr BYTE DEFAULT_PITCH = 0;
+inline constexpr BYTE FIXED_PITCH = 1;
+inline constexpr BYTE VARIABLE_PITCH = 2;
+inline constexpr BYTE FF_DONTCARE = 0x00;
+inline constexpr BYTE FF_ROMAN = 0x10;
+inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr BYTE FF_MODERN = 0x30;
+inline constexpr int16_t LF_FACESIZE = 32;
+
+struct LOGFONT {
+    int16_t lfHeight;
+    int16_t lfWidth;
+    int16_t lfEscapement;
+    int16_t lfOrientation;
+    int16_t lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    char lfFaceName[LF_FACESIZE];
+};
+
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[16];
+};
+
+// Device contexts.
+HDC GetDC(HWND hwnd);
+int16_t ReleaseDC(HWND hwnd, HDC hdc);
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+BOOL DeleteDC(HDC hdc);
+int16_t GetDeviceCaps(HDC hdc, int16_t index);
+
+// Mapping.
+int16_t SetMapMode(HDC hdc, int16_t mode);
+int16_t GetMapMode(HDC hdc);
+DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y);
+DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y);
+DWORD SetWindowOrg(HDC hdc, int16_t x, int16_t y);
+DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y);
+DWORD GetViewportOrg(HDC hdc);
+DWORD GetWindowOrg(HDC hdc);
+BOOL DPtoLP(HDC hdc, POINT* points, int16_t count);
+BOOL LPtoDP(HDC hdc, POINT* points, int16_t count);
+
+// Objects.
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
+BOOL DeleteObject(HGDIOBJ object);
+HGDIOBJ GetStockObject(int16_t index);
+HPEN CreatePen(int16_t style, int16_t width, COLORREF color);
+HBRUSH CreateSolidBrush(COLORREF color);
+HFONT CreateFontIndirect(const LOGFONT* font);
+BOOL UnrealizeObject(HGDIOBJ object);
+DWORD SetBrushOrg(HDC hdc, int16_t x, int16_t y);
+
+// Text and colours.
+COLORREF SetTextColor(HDC hdc, COLORREF color);
+COLORREF GetTextColor(HDC hdc);
+COLORREF SetBkColor(HDC hdc, COLORREF color);
+int16_t SetBkMode(HDC hdc, int16_t mode);
+UINT SetTextAlign(HDC hdc, UINT flags);
+UINT GetTextAlign(HDC hdc);
+BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count);
+DWORD GetTextExtent(HDC hdc, LPCSTR text, int16_t count);
+
+// Lines and shapes.
+DWORD MoveTo(HDC hdc, int16_t x, int16_t y);
+BOOL LineTo(HDC hdc, int16_t x, int16_t y);
+BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom);
+
+// Metafiles.
+HDC CreateMetaFile(LPCSTR fileName);
+HMETAFILE CloseMetaFile(HDC hdc);
+BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile);
+BOOL DeleteMetaFile(HMETAFILE metafile);
