@@ -1,0 +1,54 @@
+// The info bar: the strip across the top of the main window that shows the current
+// planet, the galaxy name, the number of placed planets and dChecksum, and lets the user
+// edit the planet's name and coordinates, place it there or remove it.
+#pragma once
+
+#include "model/planet.h"
+#include "platform/win.h"
+
+#include <cstdint>
+
+// The current planet and dChecksum, shared by everything that picks, finds, places or
+// moves planets. Memory only, like PLANET, so it keeps the natural alignment.
+struct INFO_BAR_DATA {
+    PLANET planet; // copy of the current planet's record; all zero (ID 0) until one is taken
+    int32_t dx;    // dChecksum: how far the sum of the x coordinates moved since the load
+    int16_t bOK;   // 1 once a current planet has been chosen
+};
+
+extern INFO_BAR_DATA BarInfo;
+// The info bar's window; 0 until the main window has created it.
+extern HWND hDlgInfo;
+
+// Controls of the bar ("InfoDlgBox").
+inline constexpr int16_t IDC_BAR_NAME = 101;       // planet name, at most 20 characters
+inline constexpr int16_t IDC_BAR_X = 102;          // x coordinate
+inline constexpr int16_t IDC_BAR_Y = 103;          // y coordinate
+inline constexpr int16_t IDC_BAR_CHECKSUM = 104;   // the dChecksum text
+inline constexpr int16_t IDC_BAR_PLACE = 105;      // "&Place"
+inline constexpr int16_t IDC_BAR_REMOVE = 150;     // "&Remove"
+inline constexpr int16_t IDC_BAR_GALAXYNAME = 123; // galaxy name, at most 199 characters
+inline constexpr int16_t IDC_BAR_PLACED = 171;     // "Placed %d of 500"
+
+// Commands the bar takes (wParam of WM_COMMAND, lParam 0), sent, never posted.
+inline constexpr WPARAM IDM_BAR_REFRESH = 300;           // show BarInfo again
+inline constexpr WPARAM IDM_BAR_PLACE = IDC_BAR_PLACE;   // place at the coordinates in 102, 103
+inline constexpr WPARAM IDM_BAR_REMOVE = IDC_BAR_REMOVE; // passed on to the main window
+
+// The bar sends its parent, the main window, WM_COMMAND 150 (remove the current planet)
+// and, after a successful Place, 151 (make the first removed planet current).
+
+// The bar's dialog procedure (modeless child dialog "InfoDlgBox").
+BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Writes NewPlanet into the table record of the current planet (BarInfo.planet.ID),
+// placed, and adds the change of x to dChecksum. Returns 1, or 0 when the name is empty,
+// the coordinates lie outside the galaxy range or no record has that ID.
+BOOL UpdatePlanet(PLANET NewPlanet);
+
+// Room for the longest dChecksum text, "dChecksum -2147483E3" and its terminator.
+inline constexpr int CHECKSUM_TEXT_BUFFER = 24;
+// Fills pBuf (CHECKSUM_TEXT_BUFFER bytes) with the dChecksum text of lChecksum:
+// "dChecksum %d" from -31999 to 31999, else "dChecksum %dE3" in thousands, truncated
+// toward zero. Returns pBuf.
+char* GetChecksumText(char* pBuf, int32_t lChecksum);
