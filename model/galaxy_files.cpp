@@ -1,0 +1,437 @@
+#include "model/galaxy_files.h"
+
+#include "model/galaxy.h"
+#include "platform/winbase.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+uint8_t bShipHeader[2] = {0, 0};
+
+namespace {
+
+constexpr size_t kNameWidth = 20;
+constexpr size_t kCoordsWidth = 6;
+constexpr size_t kShipWidth = 107;
+constexpr size_t kShipHeaderSize = 2;
+constexpr size_t kRaceFieldsStart[3] = {0, 330, 550};
+
+constexpr size_t kNamesSize = NUM_PLANETS * kNameWidth;
+constexpr size_t kCoordsSize = NUM_PLANETS * kCoordsWidth;
+constexpr size_t kRaceSize = 682;
+constexpr size_t kShipsSize = kShipHeaderSize + NUM_SHIPS * kShipWidth;
+
+using Bytes = std::vector<uint8_t>;
+
+std::string fileError;
+
+void SetError(const char* name, const char* reason) {
+    fileError = std::string(name) + ": " + reason;
+}
+
+std::string PathIn(const char* dir, const char* name) { return std::string(dir) + "/" + name; }
+
+// ---- Reading -------------------------------------------------------------------------
+
+// Reads at most size bytes of the file; a shorter file is filled up with zero bytes.
+bool ReadFile(const char* dir, const char* name, size_t size, Bytes& out) {
+    FILE* file = std::fopen(PathIn(dir, name).c_str(), "rb");
+    if (!file) {
+        SetError(name, std::strerror(errno));
+        return false;
+    }
+    out.assign(size, 0);
+    const size_t got = std::fread(out.data(), 1, size, file);
+    const bool failed = got < size && std::ferror(file);
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        SetError(name, std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// A text field of width bytes becomes a name: trailing spaces are stripped and a 0 byte
+// inside the field ends the name there. out holds width + 1 bytes.
+void TrimField(const uint8_t* field, size_t width, char* out) {
+    char buffer[31] = {};
+    std::memcpy(buffer, field, width);
+    for (size_t i = width; i-- > 0 && buffer[i] == ' ';) {
+        buffer[i] = 0;
+    }
+    std::memcpy(out, buffer, strnlen(buffer, width) + 1);
+}
+
+// The range comes from the Char1 bytes of planets 1 to 8 as soon as any of those eight
+// bytes is non-zero; then all eight are taken, zero bytes included, so that values such
+// as 512 (low byte 0) come back exactly. When all eight are zero no range is stored and
+// the range is kept. Whether those planets are placed plays no part: a file without a
+// stored range whose planet 1 is removed keeps its range too.
+void TakeRange(const PLANET* planets) {
+    bool stored = false;
+    for (int k = 0; k < 8; ++k) {
+        stored = stored || planets[k].Char1 != 0;
+    }
+    if (!stored) {
+        return;
+    }
+    uint16_t* values[4] = {&wGalaxyXFrom, &wGalaxyXTo, &wGalaxyYFrom, &wGalaxyYTo};
+    for (int i = 0; i < 4; ++i) {
+        *values[i] = static_cast<uint16_t>(planets[2 * i].Char1 | (planets[2 * i + 1].Char1 << 8));
+    }
+}
+
+void TakePlanets(const Bytes& names, const Bytes& coords, PLANET* planets) {
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        PLANET& planet = planets[k];
+        TrimField(&names[k * kNameWidth], kNameWidth, planet.szPlanetName);
+        const uint8_t* record = &coords[k * kCoordsWidth];
+        planet.xCoord = Word(record);
+        planet.yCoord = Word(record + 2);
+        planet.Char1 = record[4];
+        planet.bUnplaced = record[5];
+        planet.ID = static_cast<int16_t>(k + 1);
+        planet.uiAlign = 6; // centred below, until the names are placed
+    }
+    TakeRange(planets);
+}
+
+void TakeRaceNames(const Bytes& races) {
+    for (int kind = 0; kind < 3; ++kind) {
+        const size_t width = static_cast<size_t>(RACE_NAME_MAX[kind]);
+        for (int race = 0; race < NUM_RACES; ++race) {
+            TrimField(&races[kRaceFieldsStart[kind] + race * width], width,
+                      szRaceNames[race][kind]);
+        }
+    }
+}
+
+class ShipReader {
+  public:
+    explicit ShipReader(const uint8_t* p) : p_(p) {}
+    uint16_t Word() {
+        const uint16_t value = ::Word(p_);
+        p_ += 2;
+        return value;
+    }
+    void Chars(char* out, size_t n) {
+        std::memcpy(out, p_, n);
+        p_ += n;
+    }
+
+  private:
+    const uint8_t* p_;
+};
+
+SHIPDATA ShipFromBytes(const uint8_t* bytes) {
+    SHIPDATA ship;
+    ShipReader in(bytes);
+    ship.wID = in.Word();
+    ship.wRace = in.Word();
+    in.Chars(ship.sCode, sizeof ship.sCode);
+    ship.wWarp = in.Word();
+    ship.w2 = in.Word();
+    ship.w3 = in.Word();
+    ship.xCoord = in.Word();
+    ship.yCoord = in.Word();
+    ship.wDriveLevel = in.Word();
+    ship.wShipType = in.Word();
+    ship.wBeamLevel = in.Word();
+    ship.wBeamWeapons = in.Word();
+    ship.wFighterBays = in.Word();
+    ship.wTorpLevel = in.Word();
+    ship.wTorps = in.Word();
+    ship.wTorpsBays = in.Word();
+    ship.wMission = in.Word();
+    ship.wEnemy = in.Word();
+    for (auto& w : ship.wUnkown) {
+        w = in.Word();
+    }
+    ship.wCrew = in.Word();
+    ship.wColonists = in.Word();
+    in.Chars(ship.sName, sizeof ship.sName);
+    ship.wFuel = in.Word();
+    ship.wTri = in.Word();
+    ship.wDur = in.Word();
+    ship.wMol = in.Word();
+    ship.wSupplies = in.Word();
+    for (auto& w : ship.wUnkown2) {
+        w = in.Word();
+    }
+    ship.wMoney = in.Word();
+    return ship;
+}
+
+// The counters are worked out afresh from the slots at every load.
+void TakeShips(const Bytes& file, SHIPDATA* ships) {
+    bShipHeader[0] = file[0];
+    bShipHeader[1] = file[1];
+    iShipCount = 0;
+    iNewShipID = 0;
+    for (int slot = 0; slot < NUM_SHIPS; ++slot) {
+        ships[slot] = ShipFromBytes(&file[kShipHeaderSize + slot * kShipWidth]);
+        if (ships[slot].wRace != 0) {
+            ++iShipCount;
+            if (ships[slot].wID >= static_cast<uint16_t>(iNewShipID)) {
+                iNewShipID = static_cast<int16_t>(ships[slot].wID + 1);
+            }
+        }
+    }
+}
+
+// ---- Writing -------------------------------------------------------------------------
+
+void PutWord(Bytes& out, uint16_t value) {
+    out.push_back(static_cast<uint8_t>(value & 0xFF));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+// A name padded with spaces to width bytes, without terminator.
+void PutField(Bytes& out, const char* name, size_t width) {
+    const size_t length = strnlen(name, width);
+    out.insert(out.end(), name, name + length);
+    out.insert(out.end(), width - length, ' ');
+}
+
+void PutChars(Bytes& out, const char* chars, size_t n) { out.insert(out.end(), chars, chars + n); }
+
+void PutShip(Bytes& out, const SHIPDATA& ship) {
+    PutWord(out, ship.wID);
+    PutWord(out, ship.wRace);
+    PutChars(out, ship.sCode, sizeof ship.sCode);
+    PutWord(out, ship.wWarp);
+    PutWord(out, ship.w2);
+    PutWord(out, ship.w3);
+    PutWord(out, ship.xCoord);
+    PutWord(out, ship.yCoord);
+    PutWord(out, ship.wDriveLevel);
+    PutWord(out, ship.wShipType);
+    PutWord(out, ship.wBeamLevel);
+    PutWord(out, ship.wBeamWeapons);
+    PutWord(out, ship.wFighterBays);
+    PutWord(out, ship.wTorpLevel);
+    PutWord(out, ship.wTorps);
+    PutWord(out, ship.wTorpsBays);
+    PutWord(out, ship.wMission);
+    PutWord(out, ship.wEnemy);
+    for (uint16_t w : ship.wUnkown) {
+        PutWord(out, w);
+    }
+    PutWord(out, ship.wCrew);
+    PutWord(out, ship.wColonists);
+    PutChars(out, ship.sName, sizeof ship.sName);
+    PutWord(out, ship.wFuel);
+    PutWord(out, ship.wTri);
+    PutWord(out, ship.wDur);
+    PutWord(out, ship.wMol);
+    PutWord(out, ship.wSupplies);
+    for (uint16_t w : ship.wUnkown2) {
+        PutWord(out, w);
+    }
+    PutWord(out, ship.wMoney);
+}
+
+struct FileImage {
+    const char* name;
+    Bytes bytes;
+};
+
+std::vector<FileImage> MakeImages(const PLANET* planets, const SHIPDATA* ships) {
+    Bytes names, coords, races, shipFile;
+    names.reserve(kNamesSize);
+    coords.reserve(kCoordsSize);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        PutField(names, planets[k].szPlanetName, kNameWidth);
+        PutWord(coords, planets[k].xCoord);
+        PutWord(coords, planets[k].yCoord);
+        PutWord(coords, static_cast<uint16_t>(planets[k].Char1 | (planets[k].bUnplaced << 8)));
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int race = 0; race < NUM_RACES; ++race) {
+            PutField(races, szRaceNames[race][kind], static_cast<size_t>(RACE_NAME_MAX[kind]));
+        }
+    }
+    shipFile.reserve(kShipsSize);
+    shipFile.assign(bShipHeader, bShipHeader + kShipHeaderSize);
+    for (int slot = 0; slot < NUM_SHIPS; ++slot) {
+        PutShip(shipFile, ships[slot]);
+    }
+    std::vector<FileImage> images;
+    images.push_back({szNamesFile, std::move(names)});
+    images.push_back({szCoordsFile, std::move(coords)});
+    images.push_back({szRaceFile, std::move(races)});
+    images.push_back({szShipFile, std::move(shipFile)});
+    return images;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// A file written beside its original, waiting to replace it.
+struct Replacement {
+    const char* name;
+    std::string target;
+    std::string temp;
+};
+
+// Checks that the original can be replaced and finds the permission bits the new file
+// gets: those of the original, or the usual ones for a file that did not exist. An
+// original the user may not write (read-only) is not replaced.
+bool TargetMode(const Replacement& file, mode_t& mode) {
+    struct stat st;
+    if (stat(file.target.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            SetError(file.name, std::strerror(errno));
+            return false;
+        }
+        mode = NewFileMode();
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(file.name, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
+        return false;
+    }
+    if (access(file.target.c_str(), W_OK) != 0) {
+        SetError(file.name, std::strerror(errno));
+        return false;
+    }
+    mode = st.st_mode & 07777;
+    return true;
+}
+
+bool WriteAll(int fd, const Bytes& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the image to a new temporary file in the galaxy directory and closes it, its
+// contents on disk.
+bool WriteTemporary(const char* dir, const FileImage& image, Replacement& file) {
+    mode_t mode = 0;
+    if (!TargetMode(file, mode)) {
+        return false;
+    }
+    std::string pattern = PathIn(dir, ".") + image.name + ".XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        SetError(image.name, std::strerror(errno));
+        return false;
+    }
+    file.temp = pattern;
+    const bool written = WriteAll(fd, image.bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    const int error = errno;
+    if (close(fd) != 0 || !written) {
+        SetError(image.name, std::strerror(written ? errno : error));
+        return false;
+    }
+    return true;
+}
+
+void SyncDirectory(const char* dir) {
+    const int fd = open(dir, O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+const char* GetGalaxyFileError() { return fileError.c_str(); }
+
+int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    Bytes names, coords, races, ships;
+    if (!ReadFile(pszDir, szNamesFile, kNamesSize, names) ||
+        !ReadFile(pszDir, szCoordsFile, kCoordsSize, coords) ||
+        !ReadFile(pszDir, szRaceFile, kRaceSize, races) ||
+        !ReadFile(pszDir, szShipFile, kShipsSize, ships)) {
+        return 1;
+    }
+    if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
+        GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
+        SetError(szNamesFile, "the galaxy tables are not allocated");
+        return 1;
+    }
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
+    auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    TakePlanets(names, coords, planets);
+    TakeRaceNames(races);
+    TakeShips(ships, shipTable);
+    GlobalUnlock(hShips);
+    GlobalUnlock(hPlanetTable);
+    fileError.clear();
+    return 0;
+}
+
+// All four files are written to temporary files first and replace the originals only
+// when every one of them is complete and every original is known to be replaceable, so
+// a failure leaves the galaxy as it was. Only a rename refused after those checks could
+// leave the files before it replaced; the message then names the file that failed.
+int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
+        GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
+        SetError(szNamesFile, "the galaxy tables are not allocated");
+        return 1;
+    }
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
+    auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    const std::vector<FileImage> images = MakeImages(planets, shipTable);
+    GlobalUnlock(hShips);
+    GlobalUnlock(hPlanetTable);
+
+    std::vector<Replacement> files;
+    bool ok = true;
+    for (const FileImage& image : images) {
+        files.push_back({image.name, PathIn(pszDir, image.name), {}});
+        if (!WriteTemporary(pszDir, image, files.back())) {
+            ok = false;
+            break;
+        }
+    }
+    for (size_t i = 0; ok && i < files.size(); ++i) {
+        if (std::rename(files[i].temp.c_str(), files[i].target.c_str()) != 0) {
+            SetError(files[i].name, std::strerror(errno));
+            ok = false;
+        } else {
+            files[i].temp.clear();
+        }
+    }
+    for (const Replacement& file : files) {
+        if (!file.temp.empty()) {
+            unlink(file.temp.c_str());
+        }
+    }
+    if (!ok) {
+        return 1;
+    }
+    SyncDirectory(pszDir);
+    fileError.clear();
+    return 0;
+}
+
+int16_t ReadPlanets(HGLOBAL hPlanetTable) { return ReadPlanetsIn(".", hPlanetTable); }
+
+int16_t WritePlanets(HGLOBAL hPlanetTable) { return WritePlanetsIn(".", hPlanetTable); }

@@ -1,0 +1,101 @@
+#include "model/name_placement.h"
+
+#include "model/galaxy.h"
+#include "model/random.h"
+#include "platform/winbase.h"
+
+#include <cstring>
+
+namespace {
+
+// Text-alignment flags of a label, relative to its planet.
+constexpr uint16_t TA_LEFT = 0;
+constexpr uint16_t TA_RIGHT = 2;
+constexpr uint16_t TA_CENTER = 6;
+constexpr uint16_t TA_TOP = 0;
+constexpr uint16_t TA_BOTTOM = 8;
+
+// A neighbour counts when its distance measure is below this.
+constexpr int64_t kNearDistance = 2500;
+
+SETCURSORPROC pfnSetCursor = nullptr;
+HCURSOR hWaitCursor = 0;
+
+// Appends the suffix " I". A name whose suffixed form would not fit keeps its suffixes
+// and gives up characters of the name in front of them, so that the k-th of several
+// equal long names still ends with k - 1 suffixes and the names stay distinct. Once a
+// name is nothing but suffixes it cannot take another and stays as it is.
+void AppendSuffix(char* name) {
+    const int length = static_cast<int>(std::strlen(name));
+    if (length + 2 <= PLANET_NAME_MAX) {
+        std::memcpy(name + length, " I", 3);
+        return;
+    }
+    int suffixes = 0;
+    while (length - 2 * (suffixes + 1) >= 0 && name[length - 2 * (suffixes + 1)] == ' ' &&
+           name[length - 2 * (suffixes + 1) + 1] == 'I') {
+        ++suffixes;
+    }
+    const int room = PLANET_NAME_MAX - 2 * (suffixes + 1);
+    if (room < 0) {
+        return;
+    }
+    char* out = name + room;
+    for (int s = 0; s <= suffixes; ++s) {
+        std::memcpy(out + 2 * s, " I", 2);
+    }
+    out[2 * (suffixes + 1)] = 0;
+}
+
+// Moves a coordinate by (draw mod 100) - 50, wrapping in 16 bits.
+uint16_t Jitter(uint16_t coord) {
+    return static_cast<uint16_t>(coord + NextRandom() % 100 - 50);
+}
+
+} // namespace
+
+void SetNamePlacementCursor(SETCURSORPROC pfnSetCursorProc, HCURSOR hWait) {
+    pfnSetCursor = pfnSetCursorProc;
+    hWaitCursor = hWait;
+}
+
+void OrderPlanetNames(HGLOBAL hPlanetTable) {
+    const HCURSOR hSaveCursor = pfnSetCursor ? pfnSetCursor(hWaitCursor) : 0;
+    SeedRandomFromClock();
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
+    if (planets) {
+        for (int i = 0; i < NUM_PLANETS; ++i) {
+            PLANET& pi = planets[i];
+            uint16_t align = TA_CENTER | TA_TOP;
+            int64_t best = kNearDistance;
+            for (int j = 0; j < NUM_PLANETS; ++j) {
+                if (j == i) {
+                    continue;
+                }
+                PLANET& pj = planets[j];
+                // 64-bit so that planets far apart (coordinates of 32768 and more) never
+                // overflow into a small distance; below that the values are those of
+                // 32-bit arithmetic.
+                const int64_t xDif = (int64_t{pi.xCoord} - int64_t{pj.xCoord}) / 5;
+                const int64_t yDif = int64_t{pi.yCoord} - int64_t{pj.yCoord};
+                const int64_t dis = xDif * xDif + yDif * yDif;
+                if (dis < best) {
+                    best = dis;
+                    align = (xDif < 0 ? TA_RIGHT : TA_LEFT) | (yDif >= 0 ? TA_BOTTOM : TA_TOP);
+                }
+                if (std::strcmp(pj.szPlanetName, pi.szPlanetName) == 0) {
+                    AppendSuffix(pj.szPlanetName);
+                }
+                if (pj.xCoord == pi.xCoord && pj.yCoord == pi.yCoord) {
+                    pj.xCoord = Jitter(pj.xCoord);
+                    pj.yCoord = Jitter(pj.yCoord);
+                }
+            }
+            pi.uiAlign = align;
+        }
+        GlobalUnlock(hPlanetTable);
+    }
+    if (pfnSetCursor) {
+        pfnSetCursor(hSaveCursor);
+    }
+}

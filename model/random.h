@@ -1,0 +1,15 @@
+// The program's one pseudo-random generator, with a 32-bit state.
+#pragma once
+
+#include <cstdint>
+
+void SeedRandom(uint16_t seed);
+// Seeds with the low 16 bits of the current time in seconds.
+void SeedRandomFromClock();
+// Next draw, 0 to 32767.
+int16_t NextRandom();
+
+// The clock SeedRandomFromClock reads: seconds since the epoch. nullptr restores the
+// system clock; tests install a fixed one to repeat a run.
+using RANDOMCLOCK = int64_t (*)();
+void SetRandomClock(RANDOMCLOCK pfnClock);

@@ -1,0 +1,45 @@
+// A galaxy in memory for tests: both tables allocated as the main window does, and a
+// scratch directory for galaxy files.
+#pragma once
+
+#include "model/galaxy.h"
+#include "platform/winbase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+// Four galaxy files of the game's sizes, every byte chosen by the caller.
+struct GalaxyImages {
+    Bytes names = Bytes(10000, ' ');
+    Bytes coords = Bytes(3000, 0);
+    Bytes races = Bytes(682, ' ');
+    Bytes ships = Bytes(53502, 0);
+};
+
+class GalaxyTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The tables, locked for the test's access; each helper unlocks again.
+    PLANET& Planet(int k);
+    SHIPDATA& Ship(int slot);
+
+    std::string Dir() const { return dir_.string(); }
+    std::filesystem::path PathOf(const char* name) const { return dir_ / name; }
+    void WriteBytes(const char* name, const Bytes& bytes) const;
+    Bytes ReadBytes(const char* name) const;
+    void WriteGalaxy(const GalaxyImages& images) const;
+
+  private:
+    std::filesystem::path dir_;
+    PLANET* planets_ = nullptr;
+    SHIPDATA* ships_ = nullptr;
+};
+
