@@ -1,0 +1,174 @@
+#include "edit/info_bar.h"
+
+#include "model/galaxy.h"
+#include "model/galaxy_name.h"
+
+#include <cstdio>
+
+INFO_BAR_DATA BarInfo;
+HWND hDlgInfo = 0;
+
+namespace {
+
+// The main window's title, the caption of the bar's message box.
+constexpr const char szAppDescr[] = "Galaxy map of QUORVEX v3.0";
+
+// The main window's commands that the bar sends.
+constexpr WPARAM IDM_REMOVE_PLANET = 150;
+constexpr WPARAM IDM_NEXT_PLANET = 151;
+
+// The button-face brush of the bar and its controls, alive as long as the bar.
+HBRUSH hGreyBrush = 0;
+// The work record of the Place command.
+PLANET planet;
+
+// UpdateGalaxyName takes the galaxy name from the bar's field 123.
+void ReadGalaxyNameField(char* pBuf, int16_t cbBuf) {
+    GetDlgItemText(hDlgInfo, IDC_BAR_GALAXYNAME, pBuf, cbBuf);
+}
+
+void InitBar(HWND hDlg) {
+    SendDlgItemMessage(hDlg, IDC_BAR_NAME, EM_LIMITTEXT, PLANET_NAME_MAX, 0);
+    SendDlgItemMessage(hDlg, IDC_BAR_GALAXYNAME, EM_LIMITTEXT, GALAXY_NAME_BUFFER - 1, 0);
+
+    // One pixel beyond the parent's top-left corner and 2048 pixels wide: the bar spans
+    // any window, and of its border only the bottom edge shows.
+    RECT rc;
+    GetClientRect(hDlg, &rc);
+    MoveWindow(hDlg, -1, -1, 2048, static_cast<int16_t>(rc.bottom + 2), FALSE);
+
+    hGreyBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+
+    char szName[GALAXY_NAME_BUFFER];
+    SetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, GetGalaxyName(szName));
+    SetGalaxyNameSource(ReadGalaxyNameField);
+
+    // The bar's height is known now: the map is drawn below it.
+    InvalidateRect(GetParent(hDlg), nullptr, FALSE);
+}
+
+BOOL PaintControlColours(HWND hDlg, HDC hdc) {
+    SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+    // The brush pattern starts at the bar's own origin.
+    UnrealizeObject(hGreyBrush);
+    POINT pt = {0, 0};
+    ClientToScreen(hDlg, &pt);
+    SetBrushOrg(hdc, pt.x, pt.y);
+    return static_cast<BOOL>(hGreyBrush);
+}
+
+void SetTextAndRepaint(HWND hDlg, int16_t id, const char* pszText) {
+    SetDlgItemText(hDlg, id, pszText);
+    InvalidateRect(GetDlgItem(hDlg, id), nullptr, TRUE);
+}
+
+// Shows BarInfo; before a planet has been chosen the bar keeps what it shows.
+void Refresh(HWND hDlg) {
+    if (BarInfo.bOK == 0) {
+        return;
+    }
+    SetDlgItemText(hDlg, IDC_BAR_NAME, BarInfo.planet.szPlanetName);
+    SetDlgItemInt(hDlg, IDC_BAR_X, BarInfo.planet.xCoord, FALSE);
+    SetDlgItemInt(hDlg, IDC_BAR_Y, BarInfo.planet.yCoord, FALSE);
+    char szText[32];
+    SetTextAndRepaint(hDlg, IDC_BAR_PLACED, GetNumPlan(szText));
+    SetTextAndRepaint(hDlg, IDC_BAR_CHECKSUM, GetChecksumText(szText, BarInfo.dx));
+}
+
+// Places the current planet at the name and coordinates typed in the bar.
+void Place(HWND hDlg) {
+    // Nothing to place before a planet has been taken from the table (a find dialog
+    // closed before any pick leaves ID 0).
+    if (BarInfo.bOK == 0 || BarInfo.planet.ID == 0) {
+        MessageBeep(0);
+        return;
+    }
+    UpdateGalaxyName();
+
+    planet = BarInfo.planet;
+    GetDlgItemText(hDlg, IDC_BAR_NAME, planet.szPlanetName, PLANET_NAME_MAX + 1);
+    BOOL bXRead = FALSE;
+    BOOL bYRead = FALSE;
+    planet.xCoord = GetDlgItemInt(hDlg, IDC_BAR_X, &bXRead, FALSE);
+    if (bXRead) {
+        planet.yCoord = GetDlgItemInt(hDlg, IDC_BAR_Y, &bYRead, FALSE);
+    }
+
+    HWND hwndMain = GetParent(hDlg);
+    if (bXRead && bYRead && UpdatePlanet(planet)) {
+        InvalidateRect(hwndMain, nullptr, TRUE);
+        SendMessage(hwndMain, WM_COMMAND, IDM_NEXT_PLANET, 0);
+    } else {
+        MessageBox(hDlg, "Invalid Coordinates", szAppDescr, MB_ICONHAND | MB_OK);
+    }
+    Refresh(hDlg);
+}
+
+} // namespace
+
+char* GetChecksumText(char* pBuf, int32_t lChecksum) {
+    if (lChecksum >= -31999 && lChecksum <= 31999) {
+        std::snprintf(pBuf, CHECKSUM_TEXT_BUFFER, "dChecksum %d", static_cast<int>(lChecksum));
+    } else {
+        std::snprintf(pBuf, CHECKSUM_TEXT_BUFFER, "dChecksum %dE3",
+                      static_cast<int>(lChecksum / 1000));
+    }
+    return pBuf;
+}
+
+BOOL UpdatePlanet(PLANET NewPlanet) {
+    if (NewPlanet.szPlanetName[0] == 0) {
+        return 0;
+    }
+    if (NewPlanet.xCoord < wGalaxyXFrom || NewPlanet.xCoord > wGalaxyXTo ||
+        NewPlanet.yCoord < wGalaxyYFrom || NewPlanet.yCoord > wGalaxyYTo) {
+        return 0;
+    }
+    auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    PLANET* pRecord = nullptr;
+    for (int i = 0; i < NUM_PLANETS && pRecord == nullptr; ++i) {
+        if (pPlanets[i].ID == BarInfo.planet.ID) {
+            pRecord = &pPlanets[i];
+        }
+    }
+    if (pRecord == nullptr) {
+        GlobalUnlock(hPlanets);
+        return 0;
+    }
+    BarInfo.dx += static_cast<int32_t>(NewPlanet.xCoord) - static_cast<int32_t>(pRecord->xCoord);
+    NewPlanet.bUnplaced = 0;
+    *pRecord = NewPlanet;
+    BarInfo.planet = *pRecord;
+    GlobalUnlock(hPlanets);
+    return 1;
+}
+
+BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        InitBar(hDlg);
+        return TRUE;
+    case WM_CTLCOLOR:
+        return PaintControlColours(hDlg, static_cast<HDC>(wParam));
+    case WM_COMMAND:
+        switch (wParam) {
+        case IDM_BAR_REFRESH:
+            Refresh(hDlg);
+            break;
+        case IDM_BAR_PLACE:
+            Place(hDlg);
+            break;
+        case IDM_BAR_REMOVE:
+            SendMessage(GetParent(hDlg), WM_COMMAND, IDM_REMOVE_PLANET, 0);
+            break;
+        }
+        return TRUE;
+    case WM_DESTROY:
+        SetGalaxyNameSource(nullptr);
+        DeleteObject(hGreyBrush);
+        hGreyBrush = 0;
+        return TRUE;
+    }
+    return FALSE;
+}
