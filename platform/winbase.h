@@ -17,3 +17,13 @@ void* GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);
 DWORD GlobalSize(HGLOBAL block);
+
+// The profile: named values in sections, as the system's settings keep them for the
+// program ("windows"/"device" names the default printer). Section and key names ignore
+// case. GetProfileString copies the value, or defaultValue when the key is missing,
+// into buffer, cut to size - 1 characters and terminated; it returns the number of
+// characters copied.
+int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                         int16_t size);
+// Sets a value for the rest of the run; a null value removes the key.
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);

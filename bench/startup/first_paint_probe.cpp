@@ -1,0 +1,186 @@
+// Starts a program and watches the X server until its window shows a painted picture:
+// black pixels (planet squares and labels, or the bare window's square) in the lower
+// part of the client area, away from the menu, the info bar and the scroll bars.
+//
+//   first_paint_probe [--timeout SECONDS] [--keep] [--chdir DIR] -- PROGRAM [ARGS...]
+//
+// Prints "first_paint_ms=<ms> peak_rss_kb=<kB>": the time from starting the process to
+// the first poll that saw the picture, and the process's peak resident memory up to
+// then (it is ended right after). With --keep the program is left running and its
+// process id is printed instead of the memory. Exit status 0 when the picture was
+// seen, 1 when the program ended first or the time ran out, 2 for a usage error.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMinBlackPixels = 16;
+constexpr int kScrollBarMargin = 24; // right and bottom edge left out
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The largest viewable top-level window, or None.
+Window FindProgramWindow(Display* display) {
+    Window root = DefaultRootWindow(display);
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+        return None;
+    }
+    Window best = None;
+    long bestArea = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable || attributes.width < 200 ||
+            attributes.height < 150) {
+            continue;
+        }
+        long area = static_cast<long>(attributes.width) * attributes.height;
+        if (area > bestArea) {
+            best = children[i];
+            bestArea = area;
+        }
+    }
+    if (children) {
+        XFree(children);
+    }
+    return best;
+}
+
+bool ShowsPicture(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        return false;
+    }
+    int top = attributes.height * 3 / 10;
+    int width = attributes.width - kScrollBarMargin;
+    int height = attributes.height - kScrollBarMargin - top;
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    XImage* image = XGetImage(display, window, 0, top, width, height, AllPlanes, ZPixmap);
+    if (!image) {
+        return false;
+    }
+    int black = 0;
+    for (int y = 0; y < height && black < kMinBlackPixels; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((XGetPixel(image, x, y) & 0xFFFFFF) == 0 && ++black >= kMinBlackPixels) {
+                break;
+            }
+        }
+    }
+    XDestroyImage(image);
+    return black >= kMinBlackPixels;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: first_paint_probe [--timeout SECONDS] [--keep] [--chdir DIR] "
+                         "-- PROGRAM [ARGS...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double timeoutSeconds = 30;
+    bool keep = false;
+    const char* directory = nullptr;
+    int i = 1;
+    for (; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--") {
+            ++i;
+            break;
+        } else if (option == "--keep") {
+            keep = true;
+        } else if (option == "--timeout" && i + 1 < argc) {
+            timeoutSeconds = std::atof(argv[++i]);
+        } else if (option == "--chdir" && i + 1 < argc) {
+            directory = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    if (i >= argc || timeoutSeconds <= 0) {
+        return Usage();
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "first_paint_probe: cannot open the X display\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        if (directory && chdir(directory) != 0) {
+            std::perror(directory);
+            _exit(127);
+        }
+        execvp(argv[i], argv + i);
+        std::perror(argv[i]);
+        _exit(127);
+    }
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+
+    const Clock::time_point deadline =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    bool seen = false;
+    int status = 0;
+    bool ended = false;
+    while (!seen && Clock::now() < deadline) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            ended = true;
+            break;
+        }
+        Window window = FindProgramWindow(display);
+        seen = window != None && ShowsPicture(display, window);
+        if (!seen) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    XCloseDisplay(display);
+
+    if (ended) {
+        std::fprintf(stderr, "first_paint_probe: %s ended (status %d) before painting\n", argv[i],
+                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        return 1;
+    }
+    if (!seen) {
+        std::fprintf(stderr, "first_paint_probe: no picture from %s within %.0f s\n", argv[i],
+                     timeoutSeconds);
+    }
+    if (keep && seen) {
+        std::printf("first_paint_ms=%.1f pid=%d\n", ms, static_cast<int>(child));
+        return 0;
+    }
+    kill(child, SIGKILL);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!seen) {
+        return 1;
+    }
+    std::printf("first_paint_ms=%.1f peak_rss_kb=%ld\n", ms, usage.ru_maxrss);
+    return 0;
+}

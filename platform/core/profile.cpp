@@ -1,0 +1,53 @@
+// The profile lives for one run: nothing is read from or written to a file.
+#include "platform/winbase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+std::string Folded(LPCSTR name) {
+    std::string folded(name ? name : "");
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return folded;
+}
+
+// Values by (section, key), both case-folded.
+std::map<std::pair<std::string, std::string>, std::string>& Entries() {
+    static std::map<std::pair<std::string, std::string>, std::string> entries;
+    return entries;
+}
+
+} // namespace
+
+int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                         int16_t size) {
+    if (!buffer || size <= 0) {
+        return 0;
+    }
+    auto& entries = Entries();
+    auto it = entries.find({Folded(section), Folded(key)});
+    const char* value = it != entries.end() ? it->second.c_str() : (defaultValue ? defaultValue : "");
+    size_t count = std::min(std::strlen(value), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, value, count);
+    buffer[count] = '\0';
+    return static_cast<int16_t>(count);
+}
+
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!section || !key) {
+        return FALSE;
+    }
+    auto& entries = Entries();
+    std::pair<std::string, std::string> name{Folded(section), Folded(key)};
+    if (value) {
+        entries[name] = value;
+    } else {
+        entries.erase(name);
+    }
+    return TRUE;
+}
