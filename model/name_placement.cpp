@@ -47,6 +47,16 @@ void AppendSuffix(char* name) {
     out[2 * (suffixes + 1)] = 0;
 }
 
+// The first four characters of a name, zero behind its end: names with different keys
+// differ, so most pairs need no comparison of the whole names.
+uint32_t NameKey(const char* name) {
+    uint32_t key = 0;
+    for (int i = 0; i < 4 && name[i] != 0; ++i) {
+        key |= uint32_t{static_cast<uint8_t>(name[i])} << (8 * i);
+    }
+    return key;
+}
+
 // Moves a coordinate by (draw mod 100) - 50, wrapping in 16 bits.
 uint16_t Jitter(uint16_t coord) {
     return static_cast<uint16_t>(coord + NextRandom() % 100 - 50);
@@ -64,8 +74,15 @@ void OrderPlanetNames(HGLOBAL hPlanetTable) {
     SeedRandomFromClock();
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
     if (planets) {
+        uint32_t keys[NUM_PLANETS];
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            keys[k] = NameKey(planets[k].szPlanetName);
+        }
         for (int i = 0; i < NUM_PLANETS; ++i) {
-            PLANET& pi = planets[i];
+            // Only other planets change during planet i's turn.
+            const int32_t xi = planets[i].xCoord;
+            const int32_t yi = planets[i].yCoord;
+            const char* name = planets[i].szPlanetName;
             uint16_t align = TA_CENTER | TA_TOP;
             int64_t best = kNearDistance;
             for (int j = 0; j < NUM_PLANETS; ++j) {
@@ -73,25 +90,26 @@ void OrderPlanetNames(HGLOBAL hPlanetTable) {
                     continue;
                 }
                 PLANET& pj = planets[j];
-                // 64-bit so that planets far apart (coordinates of 32768 and more) never
-                // overflow into a small distance; below that the values are those of
-                // 32-bit arithmetic.
-                const int64_t xDif = (int64_t{pi.xCoord} - int64_t{pj.xCoord}) / 5;
-                const int64_t yDif = int64_t{pi.yCoord} - int64_t{pj.yCoord};
-                const int64_t dis = xDif * xDif + yDif * yDif;
+                const int32_t xDif = (xi - pj.xCoord) / 5;
+                const int32_t yDif = yi - pj.yCoord;
+                // Squares summed in 64 bits, so that planets far apart (coordinates of
+                // 32768 and more) never wrap into a small distance; below that the sum is
+                // the same as in 32 bits.
+                const int64_t dis = int64_t{xDif} * xDif + int64_t{yDif} * yDif;
                 if (dis < best) {
                     best = dis;
                     align = (xDif < 0 ? TA_RIGHT : TA_LEFT) | (yDif >= 0 ? TA_BOTTOM : TA_TOP);
                 }
-                if (std::strcmp(pj.szPlanetName, pi.szPlanetName) == 0) {
+                if (keys[j] == keys[i] && std::strcmp(pj.szPlanetName, name) == 0) {
                     AppendSuffix(pj.szPlanetName);
+                    keys[j] = NameKey(pj.szPlanetName);
                 }
-                if (pj.xCoord == pi.xCoord && pj.yCoord == pi.yCoord) {
+                if (pj.xCoord == xi && pj.yCoord == yi) {
                     pj.xCoord = Jitter(pj.xCoord);
                     pj.yCoord = Jitter(pj.yCoord);
                 }
             }
-            pi.uiAlign = align;
+            planets[i].uiAlign = align;
         }
         GlobalUnlock(hPlanetTable);
     }

@@ -1,0 +1,231 @@
+#include "galaxy_fixture.h"
+
+#include "model/name_placement.h"
+#include "model/random.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every planet apart from all others (x 300 and y 60 apart: out of reach), named P000 on.
+class NamePlacementTest : public GalaxyTest {
+  protected:
+    void SetUp() override {
+        GalaxyTest::SetUp();
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            std::snprintf(Planet(k).szPlanetName, sizeof Planet(k).szPlanetName, "P%03d", k);
+            Planet(k).xCoord = static_cast<uint16_t>(1000 + (k % 25) * 300);
+            Planet(k).yCoord = static_cast<uint16_t>(1000 + (k / 25) * 60);
+        }
+    }
+    void TearDown() override {
+        SetRandomClock(nullptr);
+        GalaxyTest::TearDown();
+    }
+    void Place(int k, uint16_t x, uint16_t y) {
+        Planet(k).xCoord = x;
+        Planet(k).yCoord = y;
+    }
+    void Name(int k, const std::string& name) { std::strcpy(Planet(k).szPlanetName, name.c_str()); }
+};
+
+TEST_F(NamePlacementTest, PlanetWithoutNeighbourGetsItsLabelCentredBelow) {
+    OrderPlanetNames(hPlanets);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        ASSERT_EQ(Planet(k).uiAlign, 6) << k;
+    }
+}
+
+struct NeighbourCase {
+    int dx, dy;      // neighbour relative to the planet
+    uint16_t align;  // the planet's label
+};
+
+TEST_F(NamePlacementTest, LabelTurnsAwayFromTheNearestNeighbourWithinReach) {
+    const NeighbourCase cases[] = {
+        {100, -10, 10}, // right and lower: left of and above
+        {3, 0, 8},      // less than 5 to the right counts as level: right of and above
+        {-100, -10, 8}, // left and lower: right of and above
+        {100, 10, 2},   // right and higher: left of and below
+        {-4, 20, 0},    // above: right of and below
+        {0, 49, 0},     {0, 50, 6},     // reach straight up
+        {0, -49, 8},    {0, -50, 6},    // and down
+        {249, 0, 10},   {250, 0, 6},    // and to the right
+        {-249, 0, 8},   {-250, 0, 6},   // and to the left
+        {-5, 0, 8},     {5, 0, 10},
+    };
+    for (const NeighbourCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "neighbour at " << c.dx << "," << c.dy);
+        Place(0, 20000, 20000);
+        Place(1, static_cast<uint16_t>(20000 + c.dx), static_cast<uint16_t>(20000 + c.dy));
+        OrderPlanetNames(hPlanets);
+        EXPECT_EQ(Planet(0).uiAlign, c.align);
+    }
+}
+
+TEST_F(NamePlacementTest, NearestNeighbourDecidesAndTheEarliestAmongEquals) {
+    Place(5, 20000, 20000);
+    Place(2, 19900, 20000); // left, dis 400
+    Place(7, 20100, 20000); // right, dis 400: later in the table, so it does not decide
+    Place(9, 20000, 40000);
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(5).uiAlign, 8);
+
+    Place(7, 20200, 20000); // right, dis 1600
+    Place(2, 20000, 19970); // below, dis 900: nearer
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(5).uiAlign, 8);
+    Place(2, 20000, 20030); // above, dis 900
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(5).uiAlign, 0);
+}
+
+TEST_F(NamePlacementTest, RemovedPlanetsTakePartOnBothSides) {
+    Place(0, 20000, 20000);
+    Place(1, 20100, 19990);
+    Planet(1).bUnplaced = 1;
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(0).uiAlign, 10);
+    EXPECT_EQ(Planet(1).uiAlign, 0);
+}
+
+TEST_F(NamePlacementTest, PlanetsFarApartNeverCountAsNear) {
+    // Squared differences that a 32-bit sum would wrap into small or negative values.
+    Place(0, 0, 0);
+    Place(1, 0, 65535);
+    Place(2, 30000, 100);
+    Place(3, 30000, 46441);
+    Place(4, 65535, 30000);
+    Place(5, 0, 30000);
+    OrderPlanetNames(hPlanets);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Planet(k).uiAlign, 6) << k;
+    }
+}
+
+TEST_F(NamePlacementTest, DuplicateNamesGetSuffixesInTableOrder) {
+    Name(10, "Vega");
+    Name(20, "Vega");
+    Name(30, "Vega");
+    Name(40, "Vega I"); // already bears a suffixed form: it is the second "Vega I"
+    Name(50, "vega");   // case counts
+    OrderPlanetNames(hPlanets);
+    EXPECT_STREQ(Planet(10).szPlanetName, "Vega");
+    EXPECT_STREQ(Planet(20).szPlanetName, "Vega I");
+    EXPECT_STREQ(Planet(30).szPlanetName, "Vega I I");
+    EXPECT_STREQ(Planet(40).szPlanetName, "Vega I I I");
+    EXPECT_STREQ(Planet(50).szPlanetName, "vega");
+}
+
+TEST_F(NamePlacementTest, EmptyNamesAreDuplicatesToo) {
+    for (int k : {3, 4, 5, 6}) {
+        Name(k, "");
+    }
+    OrderPlanetNames(hPlanets);
+    EXPECT_STREQ(Planet(3).szPlanetName, "");
+    EXPECT_STREQ(Planet(4).szPlanetName, " I");
+    EXPECT_STREQ(Planet(5).szPlanetName, " I I");
+    EXPECT_STREQ(Planet(6).szPlanetName, " I I I");
+}
+
+TEST_F(NamePlacementTest, SuffixesOfLongNamesReplaceTheirLastCharacters) {
+    for (int k : {0, 1, 2}) {
+        Name(k, "NineteenCharacters!");
+        Name(10 + k, "TwentyCharactersLong");
+    }
+    Name(20, "EighteenCharacters");
+    Name(21, "EighteenCharacters");
+    OrderPlanetNames(hPlanets);
+    EXPECT_STREQ(Planet(0).szPlanetName, "NineteenCharacters!");
+    EXPECT_STREQ(Planet(1).szPlanetName, "NineteenCharacters I");
+    EXPECT_STREQ(Planet(2).szPlanetName, "NineteenCharacte I I");
+    EXPECT_STREQ(Planet(10).szPlanetName, "TwentyCharactersLong");
+    EXPECT_STREQ(Planet(11).szPlanetName, "TwentyCharactersLo I");
+    EXPECT_STREQ(Planet(12).szPlanetName, "TwentyCharacters I I");
+    EXPECT_STREQ(Planet(21).szPlanetName, "EighteenCharacters I");
+}
+
+TEST_F(NamePlacementTest, ManyDuplicatesStayWithinTwentyCharacters) {
+    for (const char* base : {"TwentyCharactersLong", "Vega", ""}) {
+        SCOPED_TRACE(base);
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            Name(k, k < 15 ? base : "P" + std::to_string(k));
+        }
+        OrderPlanetNames(hPlanets);
+        std::set<std::string> names;
+        for (int k = 0; k < 15; ++k) {
+            ASSERT_LE(std::strlen(Planet(k).szPlanetName), 20u) << k;
+            names.insert(Planet(k).szPlanetName);
+        }
+        // The first eleven become distinct; a name of ten suffixes takes no more.
+        EXPECT_EQ(names.size(), 11u);
+        EXPECT_STREQ(Planet(10).szPlanetName, " I I I I I I I I I I");
+        EXPECT_STREQ(Planet(14).szPlanetName, " I I I I I I I I I I");
+    }
+    EXPECT_STREQ(Planet(8).szPlanetName, " I I I I I I I I");
+}
+
+int64_t ClockAt5678() { return 0x5678; }   // draws give offsets +24, -32, then +6, -26
+int64_t ClockAt14188() { return 14188; }  // draws give offsets 0, 0, then -6, +27
+
+TEST_F(NamePlacementTest, CoincidentPlanetsMoveApartByTheNextTwoDraws) {
+    SetRandomClock(ClockAt5678);
+    Place(3, 20, 20);
+    Place(8, 20, 20);
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(3).xCoord, 20);
+    EXPECT_EQ(Planet(3).yCoord, 20);
+    EXPECT_EQ(Planet(8).xCoord, 44);
+    EXPECT_EQ(Planet(8).yCoord, 65524); // 20 - 32, wrapped
+}
+
+TEST_F(NamePlacementTest, CoincidentPlanetsLeftTogetherMoveTheEarlierOne) {
+    SetRandomClock(ClockAt14188);
+    Place(3, 2000, 2000);
+    Place(8, 2000, 2000);
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(Planet(8).xCoord, 2000);
+    EXPECT_EQ(Planet(8).yCoord, 2000);
+    EXPECT_EQ(Planet(3).xCoord, 1994);
+    EXPECT_EQ(Planet(3).yCoord, 2027);
+}
+
+int64_t clockSeconds = 0;
+int64_t SteppingClock() { return clockSeconds; }
+
+TEST_F(NamePlacementTest, OffsetsLieBetweenMinus50And49) {
+    SetRandomClock(SteppingClock);
+    std::set<int> offsets;
+    for (clockSeconds = 0; clockSeconds < 200; ++clockSeconds) {
+        Place(3, 2000, 2000);
+        Place(8, 2000, 2000);
+        OrderPlanetNames(hPlanets);
+        const int moved = Planet(8).xCoord == 2000 && Planet(8).yCoord == 2000 ? 3 : 8;
+        for (int offset : {Planet(moved).xCoord - 2000, Planet(moved).yCoord - 2000}) {
+            ASSERT_GE(offset, -50);
+            ASSERT_LE(offset, 49);
+            offsets.insert(offset);
+        }
+    }
+    EXPECT_EQ(offsets.size(), 100u); // every offset from -50 to 49 occurs
+}
+
+std::vector<HCURSOR> cursorCalls;
+HCURSOR RecordCursor(HCURSOR hCursor) {
+    cursorCalls.push_back(hCursor);
+    return cursorCalls.size() == 1 ? 77 : 0;
+}
+
+TEST_F(NamePlacementTest, HourglassIsShownAndTheFormerCursorComesBack) {
+    cursorCalls.clear();
+    SetNamePlacementCursor(RecordCursor, 12);
+    OrderPlanetNames(hPlanets);
+    SetNamePlacementCursor(nullptr, 0);
+    EXPECT_EQ(cursorCalls, (std::vector<HCURSOR>{12, 77}));
+}
+
+} // namespace
