@@ -1,0 +1,232 @@
+// zenorama-galaxy as a separate process: its files, its JSON, its exit codes.
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
+#include "platform/codepage.h"
+#include "platform/winbase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ProcessResult Galaxy(const QStringList& arguments) {
+    QProcess process;
+    process.start(ZENORAMA_GALAXY, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GalaxyCliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zenorama-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    QString Dir(const char* sub = "galaxy") const { return QString::fromStdString((dir_ / sub).string()); }
+    fs::path Path(const char* file, const char* sub = "galaxy") const { return dir_ / sub / file; }
+
+    QJsonObject InfoJson(const QString& dir) {
+        const ProcessResult run = Galaxy({"info", "--json", dir});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        json_ = run.out;
+        return document.object();
+    }
+
+    fs::path dir_;
+    std::string json_;
+};
+
+TEST_F(GalaxyCliTest, NewWritesAGalaxyThatInfoShowsWhole) {
+    const ProcessResult made = Galaxy({"new", Dir()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(fs::file_size(Path("PLANET.NM")), 10000u);
+    EXPECT_EQ(fs::file_size(Path("XYPLAN.DAT")), 3000u);
+    EXPECT_EQ(fs::file_size(Path("RACE.NM")), 682u);
+    EXPECT_EQ(fs::file_size(Path("SHIP.HST")), 53502u);
+
+    const QJsonObject galaxy = InfoJson(Dir());
+    // The keys in the order of the layout.
+    size_t last = 0;
+    for (const char* key : {"\"galaxyName\"", "\"range\"", "\"placed\"", "\"planets\"", "\"races\"",
+                            "\"shipCount\"", "\"newShipId\"", "\"ships\""}) {
+        const size_t at = json_.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+    EXPECT_EQ(galaxy["galaxyName"].toString(), "Zenorama sample galaxy");
+    const QJsonObject range = galaxy["range"].toObject();
+    EXPECT_EQ(range["xFrom"].toInt(), 1000);
+    EXPECT_EQ(range["xTo"].toInt(), 3000);
+    EXPECT_EQ(range["yFrom"].toInt(), 1000);
+    EXPECT_EQ(range["yTo"].toInt(), 3000);
+    EXPECT_EQ(galaxy["placed"].toInt(), 500);
+
+    const QJsonArray planets = galaxy["planets"].toArray();
+    ASSERT_EQ(planets.size(), 500);
+    std::set<QString> names;
+    std::set<std::pair<int, int>> spots;
+    for (qsizetype k = 0; k < planets.size(); ++k) {
+        const QJsonObject planet = planets[k].toObject();
+        EXPECT_EQ(planet["id"].toInt(), k + 1);
+        const QString name = planet["name"].toString();
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_LE(name.toLatin1().size(), 20);
+        names.insert(name);
+        const int x = planet["x"].toInt(), y = planet["y"].toInt();
+        EXPECT_TRUE(x >= 1000 && x <= 3000 && y >= 1000 && y <= 3000) << x << "," << y;
+        spots.insert({x, y});
+        EXPECT_EQ(planet["unplaced"].toInt(), 0);
+    }
+    EXPECT_EQ(names.size(), 500u);
+    EXPECT_EQ(spots.size(), 500u);
+    // The range and the name in the spare bytes: 1000 = 0x03E8, 3000 = 0x0BB8.
+    const int expected[] = {0xE8, 0x03, 0xB8, 0x0B, 0xE8, 0x03, 0xB8, 0x0B, 'Z', 'e'};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(planets[k].toObject()["char1"].toInt(), expected[k]) << k;
+    }
+
+    const QJsonArray races = galaxy["races"].toArray();
+    ASSERT_EQ(races.size(), 11);
+    for (const auto& race : races) {
+        for (const char* kind : {"long", "plural", "adjective"}) {
+            EXPECT_FALSE(race.toObject()[kind].toString().isEmpty()) << kind;
+        }
+    }
+    const QJsonArray ships = galaxy["ships"].toArray();
+    EXPECT_GE(ships.size(), 3);
+    EXPECT_EQ(galaxy["shipCount"].toInt(), ships.size());
+    int highest = 0;
+    for (const auto& value : ships) {
+        const QJsonObject ship = value.toObject();
+        EXPECT_GE(ship["race"].toInt(), 1);
+        EXPECT_LE(ship["race"].toInt(), 11);
+        EXPECT_FALSE(ship["name"].toString().isEmpty());
+        EXPECT_EQ(ship["code"].toString().size(), 3);
+        highest = std::max(highest, ship["id"].toInt());
+    }
+    EXPECT_EQ(galaxy["newShipId"].toInt(), highest + 1);
+
+    const ProcessResult summary = Galaxy({"info", Dir()});
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_NE(summary.out.find("Zenorama sample galaxy"), std::string::npos);
+    EXPECT_NE(summary.out.find("Placed 500 of 500"), std::string::npos);
+}
+
+TEST_F(GalaxyCliTest, JsonCarriesEveryByteOfTheNames) {
+    hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
+    hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    const std::string odd = "\x80\x81\x9D\xFF\"\\\x01\t \xE9";
+    std::memcpy(planets[0].szPlanetName, odd.c_str(), odd.size() + 1);
+    GlobalUnlock(hPlanets);
+    std::strcpy(szRaceNames[4][RACE_PLURAL], "\x8A\xC6");
+    StoreGalaxyName("Caf\xE9 \x93galaxy\x94");
+    fs::create_directories(dir_ / "odd");
+    ASSERT_EQ(WritePlanetsIn((dir_ / "odd").c_str(), hPlanets), 0);
+    GlobalFree(hPlanets);
+    GlobalFree(hShips);
+
+    const QJsonObject galaxy = InfoJson(Dir("odd"));
+    const auto ansi = [](const QJsonValue& value) {
+        return platform::Utf8ToAnsi(value.toString().toStdString());
+    };
+    EXPECT_EQ(ansi(galaxy["planets"].toArray()[0].toObject()["name"]), odd);
+    EXPECT_EQ(ansi(galaxy["races"].toArray()[4].toObject()["plural"]), "\x8A\xC6");
+    EXPECT_EQ(ansi(galaxy["galaxyName"]), "Caf\xE9 \x93galaxy\x94");
+    EXPECT_EQ(galaxy["galaxyName"].toString(), QString::fromUtf8("Caf\u00E9 \u201Cgalaxy\u201D"));
+    EXPECT_EQ(galaxy["shipCount"].toInt(), 0);
+    EXPECT_EQ(galaxy["ships"].toArray().size(), 0);
+}
+
+TEST_F(GalaxyCliTest, NewRefusesToOverwriteWithoutForce) {
+    ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+    const std::string fresh = Contents(Path("XYPLAN.DAT"));
+    std::ofstream(Path("XYPLAN.DAT"), std::ios::binary) << "the user's own galaxy";
+
+    const ProcessResult refused = Galaxy({"new", Dir()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("PLANET.NM"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_EQ(Contents(Path("XYPLAN.DAT")), "the user's own galaxy");
+
+    fs::remove(Path("PLANET.NM")); // any one of the four is enough to refuse
+    EXPECT_EQ(Galaxy({"new", Dir()}).exitCode, 1);
+
+    const ProcessResult forced = Galaxy({"new", "--force", Dir()});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(Contents(Path("XYPLAN.DAT")), fresh); // the same sample every time
+}
+
+struct ExitCase {
+    QStringList arguments;
+    int exitCode;
+    const char* message; // in stderr, or in stdout for help
+};
+
+TEST_F(GalaxyCliTest, ExitCodesTellSuccessGalaxyErrorsAndUsageErrors) {
+    ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+    std::ofstream(dir_ / "plain-file") << "x";
+    fs::create_directories(dir_ / "blocked" / "XYPLAN.DAT");
+    const QString missing = Dir("missing");
+    const QString plain = Dir("plain-file");
+    const ExitCase cases[] = {
+        {{"--help"}, 0, "Commands:"},
+        {{"info", "--help"}, 0, "--json"},
+        {{"new", "--help"}, 0, "--force"},
+        {{"info", Dir()}, 0, "Zenorama sample galaxy"},
+        {{}, 2, "no command"},
+        {{"render"}, 2, "unknown command 'render'"},
+        {{"info", "--jsn", Dir()}, 2, "jsn"},
+        {{"info", Dir(), Dir()}, 2, "one directory"},
+        {{"new"}, 2, "one directory"},
+        {{"info", missing}, 1, "PLANET.NM: No such file or directory"},
+        {{"new", Dir("plain-file") + "/sub"}, 1, "plain-file"},
+        {{"new", "--force", Dir("blocked")}, 1, "XYPLAN.DAT: Is a directory"},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProcessResult run = Galaxy(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const std::string& text = c.exitCode == 0 ? run.out : run.err;
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.out.empty()) << run.out;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "blocked" / "PLANET.NM"));
+}
+
+} // namespace

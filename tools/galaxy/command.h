@@ -1,0 +1,27 @@
+// One command of zenorama-galaxy: its options, and the function that runs it.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <string>
+
+// Exit codes of every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitGalaxyError = 1; // a galaxy cannot be read or written
+inline constexpr int kExitUsage = 2;
+
+struct Command {
+    const char* name;
+    const char* arguments; // shown in the help, e.g. "[DIR]"
+    const char* summary;
+    // Adds the command's options and positional arguments to the parser.
+    void (*declare)(QCommandLineParser& parser);
+    // Runs the command with its positional arguments (the command name left out).
+    int (*run)(const QCommandLineParser& parser, const QStringList& arguments);
+};
+
+// Messages go to stderr, prefixed with the program's name.
+void PrintError(const std::string& message);
+// A usage error: the message and a pointer to --help. Returns kExitUsage.
+int UsageError(const std::string& message);

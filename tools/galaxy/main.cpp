@@ -1,0 +1,94 @@
+// zenorama-galaxy: the command-line companion of Zenorama. It reads and writes galaxies
+// with the program's own model. Exit codes: 0 success, 1 a galaxy cannot be read or
+// written, 2 usage error.
+#include "command.h"
+#include "info_command.h"
+#include "new_command.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// One row per command.
+const Command kCommands[] = {
+    {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.",
+     DeclareInfo, RunInfo},
+    {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
+};
+
+const char kProgram[] = "zenorama-galaxy";
+
+std::string GeneralHelp() {
+    std::string text = std::string("Usage: ") + kProgram + " COMMAND [OPTIONS] [ARGUMENTS]\n\n" +
+                       "Reads and writes the four galaxy files (PLANET.NM, XYPLAN.DAT, RACE.NM,\n" +
+                       "SHIP.HST) of a Quorvex 3.0 galaxy.\n\nCommands:\n";
+    for (const Command& command : kCommands) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-5s %-6s %s\n", command.name, command.arguments,
+                      command.summary);
+        text += line;
+    }
+    return text + "\n" + kProgram + " COMMAND --help shows the options of a command.\n";
+}
+
+const Command* FindCommand(const QString& name) {
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+}
+
+int UsageError(const std::string& message) {
+    PrintError(message);
+    std::fprintf(stderr, "Try '%s --help'.\n", kProgram);
+    return kExitUsage;
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(kProgram);
+    const QStringList args = QCoreApplication::arguments();
+
+    // The command is the first argument that is not an option.
+    qsizetype at = 1;
+    while (at < args.size() && args[at].startsWith('-')) {
+        ++at;
+    }
+    if (at == args.size()) {
+        if (args.contains("--help") || args.contains("-h")) {
+            std::fputs(GeneralHelp().c_str(), stdout);
+            return kExitOk;
+        }
+        return UsageError("no command given");
+    }
+    const Command* command = FindCommand(args[at]);
+    if (!command) {
+        return UsageError("unknown command '" + args[at].toStdString() + "'");
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command->summary);
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(command->name, "", command->name);
+    command->declare(parser);
+    if (!parser.parse(args)) {
+        return UsageError(parser.errorText().toStdString());
+    }
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toStdString().c_str(), stdout);
+        return kExitOk;
+    }
+    QStringList arguments = parser.positionalArguments();
+    arguments.removeFirst(); // the command
+    return command->run(parser, arguments);
+}
