@@ -1,0 +1,324 @@
+#include "platform/core/device_context.h"
+
+#include "platform/core/gdi_objects.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+    if (c == 0) {
+        return -1;
+    }
+    int64_t n = int64_t(a) * b;
+    int64_t q = n / c;
+    int64_t r = n % c;
+    if (2 * std::llabs(r) >= std::llabs(c)) {
+        q += ((n < 0) != (c < 0)) ? -1 : 1;
+    }
+    return static_cast<int32_t>(q);
+}
+
+DeviceContext::DeviceContext(std::unique_ptr<Surface> s) : surface(std::move(s)) {
+    state.pen = GetStockObject(BLACK_PEN);
+    state.penDesc = DescribeObject(state.pen).pen;
+    state.brush = GetStockObject(WHITE_BRUSH);
+    state.brushDesc = DescribeObject(state.brush).brush;
+    state.font = GetStockObject(SYSTEM_FONT);
+    state.fontDesc = DescribeObject(state.font).font;
+}
+
+DevicePoint DeviceContext::toDevice(int16_t x, int16_t y) const {
+    return {MulDiv(int32_t(x) - state.windowOrg.x, state.viewportExt.x, state.windowExt.x) +
+                state.viewportOrg.x,
+            MulDiv(int32_t(y) - state.windowOrg.y, state.viewportExt.y, state.windowExt.y) +
+                state.viewportOrg.y};
+}
+
+int32_t DeviceContext::toDeviceX(int32_t d) const {
+    return MulDiv(d, state.viewportExt.x, state.windowExt.x);
+}
+int32_t DeviceContext::toDeviceY(int32_t d) const {
+    return MulDiv(d, state.viewportExt.y, state.windowExt.y);
+}
+int32_t DeviceContext::toLogicalX(int32_t d) const {
+    return MulDiv(d, state.windowExt.x, state.viewportExt.x);
+}
+int32_t DeviceContext::toLogicalY(int32_t d) const {
+    return MulDiv(d, state.windowExt.y, state.viewportExt.y);
+}
+
+RealFont DeviceContext::realFont() const {
+    int32_t h = state.fontDesc.log.lfHeight;
+    if (!state.fontDesc.deviceUnits && h != 0) {
+        int32_t px = std::abs(toDeviceY(std::abs(h)));
+        h = (h < 0 ? -1 : 1) * (px < 1 ? 1 : px);
+    }
+    return {&state.fontDesc, h};
+}
+
+RealPen DeviceContext::realPen() const {
+    int32_t w = 0;
+    if (state.penDesc.width > 0) {
+        w = std::abs(toDeviceX(state.penDesc.width));
+        w = w < 1 ? 1 : w;
+    }
+    return {state.penDesc.style, w, state.penDesc.color};
+}
+
+void DeviceContext::record(GdiOp op, std::initializer_list<int16_t> args, uint32_t value) {
+    if (!surface->records()) {
+        return;
+    }
+    GdiCall call = newCall(op);
+    int i = 0;
+    for (int16_t a : args) {
+        call.args[i++] = a;
+    }
+    call.value = value;
+    surface->record(call);
+}
+
+GdiCall DeviceContext::newCall(GdiOp op) const {
+    GdiCall call;
+    call.op = op;
+    call.state = {state.textAlign, state.textColor, state.bkColor,  state.bkMode,
+                  state.penDesc,   state.brushDesc, state.fontDesc};
+    return call;
+}
+
+HDC CreateContext(std::unique_ptr<Surface> surface, HWND window) {
+    auto dc = std::make_unique<DeviceContext>(std::move(surface));
+    dc->window = window;
+    return Handles().add(std::move(dc));
+}
+
+DeviceContext* FindContext(HDC hdc) { return Handles().get<DeviceContext>(hdc); }
+
+} // namespace platform
+
+using namespace platform;
+
+namespace {
+
+DWORD PackPoint(POINT p) { return MAKELONG(WORD(p.x), WORD(p.y)); }
+
+// Logical units per inch of the fixed mapping modes; 0 for the others.
+int16_t UnitsPerInch(int16_t mode) {
+    switch (mode) {
+    case MM_LOMETRIC: return 254;
+    case MM_HIMETRIC: return 2540;
+    case MM_LOENGLISH: return 100;
+    case MM_HIENGLISH: return 1000;
+    case MM_TWIPS: return 1440;
+    default: return 0;
+    }
+}
+
+// MM_ISOTROPIC keeps one unit equally long on both axes: the viewport extent that
+// would stretch more is shrunk to match the other.
+void MakeIsotropic(DcState& s) {
+    int64_t ax = std::llabs(int64_t(s.viewportExt.x) * s.windowExt.y);
+    int64_t ay = std::llabs(int64_t(s.viewportExt.y) * s.windowExt.x);
+    if (ax > ay) {
+        int32_t x = MulDiv(std::abs(s.viewportExt.y), std::abs(s.windowExt.x),
+                           std::abs(s.windowExt.y));
+        s.viewportExt.x = int16_t(s.viewportExt.x < 0 ? -x : x);
+    } else if (ay > ax) {
+        int32_t y = MulDiv(std::abs(s.viewportExt.x), std::abs(s.windowExt.y),
+                           std::abs(s.windowExt.x));
+        s.viewportExt.y = int16_t(s.viewportExt.y < 0 ? -y : y);
+    }
+}
+
+} // namespace
+
+BOOL DeleteDC(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || dc->window != 0) {
+        return FALSE; // a window's context goes back with ReleaseDC or EndPaint
+    }
+    Handles().remove(hdc);
+    return TRUE;
+}
+
+int16_t GetDeviceCaps(HDC hdc, int16_t index) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    SurfaceCaps c = dc->surface->caps();
+    auto mm = [](int32_t px, int16_t dpi, int32_t given) {
+        return int16_t(given != 0 ? given : dpi > 0 ? MulDiv(px, 254, dpi * 10) : 0);
+    };
+    switch (index) {
+    case HORZSIZE: return mm(c.widthPx, c.dpiX, c.widthMm);
+    case VERTSIZE: return mm(c.heightPx, c.dpiY, c.heightMm);
+    case HORZRES: return int16_t(c.widthPx);
+    case VERTRES: return int16_t(c.heightPx);
+    case BITSPIXEL: return 24;
+    case LOGPIXELSX: return c.dpiX;
+    case LOGPIXELSY: return c.dpiY;
+    default: return 0;
+    }
+}
+
+int16_t SetMapMode(HDC hdc, int16_t mode) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC) {
+        return 0;
+    }
+    dc->record(GdiOp::SetMapMode, {mode});
+    DcState& s = dc->state;
+    int16_t old = s.mapMode;
+    s.mapMode = mode;
+    if (mode == MM_TEXT) {
+        s.windowExt = {1, 1};
+        s.viewportExt = {1, 1};
+    } else if (int16_t units = UnitsPerInch(mode)) {
+        SurfaceCaps c = dc->surface->caps();
+        s.windowExt = {units, units};
+        s.viewportExt = {c.dpiX, int16_t(-c.dpiY)};
+    } else if (mode == MM_ISOTROPIC) {
+        MakeIsotropic(s);
+    }
+    return old;
+}
+
+int16_t GetMapMode(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    return dc ? dc->state.mapMode : 0;
+}
+
+DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(GdiOp::SetViewportOrg, {x, y});
+    DWORD old = PackPoint(dc->state.viewportOrg);
+    dc->state.viewportOrg = {x, y};
+    return old;
+}
+
+DWORD SetWindowOrg(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(GdiOp::SetWindowOrg, {x, y});
+    DWORD old = PackPoint(dc->state.windowOrg);
+    dc->state.windowOrg = {x, y};
+    return old;
+}
+
+// Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC; in the other modes the call
+// is recorded (a metafile may be played in either) and otherwise ignored.
+DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || x == 0 || y == 0) {
+        return 0;
+    }
+    dc->record(GdiOp::SetWindowExt, {x, y});
+    DcState& s = dc->state;
+    DWORD old = PackPoint(s.windowExt);
+    if (s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) {
+        s.windowExt = {x, y};
+        if (s.mapMode == MM_ISOTROPIC) {
+            MakeIsotropic(s);
+        }
+    }
+    return old;
+}
+
+DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || x == 0 || y == 0) {
+        return 0;
+    }
+    dc->record(GdiOp::SetViewportExt, {x, y});
+    DcState& s = dc->state;
+    DWORD old = PackPoint(s.viewportExt);
+    if (s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) {
+        s.viewportExt = {x, y};
+        if (s.mapMode == MM_ISOTROPIC) {
+            MakeIsotropic(s);
+        }
+    }
+    return old;
+}
+
+DWORD GetViewportOrg(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    return dc ? PackPoint(dc->state.viewportOrg) : 0;
+}
+
+DWORD GetWindowOrg(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    return dc ? PackPoint(dc->state.windowOrg) : 0;
+}
+
+BOOL DPtoLP(HDC hdc, POINT* points, int16_t count) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || !points || count < 0) {
+        return FALSE;
+    }
+    const DcState& s = dc->state;
+    for (int16_t i = 0; i < count; ++i) {
+        POINT& p = points[i];
+        p = {int16_t(MulDiv(int32_t(p.x) - s.viewportOrg.x, s.windowExt.x, s.viewportExt.x) +
+                     s.windowOrg.x),
+             int16_t(MulDiv(int32_t(p.y) - s.viewportOrg.y, s.windowExt.y, s.viewportExt.y) +
+                     s.windowOrg.y)};
+    }
+    return TRUE;
+}
+
+BOOL LPtoDP(HDC hdc, POINT* points, int16_t count) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || !points || count < 0) {
+        return FALSE;
+    }
+    for (int16_t i = 0; i < count; ++i) {
+        DevicePoint d = dc->toDevice(points[i].x, points[i].y);
+        points[i] = {int16_t(d.x), int16_t(d.y)};
+    }
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    GdiObjectDesc d = DescribeObject(object);
+    DcState& s = dc->state;
+    HGDIOBJ old = 0;
+    switch (d.kind) {
+    case GdiObjectDesc::Kind::Pen:
+        old = s.pen;
+        s.pen = object;
+        break;
+    case GdiObjectDesc::Kind::Brush:
+        old = s.brush;
+        s.brush = object;
+        break;
+    case GdiObjectDesc::Kind::Font:
+        old = s.font;
+        s.font = object;
+        break;
+    case GdiObjectDesc::Kind::None: return 0;
+    }
+    if (dc->surface->records()) {
+        GdiCall call = dc->newCall(GdiOp::SelectObject);
+        call.object = d;
+        dc->surface->record(call);
+    }
+    switch (d.kind) {
+    case GdiObjectDesc::Kind::Pen: s.penDesc = d.pen; break;
+    case GdiObjectDesc::Kind::Brush: s.brushDesc = d.brush; break;
+    case GdiObjectDesc::Kind::Font: s.fontDesc = d.font; break;
+    case GdiObjectDesc::Kind::None: break;
+    }
+    return old;
+}

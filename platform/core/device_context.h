@@ -1,0 +1,129 @@
+// A device context: the drawing state of the Windows-style GDI over a surface that
+// draws in device pixels. The context maps logical to device coordinates, realises
+// pens, brushes and fonts for the surface's resolution and places text boxes; the
+// surface only draws what it is told where it is told.
+#pragma once
+
+#include "platform/gdi_calls.h"
+#include "platform/handles.h"
+#include "platform/wingdi.h"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+
+struct DevicePoint {
+    int32_t x;
+    int32_t y;
+};
+
+// Device rectangle covering the pixels left..right-1, top..bottom-1.
+struct DeviceRect {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+struct SurfaceCaps {
+    int16_t dpiX = 96;
+    int16_t dpiY = 96;
+    int32_t widthPx = 0;
+    int32_t heightPx = 0;
+    int32_t widthMm = 0;  // 0: derived from the pixels and the resolution
+    int32_t heightMm = 0;
+};
+
+// A font as the surface is to realise it: the description and the height in device
+// pixels (negative: character height, positive: cell height, 0: the default height).
+struct RealFont {
+    const FontDesc* desc;
+    int32_t pixelHeight;
+};
+
+// A pen in device pixels: width 0 and 1 both draw one pixel wide.
+struct RealPen {
+    int16_t style;
+    int32_t width;
+    COLORREF color;
+};
+
+struct TextBox {
+    int32_t width;
+    int32_t height;
+    int32_t ascent;
+};
+
+class Surface {
+  public:
+    virtual ~Surface() = default;
+    virtual SurfaceCaps caps() const = 0;
+    // Recording surfaces and metafiles are handed every call with its logical arguments.
+    virtual bool records() const { return false; }
+    virtual void record(const GdiCall&) {}
+    virtual TextBox measure(const RealFont& font, std::string_view text) = 0;
+    // The text box's top-left corner; `background` is drawn under the text when opaque.
+    virtual void drawText(const RealFont&, DevicePoint, const TextBox&, std::string_view,
+                          COLORREF /*color*/, const COLORREF* /*background*/) {}
+    virtual void drawLine(const RealPen&, DevicePoint /*from*/, DevicePoint /*to*/) {}
+    virtual void drawRectangle(const RealPen&, const BrushDesc&, DeviceRect) {}
+};
+
+struct DcState {
+    int16_t mapMode = MM_TEXT;
+    POINT windowOrg{0, 0};
+    POINT windowExt{1, 1};
+    POINT viewportOrg{0, 0};
+    POINT viewportExt{1, 1};
+    HPEN pen = 0;
+    PenDesc penDesc;
+    HBRUSH brush = 0;
+    BrushDesc brushDesc;
+    HFONT font = 0;
+    FontDesc fontDesc;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0xFFFFFF;
+    int16_t bkMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    POINT position{0, 0};
+    POINT brushOrg{0, 0};
+};
+
+struct DeviceContext : HandleObject {
+    static constexpr HandleKind Kind = HandleKind::DeviceContext;
+    HandleKind kind() const override { return Kind; }
+
+    explicit DeviceContext(std::unique_ptr<Surface> s);
+
+    DevicePoint toDevice(int16_t x, int16_t y) const;
+    // Logical distances to device distances (and back), sign kept.
+    int32_t toDeviceX(int32_t dx) const;
+    int32_t toDeviceY(int32_t dy) const;
+    int32_t toLogicalX(int32_t dx) const;
+    int32_t toLogicalY(int32_t dy) const;
+    RealFont realFont() const;
+    RealPen realPen() const;
+    // A call as recorded, with the state it finds.
+    GdiCall newCall(GdiOp op) const;
+    void record(GdiOp op, std::initializer_list<int16_t> args, uint32_t value = 0);
+
+    std::unique_ptr<Surface> surface;
+    DcState state;
+    // The window whose context this is; 0 for image, printer, metafile and the like.
+    HWND window = 0;
+};
+
+// Makes a context over the surface with the default state (MM_TEXT, stock black pen,
+// white brush, system font, black text on opaque white).
+HDC CreateContext(std::unique_ptr<Surface> surface, HWND window = 0);
+DeviceContext* FindContext(HDC hdc);
+
+// Windows' MulDiv: a * b / c rounded half away from zero.
+int32_t MulDiv(int32_t a, int32_t b, int32_t c);
+
+// A surface that draws nothing but measures text as the Qt backend draws it, for
+// contexts that have no pixels of their own (metafiles). Made by the Qt backend.
+std::unique_ptr<Surface> MakeMeasuringSurface(const SurfaceCaps& caps);
+
+} // namespace platform

@@ -1,0 +1,62 @@
+// The current position, lines and rectangles.
+#include "platform/core/device_context.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+DWORD MoveTo(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(GdiOp::MoveTo, {x, y});
+    POINT old = dc->state.position;
+    dc->state.position = {x, y};
+    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+}
+
+// From the current position to the point, which is not drawn and becomes the current
+// position.
+BOOL LineTo(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    dc->record(GdiOp::LineTo, {x, y});
+    DcState& s = dc->state;
+    if (s.penDesc.style != PS_NULL) {
+        dc->surface->drawLine(dc->realPen(), dc->toDevice(s.position.x, s.position.y),
+                              dc->toDevice(x, y));
+    }
+    s.position = {x, y};
+    return TRUE;
+}
+
+// Outlined with the pen and filled with the brush; in device pixels the figure covers
+// the corners' smaller coordinates up to one pixel before the larger ones.
+BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    dc->record(GdiOp::Rectangle, {left, top, right, bottom});
+    DevicePoint a = dc->toDevice(left, top);
+    DevicePoint b = dc->toDevice(right, bottom);
+    DeviceRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (r.right - r.left >= 1 && r.bottom - r.top >= 1) {
+        dc->surface->drawRectangle(dc->realPen(), dc->state.brushDesc, r);
+    }
+    return TRUE;
+}
+
+DWORD SetBrushOrg(HDC hdc, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(GdiOp::SetBrushOrg, {x, y});
+    POINT old = dc->state.brushOrg;
+    dc->state.brushOrg = {x, y};
+    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+}

@@ -1,0 +1,135 @@
+// Memory metafiles: a context that keeps every drawing call, and playback of the kept
+// calls onto any other context.
+#include "platform/core/device_context.h"
+#include "platform/core/gdi_objects.h"
+
+#include <array>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class MetaFileSurface : public Surface {
+  public:
+    // Text is measured as on a surface whose pixel is one logical unit, so that the
+    // extents a drawing asks for while it is recorded fit the logical units it draws in.
+    MetaFileSurface() : measuring_(MakeMeasuringSurface({1440, 1440, 32767, 32767, 0, 0})) {}
+    SurfaceCaps caps() const override { return measuring_->caps(); }
+    bool records() const override { return true; }
+    void record(const GdiCall& call) override {
+        if (call.op != GdiOp::GetTextExtent) {
+            calls.push_back(call);
+        }
+    }
+    TextBox measure(const RealFont& font, std::string_view text) override {
+        return measuring_->measure(font, text);
+    }
+    std::vector<GdiCall> calls;
+
+  private:
+    std::unique_ptr<Surface> measuring_;
+};
+
+struct MetaFileObject : HandleObject {
+    static constexpr HandleKind Kind = HandleKind::MetaFile;
+    HandleKind kind() const override { return Kind; }
+    std::vector<GdiCall> calls;
+};
+
+size_t KindIndex(GdiObjectDesc::Kind kind) { return size_t(kind); }
+
+} // namespace
+
+const std::vector<GdiCall>* MetaFileCalls(HMETAFILE metafile) {
+    auto* object = Handles().get<MetaFileObject>(metafile);
+    return object ? &object->calls : nullptr;
+}
+
+} // namespace platform
+
+using namespace platform;
+
+// Only memory metafiles are made; a file name gives no metafile.
+HDC CreateMetaFile(LPCSTR fileName) {
+    if (fileName != nullptr) {
+        return 0;
+    }
+    return CreateContext(std::make_unique<MetaFileSurface>());
+}
+
+HMETAFILE CloseMetaFile(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    auto* surface = dc ? dynamic_cast<MetaFileSurface*>(dc->surface.get()) : nullptr;
+    if (!surface) {
+        return 0;
+    }
+    auto metafile = std::make_unique<MetaFileObject>();
+    metafile->calls = std::move(surface->calls);
+    HMETAFILE handle = Handles().add(std::move(metafile));
+    if (handle != 0) {
+        Handles().remove(hdc);
+    }
+    return handle;
+}
+
+BOOL DeleteMetaFile(HMETAFILE metafile) {
+    if (!MetaFileCalls(metafile)) {
+        return FALSE;
+    }
+    Handles().remove(metafile);
+    return TRUE;
+}
+
+// Plays the calls in order onto the context. The pens, brushes and fonts the metafile
+// selects are made for the playing and deleted once they are replaced; at the end the
+// context has its own objects selected again.
+BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
+    const std::vector<GdiCall>* calls = MetaFileCalls(metafile);
+    DeviceContext* dc = FindContext(hdc);
+    if (!calls || !dc) {
+        return FALSE;
+    }
+    const std::array<HGDIOBJ, 3> original = {dc->state.pen, dc->state.brush, dc->state.font};
+    std::array<HGDIOBJ, 4> made{};
+    for (const GdiCall& c : *calls) {
+        const int16_t* a = c.args;
+        switch (c.op) {
+        case GdiOp::SetMapMode: SetMapMode(hdc, a[0]); break;
+        case GdiOp::SetWindowOrg: SetWindowOrg(hdc, a[0], a[1]); break;
+        case GdiOp::SetWindowExt: SetWindowExt(hdc, a[0], a[1]); break;
+        case GdiOp::SetViewportOrg: SetViewportOrg(hdc, a[0], a[1]); break;
+        case GdiOp::SetViewportExt: SetViewportExt(hdc, a[0], a[1]); break;
+        case GdiOp::SetTextColor: SetTextColor(hdc, c.value); break;
+        case GdiOp::SetBkColor: SetBkColor(hdc, c.value); break;
+        case GdiOp::SetBkMode: SetBkMode(hdc, a[0]); break;
+        case GdiOp::SetTextAlign: SetTextAlign(hdc, UINT(c.value)); break;
+        case GdiOp::SetBrushOrg: SetBrushOrg(hdc, a[0], a[1]); break;
+        case GdiOp::TextOut:
+            TextOut(hdc, a[0], a[1], c.text.data(), int16_t(c.text.size()));
+            break;
+        case GdiOp::GetTextExtent: break;
+        case GdiOp::MoveTo: MoveTo(hdc, a[0], a[1]); break;
+        case GdiOp::LineTo: LineTo(hdc, a[0], a[1]); break;
+        case GdiOp::Rectangle: Rectangle(hdc, a[0], a[1], a[2], a[3]); break;
+        case GdiOp::SelectObject: {
+            HGDIOBJ object = CreateObjectFrom(c.object);
+            SelectObject(hdc, object);
+            HGDIOBJ& slot = made[KindIndex(c.object.kind)];
+            if (slot != 0) {
+                DeleteObject(slot);
+            }
+            slot = c.object.stock < 0 ? object : 0;
+            break;
+        }
+        }
+    }
+    for (HGDIOBJ object : original) {
+        SelectObject(hdc, object);
+    }
+    for (HGDIOBJ object : made) {
+        if (object != 0) {
+            DeleteObject(object);
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,51 @@
+// The drawing surfaces behind device contexts: images, SVG files, painters the caller
+// opened (printer pages), contexts that only convert points, and a recording surface
+// for tests. Every function returns a context that DeleteDC frees; 0 on failure.
+#pragma once
+
+#include "platform/gdi_calls.h"
+#include "platform/wintypes.h"
+
+#include <vector>
+
+class QImage;
+class QPainter;
+class QSvgGenerator;
+
+namespace platform {
+
+// Draws into the image, which must outlive the context. The logical inch is `dpi`
+// pixels; 0 takes the resolution stored in the image.
+HDC CreateImageDC(QImage* image, int16_t dpi = 0);
+
+// Draws into the generator (its size, resolution and output already set), which must
+// outlive the context; DeleteDC finishes the SVG document.
+HDC CreateSvgDC(QSvgGenerator* generator);
+
+// Draws with a painter the caller keeps open (a printer's pages), over a device of the
+// given size and resolution; the painter must outlive the context.
+HDC CreatePainterDC(QPainter* painter, int16_t dpiX, int16_t dpiY, int32_t widthPx,
+                    int32_t heightPx, int32_t widthMm = 0, int32_t heightMm = 0);
+
+// Converts points and measures text for a device of this size and resolution, draws
+// nothing.
+HDC CreateNullDC(int16_t dpiX, int16_t dpiY, int32_t widthPx, int32_t heightPx);
+
+// Lists every call made on it with its logical arguments and draws nothing. Text
+// measures with fixed metrics in device pixels, whatever font is selected: each
+// character `charWidth` wide, every text `charHeight` high with `ascent` above the
+// baseline. At the default 1440 pixels per inch a device pixel is one twip.
+struct RecordingOptions {
+    int16_t dpi = 1440;
+    int32_t widthPx = 32767;
+    int32_t heightPx = 32767;
+    int32_t charWidth = 100;
+    int32_t charHeight = 200;
+    int32_t ascent = 160;
+};
+HDC CreateRecordingDC(const RecordingOptions& options = {});
+// The calls recorded so far; nullptr for a context that is not a recording one.
+const std::vector<GdiCall>* RecordedCalls(HDC hdc);
+void ClearRecordedCalls(HDC hdc);
+
+} // namespace platform
