@@ -1,0 +1,169 @@
+#include "view/map_renderer.h"
+
+#include "model/galaxy.h"
+#include "print/label_font.h"
+#include "print/printer_dc.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Drawing calls take the low 16 bits of the 32-bit positions.
+int16_t Low16(int32_t l) { return static_cast<int16_t>(l); }
+int16_t Low16(uint32_t l) { return static_cast<int16_t>(l); }
+
+int16_t Length(const char* psz) { return static_cast<int16_t>(std::strlen(psz)); }
+
+// The planet's label: name, slash and number; name; number; or empty.
+void PlanetLabel(char* pBuf, size_t cbBuf, const PLANET& planet, const DISPLAY_OPTIONS* pDisOp) {
+    std::snprintf(pBuf, cbBuf, "%s%s", pDisOp->bNames ? planet.szPlanetName : "",
+                  (pDisOp->bNames & pDisOp->bIDs) != 0 ? "/" : "");
+    if (pDisOp->bIDs) {
+        size_t cbUsed = std::strlen(pBuf);
+        std::snprintf(pBuf + cbUsed, cbBuf - cbUsed, "%d", planet.ID);
+    }
+}
+
+// A planet is drawn when 0 < Lx <= W and 0 < Ly <= H: one on the left or bottom edge is
+// not, one on the right or top edge is.
+void DrawPlanets(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
+                 uint32_t wMaxY) {
+    auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
+    if (!pPlanets) {
+        return;
+    }
+    char szBuf[80];
+    for (int i = 0; i < NUM_PLANETS; ++i) {
+        const PLANET& planet = pPlanets[i];
+        if (planet.bUnplaced != 0) {
+            continue;
+        }
+        int32_t lx = GalaxyToLogical(planet.xCoord, pDisOp->xOffset, pDisOp->iZoom);
+        int32_t ly = GalaxyToLogical(planet.yCoord, pDisOp->yOffset, pDisOp->iZoom);
+        if (static_cast<uint32_t>(lx) > wMaxX || int32_t(planet.xCoord) <= pDisOp->xOffset ||
+            static_cast<uint32_t>(ly) > wMaxY || int32_t(planet.yCoord) <= pDisOp->yOffset) {
+            continue;
+        }
+        PlanetLabel(szBuf, sizeof szBuf, planet, pDisOp);
+        if (szBuf[0] != '\0') {
+            SetTextAlign(hdc, planet.uiAlign);
+            TextOut(hdc, Low16(lx), Low16(ly), szBuf, Length(szBuf));
+        }
+        // After the label, so that the square covers the label's corner at the point.
+        Rectangle(hdc, Low16(lx - 20), Low16(ly - 20), Low16(lx + 20), Low16(ly + 20));
+    }
+    GlobalUnlock(hPlanetTable);
+}
+
+// Lines at the multiples of the spacing from 0 to 10000. The x values hang from the top
+// edge, at least 360 twips right of the left edge; the y values stand at the left edge,
+// at least 360 twips below the top edge, and their lines start where the values end.
+void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY) {
+    HPEN hpGrid = CreatePen(PS_DOT, 0, crGridColor);
+    SelectObject(hdc, hpGrid);
+    SetTextColor(hdc, crGridColor);
+    uint16_t wStep = pDisOp->iGridSize[pDisOp->iZoom - 1];
+    char szBuf[80];
+    for (int32_t v = 0; v <= 10000; v += wStep) {
+        int32_t lx = GalaxyToLogical(uint32_t(v), pDisOp->xOffset, pDisOp->iZoom);
+        int32_t ly = GalaxyToLogical(uint32_t(v), pDisOp->yOffset, pDisOp->iZoom);
+        std::snprintf(szBuf, sizeof szBuf, "%d", v);
+        DWORD dwExtent = GetTextExtent(hdc, szBuf, Length(szBuf));
+        uint16_t w = LOWORD(dwExtent);
+        uint16_t h = HIWORD(dwExtent);
+
+        if (static_cast<uint32_t>(lx) <= wMaxX && pDisOp->xOffset <= v &&
+            lx > static_cast<int32_t>(static_cast<uint32_t>(w))) {
+            MoveTo(hdc, Low16(lx), 0);
+            LineTo(hdc, Low16(lx), Low16(wMaxY - h));
+            if (lx > 360 && pDisOp->bXNumbers) {
+                SetTextAlign(hdc, TA_CENTER | TA_TOP);
+                TextOut(hdc, Low16(lx), Low16(wMaxY), szBuf, Length(szBuf));
+            }
+        }
+
+        if (static_cast<uint32_t>(ly) <= wMaxY - h && pDisOp->yOffset <= v) {
+            if (static_cast<uint32_t>(ly) < wMaxY - 360 && pDisOp->bYNumbers) {
+                MoveTo(hdc, static_cast<int16_t>(w), Low16(ly));
+                LineTo(hdc, Low16(wMaxX), Low16(ly));
+                SetTextAlign(hdc, TA_LEFT | TA_BASELINE);
+                TextOut(hdc, 0, Low16(ly - static_cast<uint16_t>(h / 3)), szBuf, Length(szBuf));
+            } else {
+                MoveTo(hdc, 0, Low16(ly));
+                LineTo(hdc, Low16(wMaxX), Low16(ly));
+            }
+        }
+    }
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+    DeleteObject(hpGrid);
+}
+
+// The cut of the galaxy into printer sheets, each (xSheet * 56 - 1440) by
+// (ySheet * 56 - 2880) twips of map. Columns count from the galaxy's left edge, visible
+// or not; rows from its bottom, and only with the y values. A step that comes out as 0
+// (in 16-bit arithmetic) would never advance: that axis then gets no marks.
+void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY) {
+    HPEN hpSheet = CreatePen(PS_SOLID, 0, crSheetColor);
+    SelectObject(hdc, hpSheet);
+    SetTextColor(hdc, crSheetColor);
+    auto wZoom = static_cast<uint16_t>(pDisOp->iZoom);
+    auto sx = static_cast<uint16_t>(static_cast<uint16_t>(xSheet * 56 - 1440) / wZoom);
+    auto sy = static_cast<uint16_t>(static_cast<uint16_t>(ySheet * 56 - 2880) / wZoom);
+    char szBuf[80];
+
+    int n = 0;
+    for (uint32_t u = wGalaxyXFrom; sx != 0 && u < wGalaxyXTo; u += sx) {
+        int32_t lx = GalaxyToLogical(u, pDisOp->xOffset, pDisOp->iZoom);
+        ++n;
+        if (static_cast<uint32_t>(lx) <= wMaxX && pDisOp->xOffset <= static_cast<int32_t>(u)) {
+            SetTextAlign(hdc, TA_LEFT | TA_TOP);
+            std::snprintf(szBuf, sizeof szBuf, "%d", n);
+            TextOut(hdc, Low16(lx), Low16(wMaxY - 1440), szBuf, Length(szBuf));
+            MoveTo(hdc, Low16(lx), 0);
+            LineTo(hdc, Low16(lx), Low16(wMaxY));
+        }
+    }
+
+    n = 0;
+    for (uint32_t u = wGalaxyYFrom; sy != 0 && u < wGalaxyYTo; u += sy) {
+        int32_t ly = GalaxyToLogical(u, pDisOp->yOffset, pDisOp->iZoom);
+        ++n;
+        if (static_cast<uint32_t>(ly) < wMaxY - 360 && pDisOp->bYNumbers) {
+            SetTextAlign(hdc, TA_CENTER | TA_BOTTOM);
+            std::snprintf(szBuf, sizeof szBuf, "%d", n);
+            TextOut(hdc, 1440, Low16(ly), szBuf, Length(szBuf));
+            MoveTo(hdc, 0, Low16(ly));
+            LineTo(hdc, Low16(wMaxX), Low16(ly));
+        }
+    }
+    SelectObject(hdc, GetStockObject(BLACK_PEN));
+    DeleteObject(hpSheet);
+}
+
+} // namespace
+
+void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
+           uint32_t wMaxY) {
+    // Without the label font the surface's own font serves.
+    HFONT hfOld = hfFont != 0 ? SelectObject(hdc, hfFont) : 0;
+    SetTextColor(hdc, crColor);
+
+    DrawPlanets(hdc, hPlanetTable, pDisOp, wMaxX, wMaxY);
+    if (pDisOp->bGrid) {
+        DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
+    }
+    if (pDisOp->bMarkSheets && xSheet != 0 && ySheet != 0) {
+        DrawSheets(hdc, pDisOp, wMaxX, wMaxY);
+    }
+
+    // The caption, 180 twips below the map's bottom-left corner, in the colour of the
+    // last layer drawn.
+    SetTextAlign(hdc, TA_LEFT | TA_TOP);
+    TextOut(hdc, 0, -180, pDisOp->szText,
+            static_cast<int16_t>(strnlen(pDisOp->szText, DISPLAY_TEXT_MAX)));
+
+    if (hfOld != 0) {
+        SelectObject(hdc, hfOld);
+    }
+}
