@@ -154,8 +154,8 @@ SHIPDATA ShipFromBytes(const uint8_t* bytes) {
     ship.wTorpsBays = in.Word();
     ship.wMission = in.Word();
     ship.wEnemy = in.Word();
-    for (auto& w : ship.wUnkown) {
-        w = in.Word();
+    for (int i = 0; i < 2; ++i) {
+        ship.wUnkown[i] = in.Word();
     }
     ship.wCrew = in.Word();
     ship.wColonists = in.Word();
@@ -165,8 +165,8 @@ SHIPDATA ShipFromBytes(const uint8_t* bytes) {
     ship.wDur = in.Word();
     ship.wMol = in.Word();
     ship.wSupplies = in.Word();
-    for (auto& w : ship.wUnkown2) {
-        w = in.Word();
+    for (int i = 0; i < 15; ++i) {
+        ship.wUnkown2[i] = in.Word();
     }
     ship.wMoney = in.Word();
     return ship;
@@ -224,8 +224,8 @@ void PutShip(Bytes& out, const SHIPDATA& ship) {
     PutWord(out, ship.wTorpsBays);
     PutWord(out, ship.wMission);
     PutWord(out, ship.wEnemy);
-    for (uint16_t w : ship.wUnkown) {
-        PutWord(out, w);
+    for (int i = 0; i < 2; ++i) {
+        PutWord(out, ship.wUnkown[i]);
     }
     PutWord(out, ship.wCrew);
     PutWord(out, ship.wColonists);
@@ -235,8 +235,8 @@ void PutShip(Bytes& out, const SHIPDATA& ship) {
     PutWord(out, ship.wDur);
     PutWord(out, ship.wMol);
     PutWord(out, ship.wSupplies);
-    for (uint16_t w : ship.wUnkown2) {
-        PutWord(out, w);
+    for (int i = 0; i < 15; ++i) {
+        PutWord(out, ship.wUnkown2[i]);
     }
     PutWord(out, ship.wMoney);
 }

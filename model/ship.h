@@ -1,4 +1,7 @@
 // One ship slot: byte for byte the ship record of SHIP.HST.
+// The record is packed, so its 16-bit fields may lie at odd addresses: read and assign
+// them by value; never bind a reference or a pointer to one (EXPECT_EQ, std::min and
+// range-for take references; copy the field into a local first).
 #pragma once
 
 #include <cstddef>

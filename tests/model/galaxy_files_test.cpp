@@ -96,15 +96,15 @@ TEST_F(GalaxyFilesTest, FieldsLoadLittleEndianIntoTheirRecords) {
     EXPECT_EQ(Planet(3).ID, 4);
     EXPECT_EQ(Planet(499).ID, 500);
     const SHIPDATA& s = Ship(9);
-    EXPECT_EQ(s.wID, 4242);
-    EXPECT_EQ(s.wRace, 11);
+    EXPECT_EQ(uint16_t(s.wID), 4242);
+    EXPECT_EQ(uint16_t(s.wRace), 11);
     EXPECT_EQ(std::string(s.sCode, 3), "abc");
-    EXPECT_EQ(s.xCoord, 2100);
-    EXPECT_EQ(s.wUnkown[0], 0xA1A2);
+    EXPECT_EQ(uint16_t(s.xCoord), 2100);
+    EXPECT_EQ(uint16_t(s.wUnkown[0]), 0xA1A2);
     EXPECT_EQ(std::string(s.sName, 20), "Wanderer            ");
-    EXPECT_EQ(s.wUnkown2[0], 0xB1B2);
-    EXPECT_EQ(s.wUnkown2[14], 0xC1C2);
-    EXPECT_EQ(s.wMoney, 65535);
+    EXPECT_EQ(uint16_t(s.wUnkown2[0]), 0xB1B2);
+    EXPECT_EQ(uint16_t(s.wUnkown2[14]), 0xC1C2);
+    EXPECT_EQ(uint16_t(s.wMoney), 65535);
     EXPECT_STREQ(szRaceNames[10][RACE_ADJECTIVE], "Last");
 }
 
@@ -290,10 +290,10 @@ TEST_F(GalaxyFilesTest, ShortFilesLoadWithTheMissingBytesAsZeros) {
     EXPECT_EQ(Planet(11).xCoord, 0);
     EXPECT_EQ(Planet(499).yCoord, 0);
     EXPECT_STREQ(szRaceNames[4][RACE_LONG], "");
-    EXPECT_EQ(Ship(2).wID, images.ships[2 + 214] | (images.ships[2 + 215] << 8));
-    EXPECT_EQ(Ship(2).wMoney, 0);
-    EXPECT_EQ(Ship(3).wID, 0);
-    EXPECT_EQ(Ship(499).wRace, 0);
+    EXPECT_EQ(uint16_t(Ship(2).wID), images.ships[2 + 214] | (images.ships[2 + 215] << 8));
+    EXPECT_EQ(uint16_t(Ship(2).wMoney), 0);
+    EXPECT_EQ(uint16_t(Ship(3).wID), 0);
+    EXPECT_EQ(uint16_t(Ship(499).wRace), 0);
 }
 
 TEST_F(GalaxyFilesTest, MissingFileFailsAndLeavesTheTablesAsTheyWere) {
