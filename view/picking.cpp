@@ -38,10 +38,8 @@ void MoveToPlanet(HWND hwnd, HDC hdc, LPARAM lParam, DISPLAY_OPTIONS* pDisOp) {
     POINT pt = {static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
                 static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
     DPtoLP(hdc, &pt, 1);
-    auto gx = static_cast<int16_t>(static_cast<int16_t>(pt.x / pDisOp->iZoom) +
-                                   static_cast<int16_t>(pDisOp->xOffset));
-    auto gy = static_cast<int16_t>(static_cast<int16_t>(pt.y / pDisOp->iZoom) +
-                                   static_cast<int16_t>(pDisOp->yOffset));
+    int16_t gx = LogicalToGalaxy(pt.x, pDisOp->xOffset, pDisOp->iZoom);
+    int16_t gy = LogicalToGalaxy(pt.y, pDisOp->yOffset, pDisOp->iZoom);
     if (gx >= PICK_LIMIT || gy >= PICK_LIMIT) {
         return;
     }
