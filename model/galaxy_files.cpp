@@ -36,7 +36,9 @@ void SetError(const char* name, const char* reason) {
     fileError = std::string(name) + ": " + reason;
 }
 
-std::string PathIn(const char* dir, const char* name) { return std::string(dir) + "/" + name; }
+std::string PathIn(const char* dir, const char* name) {
+    return std::string(dir) + "/" + name;
+}
 
 // ---- Reading -------------------------------------------------------------------------
 
@@ -59,7 +61,9 @@ bool ReadFile(const char* dir, const char* name, size_t size, Bytes& out) {
     return true;
 }
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 // A text field of width bytes becomes a name: trailing spaces are stripped and a 0 byte
 // inside the field ends the name there. out holds width + 1 bytes.
@@ -203,7 +207,9 @@ void PutField(Bytes& out, const char* name, size_t width) {
     out.insert(out.end(), width - length, ' ');
 }
 
-void PutChars(Bytes& out, const char* chars, size_t n) { out.insert(out.end(), chars, chars + n); }
+void PutChars(Bytes& out, const char* chars, size_t n) {
+    out.insert(out.end(), chars, chars + n);
+}
 
 void PutShip(Bytes& out, const SHIPDATA& ship) {
     PutWord(out, ship.wID);
@@ -360,7 +366,9 @@ void SyncDirectory(const char* dir) {
 
 } // namespace
 
-const char* GetGalaxyFileError() { return fileError.c_str(); }
+const char* GetGalaxyFileError() {
+    return fileError.c_str();
+}
 
 int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
     Bytes names, coords, races, ships;
@@ -432,6 +440,10 @@ int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
     return 0;
 }
 
-int16_t ReadPlanets(HGLOBAL hPlanetTable) { return ReadPlanetsIn(".", hPlanetTable); }
+int16_t ReadPlanets(HGLOBAL hPlanetTable) {
+    return ReadPlanetsIn(".", hPlanetTable);
+}
 
-int16_t WritePlanets(HGLOBAL hPlanetTable) { return WritePlanetsIn(".", hPlanetTable); }
+int16_t WritePlanets(HGLOBAL hPlanetTable) {
+    return WritePlanetsIn(".", hPlanetTable);
+}

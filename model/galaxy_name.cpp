@@ -59,7 +59,9 @@ void StoreGalaxyName(const char* pText) {
     GlobalUnlock(hPlanets);
 }
 
-void SetGalaxyNameSource(GALAXYNAMESOURCE pfnSource) { nameSource = pfnSource; }
+void SetGalaxyNameSource(GALAXYNAMESOURCE pfnSource) {
+    nameSource = pfnSource;
+}
 
 void UpdateGalaxyName() {
     char szName[GALAXY_NAME_MAX + 1] = {};

@@ -13,9 +13,9 @@ inline constexpr int PLANET_NAME_MAX = 20;
 struct PLANET {
     char szPlanetName[PLANET_NAME_MAX + 1]; // NUL-terminated
     uint16_t xCoord;
-    uint16_t yCoord;    // y grows upwards on the map
-    uint8_t Char1;      // one byte of the galaxy range or name, else carried unchanged
-    uint8_t bUnplaced;  // 0: on the map; non-zero: removed from the map
-    int16_t ID;         // planet number: position in the table + 1
-    uint16_t uiAlign;   // text-alignment flags of the label, set by OrderPlanetNames
+    uint16_t yCoord;   // y grows upwards on the map
+    uint8_t Char1;     // one byte of the galaxy range or name, else carried unchanged
+    uint8_t bUnplaced; // 0: on the map; non-zero: removed from the map
+    int16_t ID;        // planet number: position in the table + 1
+    uint16_t uiAlign;  // text-alignment flags of the label, set by OrderPlanetNames
 };

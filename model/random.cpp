@@ -6,19 +6,27 @@ namespace {
 
 uint32_t state = 1;
 
-int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t SystemClock() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 RANDOMCLOCK clockSource = SystemClock;
 
 } // namespace
 
-void SeedRandom(uint16_t seed) { state = seed; }
+void SeedRandom(uint16_t seed) {
+    state = seed;
+}
 
-void SeedRandomFromClock() { SeedRandom(static_cast<uint16_t>(clockSource() & 0xFFFF)); }
+void SeedRandomFromClock() {
+    SeedRandom(static_cast<uint16_t>(clockSource() & 0xFFFF));
+}
 
 int16_t NextRandom() {
     state = state * 22695477u + 1u;
     return static_cast<int16_t>((state >> 16) & 32767u);
 }
 
-void SetRandomClock(RANDOMCLOCK pfnClock) { clockSource = pfnClock ? pfnClock : SystemClock; }
+void SetRandomClock(RANDOMCLOCK pfnClock) {
+    clockSource = pfnClock ? pfnClock : SystemClock;
+}

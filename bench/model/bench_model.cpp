@@ -45,13 +45,15 @@ BENCHMARK(BM_OrderPlanetNames)->Unit(benchmark::kMicrosecond);
 void BM_LoadAndSave(benchmark::State& state) {
     MakeGalaxy();
     StoreGalaxyName("Benchmark galaxy");
-    std::string pattern = (std::filesystem::temp_directory_path() / "zenorama-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zenorama-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data()) || WritePlanetsIn(pattern.c_str(), hPlanets) != 0) {
         state.SkipWithError("cannot write the galaxy");
         return;
     }
     for (auto _ : state) {
-        if (ReadPlanetsIn(pattern.c_str(), hPlanets) != 0 || WritePlanetsIn(pattern.c_str(), hPlanets) != 0) {
+        if (ReadPlanetsIn(pattern.c_str(), hPlanets) != 0 ||
+            WritePlanetsIn(pattern.c_str(), hPlanets) != 0) {
             state.SkipWithError(GetGalaxyFileError());
             break;
         }

@@ -18,7 +18,9 @@ struct MemoryBlock final : HandleObject {
     int locks = 0;
 };
 
-MemoryBlock* Block(HGLOBAL block) { return Handles().get<MemoryBlock>(block); }
+MemoryBlock* Block(HGLOBAL block) {
+    return Handles().get<MemoryBlock>(block);
+}
 
 } // namespace
 } // namespace platform

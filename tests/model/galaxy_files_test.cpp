@@ -25,7 +25,9 @@ void Put(Bytes& file, size_t offset, const Bytes& bytes) {
     std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<long>(offset));
 }
 
-void PutWord(Bytes& file, size_t offset, uint16_t value) { Put(file, offset, {uint8_t(value), uint8_t(value >> 8)}); }
+void PutWord(Bytes& file, size_t offset, uint16_t value) {
+    Put(file, offset, {uint8_t(value), uint8_t(value >> 8)});
+}
 
 class GalaxyFilesTest : public GalaxyTest {
   protected:
@@ -37,10 +39,14 @@ class GalaxyFilesTest : public GalaxyTest {
         std::mt19937 rng(7);
         auto byte = [&](int from) { return static_cast<uint8_t>(from + rng() % (256 - from)); };
         GalaxyImages images;
-        for (auto& b : images.names) b = byte(1);
-        for (auto& b : images.coords) b = byte(0);
-        for (auto& b : images.races) b = byte(1);
-        for (auto& b : images.ships) b = byte(0);
+        for (auto& b : images.names)
+            b = byte(1);
+        for (auto& b : images.coords)
+            b = byte(0);
+        for (auto& b : images.races)
+            b = byte(1);
+        for (auto& b : images.ships)
+            b = byte(0);
         return images;
     }
 };
@@ -109,9 +115,9 @@ TEST_F(GalaxyFilesTest, FieldsLoadLittleEndianIntoTheirRecords) {
 }
 
 struct TrimCase {
-    Bytes field;          // the 20 bytes of a PLANET.NM record
-    const char* name;     // as loaded
-    std::string written;  // as saved
+    Bytes field;         // the 20 bytes of a PLANET.NM record
+    const char* name;    // as loaded
+    std::string written; // as saved
 };
 
 TEST_F(GalaxyFilesTest, NamesAreTrimmedOnLoadAndPaddedOnSave) {
@@ -174,11 +180,20 @@ struct RangeCase {
 TEST_F(GalaxyFilesTest, RangeComesBackFromTheSpareBytes) {
     const RangeCase cases[] = {
         {"no range stored", {0, 0, 0, 0}, {}, {1100, 2900, 1200, 2800}},
-        {"no range stored, planets removed", {0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1}, {1100, 2900, 1200, 2800}},
+        {"no range stored, planets removed",
+         {0, 0, 0, 0},
+         {1, 1, 1, 1, 1, 1, 1, 1},
+         {1100, 2900, 1200, 2800}},
         {"non-zero low bytes", {1001, 2999, 1503, 2501}, {}, {1001, 2999, 1503, 2501}},
-        {"non-zero low bytes, removed", {1001, 2999, 1503, 2501}, {1, 0, 1, 1, 0, 0, 1, 1}, {1001, 2999, 1503, 2501}},
+        {"non-zero low bytes, removed",
+         {1001, 2999, 1503, 2501},
+         {1, 0, 1, 1, 0, 0, 1, 1},
+         {1001, 2999, 1503, 2501}},
         {"zero low bytes", {512, 2560, 256, 2560}, {}, {512, 2560, 256, 2560}},
-        {"zero low bytes, removed", {512, 2560, 256, 2560}, {1, 1, 0, 1, 1, 0, 0, 0}, {512, 2560, 256, 2560}},
+        {"zero low bytes, removed",
+         {512, 2560, 256, 2560},
+         {1, 1, 0, 1, 1, 0, 0, 0},
+         {512, 2560, 256, 2560}},
         {"one zero low byte", {512, 3000, 1000, 3000}, {}, {512, 3000, 1000, 3000}},
         {"zero high bytes", {10, 255, 1, 200}, {}, {10, 255, 1, 200}},
     };
@@ -268,10 +283,10 @@ TEST_F(GalaxyFilesTest, ShipHeaderIsKeptAndStartsAsZeros) {
 
 TEST_F(GalaxyFilesTest, ShortFilesLoadWithTheMissingBytesAsZeros) {
     GalaxyImages images = RandomImages();
-    images.names.resize(20 * 3 + 7);        // cut inside the fourth name
-    images.coords.resize(6 * 10 + 3);       // cut inside the eleventh record
-    images.races.clear();                   // empty
-    images.ships.resize(2 + 107 * 2 + 50);  // cut inside the third slot
+    images.names.resize(20 * 3 + 7);       // cut inside the fourth name
+    images.coords.resize(6 * 10 + 3);      // cut inside the eleventh record
+    images.races.clear();                  // empty
+    images.ships.resize(2 + 107 * 2 + 50); // cut inside the third slot
     WriteGalaxy(images);
     for (int k = 0; k < NUM_PLANETS; ++k) {
         std::strcpy(Planet(k).szPlanetName, "old");
@@ -349,7 +364,8 @@ class SafeSaveTest : public GalaxyFilesTest {
         std::vector<std::string> strays;
         for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
             const std::string name = entry.path().filename().string();
-            if (name != extra && std::find(std::begin(kFiles), std::end(kFiles), name) == std::end(kFiles)) {
+            if (name != extra &&
+                std::find(std::begin(kFiles), std::end(kFiles), name) == std::end(kFiles)) {
                 strays.push_back(name);
             }
         }

@@ -33,12 +33,17 @@ void GalaxyTest::TearDown() {
     hPlanets = hShips = 0;
 }
 
-PLANET& GalaxyTest::Planet(int k) { return planets_[k]; }
-SHIPDATA& GalaxyTest::Ship(int slot) { return ships_[slot]; }
+PLANET& GalaxyTest::Planet(int k) {
+    return planets_[k];
+}
+SHIPDATA& GalaxyTest::Ship(int slot) {
+    return ships_[slot];
+}
 
 void GalaxyTest::WriteBytes(const char* name, const Bytes& bytes) const {
     std::ofstream out(PathOf(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes GalaxyTest::ReadBytes(const char* name) const {

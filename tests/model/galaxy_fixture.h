@@ -42,4 +42,3 @@ class GalaxyTest : public ::testing::Test {
     PLANET* planets_ = nullptr;
     SHIPDATA* ships_ = nullptr;
 };
-

@@ -41,21 +41,21 @@ TEST_F(NamePlacementTest, PlanetWithoutNeighbourGetsItsLabelCentredBelow) {
 }
 
 struct NeighbourCase {
-    int dx, dy;      // neighbour relative to the planet
-    uint16_t align;  // the planet's label
+    int dx, dy;     // neighbour relative to the planet
+    uint16_t align; // the planet's label
 };
 
 TEST_F(NamePlacementTest, LabelTurnsAwayFromTheNearestNeighbourWithinReach) {
     const NeighbourCase cases[] = {
-        {100, -10, 10}, // right and lower: left of and above
-        {3, 0, 8},      // less than 5 to the right counts as level: right of and above
-        {-100, -10, 8}, // left and lower: right of and above
-        {100, 10, 2},   // right and higher: left of and below
-        {-4, 20, 0},    // above: right of and below
-        {0, 49, 0},     {0, 50, 6},     // reach straight up
-        {0, -49, 8},    {0, -50, 6},    // and down
-        {249, 0, 10},   {250, 0, 6},    // and to the right
-        {-249, 0, 8},   {-250, 0, 6},   // and to the left
+        {100, -10, 10},              // right and lower: left of and above
+        {3, 0, 8},                   // less than 5 to the right counts as level: right of and above
+        {-100, -10, 8},              // left and lower: right of and above
+        {100, 10, 2},                // right and higher: left of and below
+        {-4, 20, 0},                 // above: right of and below
+        {0, 49, 0},     {0, 50, 6},  // reach straight up
+        {0, -49, 8},    {0, -50, 6}, // and down
+        {249, 0, 10},   {250, 0, 6}, // and to the right
+        {-249, 0, 8},   {-250, 0, 6}, // and to the left
         {-5, 0, 8},     {5, 0, 10},
     };
     for (const NeighbourCase& c : cases) {
@@ -169,8 +169,12 @@ TEST_F(NamePlacementTest, ManyDuplicatesStayWithinTwentyCharacters) {
     EXPECT_STREQ(Planet(8).szPlanetName, " I I I I I I I I");
 }
 
-int64_t ClockAt5678() { return 0x5678; }   // draws give offsets +24, -32, then +6, -26
-int64_t ClockAt14188() { return 14188; }  // draws give offsets 0, 0, then -6, +27
+int64_t ClockAt5678() {
+    return 0x5678;
+} // draws give offsets +24, -32, then +6, -26
+int64_t ClockAt14188() {
+    return 14188;
+} // draws give offsets 0, 0, then -6, +27
 
 TEST_F(NamePlacementTest, CoincidentPlanetsMoveApartByTheNextTwoDraws) {
     SetRandomClock(ClockAt5678);
@@ -195,7 +199,9 @@ TEST_F(NamePlacementTest, CoincidentPlanetsLeftTogetherMoveTheEarlierOne) {
 }
 
 int64_t clockSeconds = 0;
-int64_t SteppingClock() { return clockSeconds; }
+int64_t SteppingClock() {
+    return clockSeconds;
+}
 
 TEST_F(NamePlacementTest, OffsetsLieBetweenMinus50And49) {
     SetRandomClock(SteppingClock);

@@ -18,7 +18,9 @@ TEST(Random, DrawsStayBetweenZeroAnd32767) {
     }
 }
 
-int64_t FixedClock() { return 0x7A125678; }
+int64_t FixedClock() {
+    return 0x7A125678;
+}
 
 TEST(Random, ClockSeedTakesTheLow16BitsOfTheSeconds) {
     SetRandomClock(FixedClock);

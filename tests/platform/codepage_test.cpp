@@ -32,8 +32,10 @@ TEST(CodePage, BytesMeanTheirWindows1252Characters) {
 
 TEST(CodePage, TextOutsideTheCodePageBecomesQuestionMarks) {
     EXPECT_EQ(platform::Utf8ToAnsi("\u0416\U0001F600x"), "??x");
-    EXPECT_EQ(platform::Utf8ToAnsi("a\xC3"), "a?");     // cut sequence
-    EXPECT_EQ(platform::Utf8ToAnsi("\xFF" "b"), "?b");  // invalid lead byte
+    EXPECT_EQ(platform::Utf8ToAnsi("a\xC3"), "a?"); // cut sequence
+    EXPECT_EQ(platform::Utf8ToAnsi("\xFF"
+                                   "b"),
+              "?b"); // invalid lead byte
 }
 
 } // namespace

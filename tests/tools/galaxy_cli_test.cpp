@@ -51,14 +51,17 @@ class GalaxyCliTest : public ::testing::Test {
         dir_ = pattern;
     }
     void TearDown() override { fs::remove_all(dir_); }
-    QString Dir(const char* sub = "galaxy") const { return QString::fromStdString((dir_ / sub).string()); }
+    QString Dir(const char* sub = "galaxy") const {
+        return QString::fromStdString((dir_ / sub).string());
+    }
     fs::path Path(const char* file, const char* sub = "galaxy") const { return dir_ / sub / file; }
 
     QJsonObject InfoJson(const QString& dir) {
         const ProcessResult run = Galaxy({"info", "--json", dir});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         json_ = run.out;
         return document.object();

@@ -14,4 +14,6 @@ GalaxyTables::~GalaxyTables() {
     hPlanets = hShips = 0;
 }
 
-bool GalaxyTables::ok() const { return hPlanets != 0 && hShips != 0; }
+bool GalaxyTables::ok() const {
+    return hPlanets != 0 && hShips != 0;
+}

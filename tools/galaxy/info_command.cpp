@@ -28,7 +28,9 @@ std::string TrimmedField(const char* field, size_t width) {
     return text;
 }
 
-std::string Number(long value) { return std::to_string(value); }
+std::string Number(long value) {
+    return std::to_string(value);
+}
 
 std::string GalaxyJson(const PLANET* planets, const SHIPDATA* ships) {
     char szName[GALAXY_NAME_BUFFER];
@@ -38,8 +40,9 @@ std::string GalaxyJson(const PLANET* planets, const SHIPDATA* ships) {
     }
 
     std::string json = "{\"galaxyName\": " + JsonString(GetGalaxyName(szName));
-    json += ", \"range\": {\"xFrom\": " + Number(wGalaxyXFrom) + ", \"xTo\": " + Number(wGalaxyXTo) +
-            ", \"yFrom\": " + Number(wGalaxyYFrom) + ", \"yTo\": " + Number(wGalaxyYTo) + "}";
+    json += ", \"range\": {\"xFrom\": " + Number(wGalaxyXFrom) +
+            ", \"xTo\": " + Number(wGalaxyXTo) + ", \"yFrom\": " + Number(wGalaxyYFrom) +
+            ", \"yTo\": " + Number(wGalaxyYTo) + "}";
     json += ", \"placed\": " + Number(placed);
     json += ",\n\"planets\": [";
     for (int k = 0; k < NUM_PLANETS; ++k) {
@@ -106,14 +109,16 @@ std::string Summary(const SHIPDATA* ships) {
 
 void DeclareInfo(QCommandLineParser& parser) {
     parser.addOption(JsonOption());
-    parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).", "[DIR]");
+    parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
+                                 "[DIR]");
 }
 
 int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.size() > 1) {
         return UsageError("info takes one directory at most");
     }
-    const std::string dir = arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir =
+        arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
     GalaxyTables tables;
     if (!tables.ok()) {
         PrintError("cannot allocate the galaxy tables");
@@ -125,7 +130,8 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
     auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    const std::string text = parser.isSet(JsonOption()) ? GalaxyJson(planets, ships) : Summary(ships);
+    const std::string text =
+        parser.isSet(JsonOption()) ? GalaxyJson(planets, ships) : Summary(ships);
     GlobalUnlock(hShips);
     GlobalUnlock(hPlanets);
     std::fwrite(text.data(), 1, text.size(), stdout);

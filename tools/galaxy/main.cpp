@@ -13,8 +13,8 @@ namespace {
 
 // One row per command.
 const Command kCommands[] = {
-    {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.",
-     DeclareInfo, RunInfo},
+    {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.", DeclareInfo,
+     RunInfo},
     {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
 };
 

@@ -21,7 +21,8 @@ const QCommandLineOption& ForceOption() {
 
 void DeclareNew(QCommandLineParser& parser) {
     parser.addOption(ForceOption());
-    parser.addPositionalArgument("DIR", "Directory for the four galaxy files; made if missing.", "DIR");
+    parser.addPositionalArgument("DIR", "Directory for the four galaxy files; made if missing.",
+                                 "DIR");
 }
 
 int RunNew(const QCommandLineParser& parser, const QStringList& arguments) {

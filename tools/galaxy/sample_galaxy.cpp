@@ -14,13 +14,12 @@
 namespace {
 
 // Planet names: every prefix with every ending, 25 x 20 = 500 distinct names.
-const char* const kPrefixes[25] = {"Ab",  "Bel", "Cor", "Dal", "\xC9l", "Fen", "Gal",
-                                   "Hes", "Ith", "Jor", "Kel", "Lum",   "Mor", "Nev",
-                                   "Ost", "Pra", "Quel", "Rav", "Sil",  "Tir", "Ul",
-                                   "Vor", "Wen", "Xan", "Zel"};
-const char* const kEndings[20] = {"arel", "iel", "isk",  "orne", "une", "axa", "eth",
-                                  "ima",  "ondo", "ys",  "ova",  "enth", "uria", "ak",
-                                  "ivre", "oth", "ambe", "ep",   "ium",  "adrie"};
+const char* const kPrefixes[25] = {"Ab",  "Bel", "Cor", "Dal", "\xC9l", "Fen", "Gal", "Hes",  "Ith",
+                                   "Jor", "Kel", "Lum", "Mor", "Nev",   "Ost", "Pra", "Quel", "Rav",
+                                   "Sil", "Tir", "Ul",  "Vor", "Wen",   "Xan", "Zel"};
+const char* const kEndings[20] = {"arel", "iel",  "isk",  "orne", "une",  "axa",  "eth",
+                                  "ima",  "ondo", "ys",   "ova",  "enth", "uria", "ak",
+                                  "ivre", "oth",  "ambe", "ep",   "ium",  "adrie"};
 
 struct RaceNames {
     const char* longName;
@@ -45,8 +44,8 @@ struct SampleShip {
     uint16_t wRace;
     const char* sCode;
     const char* sName;
-    uint16_t wDriveLevel, wShipType, wBeamLevel, wBeamWeapons, wTorpLevel, wTorpsBays,
-        wFighterBays, wTorps, wCrew;
+    uint16_t wDriveLevel, wShipType, wBeamLevel, wBeamWeapons, wTorpLevel, wTorpsBays, wFighterBays,
+        wTorps, wCrew;
     int planet; // index of the planet it orbits
 };
 const SampleShip kShips[] = {
