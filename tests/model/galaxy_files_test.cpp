@@ -372,6 +372,8 @@ class SafeSaveTest : public GalaxyFilesTest {
         return strays;
     }
 
+    void SaveAsUser(bool bOwnDirectory, int16_t& result, std::string& error);
+
     GalaxyImages original_;
 };
 
@@ -412,38 +414,65 @@ TEST_F(SafeSaveTest, DirectoryWhereAFileShouldBeFailsAndChangesNothing) {
     EXPECT_TRUE(Strays().empty());
 }
 
+// Saves as an ordinary user, who owns the four files: as themselves, or, when the tests
+// run as root (who may write anywhere), in a child process as the user "nobody". With
+// bOwnDirectory the user owns the directory too.
+void SafeSaveTest::SaveAsUser(bool bOwnDirectory, int16_t& result, std::string& error) {
+    if (geteuid() != 0) {
+        result = WritePlanetsIn(Dir().c_str(), hPlanets);
+        error = GetGalaxyFileError();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    for (const char* name : kFiles) {
+        ASSERT_EQ(chown(PathOf(name).c_str(), kNobody, kNobody), 0);
+    }
+    if (bOwnDirectory) {
+        ASSERT_EQ(chown(Dir().c_str(), kNobody, kNobody), 0);
+    }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        const int16_t code = setgid(kNobody) == 0 && setuid(kNobody) == 0
+                                 ? WritePlanetsIn(Dir().c_str(), hPlanets)
+                                 : 99;
+        const char* text = GetGalaxyFileError();
+        (void)!write(pipeFds[1], text, std::strlen(text));
+        _exit(code);
+    }
+    close(pipeFds[1]);
+    char buffer[200] = {};
+    (void)!read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    result = static_cast<int16_t>(WEXITSTATUS(status));
+    error = buffer;
+}
+
 TEST_F(SafeSaveTest, ReadOnlyDirectoryFailsAndChangesNothing) {
     chmod(Dir().c_str(), 0555);
     int16_t result = 0;
     std::string error;
-    if (geteuid() == 0) {
-        // Root writes anywhere; the save runs in a child process as an ordinary user.
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            const int16_t code = setuid(65534) == 0 ? Save() : int16_t(99);
-            const char* text = GetGalaxyFileError();
-            (void)!write(pipeFds[1], text, std::strlen(text));
-            _exit(code);
-        }
-        close(pipeFds[1]);
-        char buffer[200] = {};
-        (void)!read(pipeFds[0], buffer, sizeof buffer - 1);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        result = static_cast<int16_t>(WEXITSTATUS(status));
-        error = buffer;
-    } else {
-        result = Save();
-        error = GetGalaxyFileError();
-    }
+    SaveAsUser(false, result, error);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(error, "PLANET.NM: Permission denied");
+    ExpectOriginalsUntouched();
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(SafeSaveTest, ReadOnlyFileIsNotReplaced) {
+    chmod(Dir().c_str(), 0777);
+    chmod(PathOf("XYPLAN.DAT").c_str(), 0444);
+    int16_t result = 0;
+    std::string error;
+    SaveAsUser(true, result, error);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(error, "XYPLAN.DAT: Permission denied");
     ExpectOriginalsUntouched();
     EXPECT_TRUE(Strays().empty());
 }
