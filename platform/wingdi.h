@@ -112,6 +112,9 @@ int16_t ReleaseDC(HWND hwnd, HDC hdc);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 BOOL DeleteDC(HDC hdc);
+// A context for a device by driver, device and port name (a printer); 0 when the
+// layer knows no such device. initData is the driver's DEVMODE, or nullptr.
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 int16_t GetDeviceCaps(HDC hdc, int16_t index);
 
 // Mapping.

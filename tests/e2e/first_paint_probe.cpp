@@ -2,13 +2,15 @@
 // black pixels (planet squares and labels, or the bare window's square) in the lower
 // part of the client area, away from the menu, the info bar and the scroll bars.
 //
-//   first_paint_probe [--timeout SECONDS] [--keep] [--chdir DIR] -- PROGRAM [ARGS...]
+//   first_paint_probe [--timeout SECONDS] [--chdir DIR] -- PROGRAM [ARGS...]
+//   first_paint_probe [--timeout SECONDS] --wait
 //
-// Prints "first_paint_ms=<ms> peak_rss_kb=<kB>": the time from starting the process to
-// the first poll that saw the picture, and the process's peak resident memory up to
-// then (it is ended right after). With --keep the program is left running and its
-// process id is printed instead of the memory. Exit status 0 when the picture was
-// seen, 1 when the program ended first or the time ran out, 2 for a usage error.
+// The first form starts the program and prints "first_paint_ms=<ms> peak_rss_kb=<kB>":
+// the time from starting the process to the first poll that saw the picture, and the
+// process's peak resident memory up to then (it is ended right after). The second only
+// waits for a window already started to show its picture. Exit status 0 when the
+// picture was seen, 1 when the program ended first or the time ran out, 2 for a usage
+// error.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -89,8 +91,9 @@ bool ShowsPicture(Display* display, Window window) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: first_paint_probe [--timeout SECONDS] [--keep] [--chdir DIR] "
-                         "-- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: first_paint_probe [--timeout SECONDS] [--chdir DIR] "
+                         "-- PROGRAM [ARGS...]\n"
+                         "       first_paint_probe [--timeout SECONDS] --wait\n");
     return 2;
 }
 
@@ -98,7 +101,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     double timeoutSeconds = 30;
-    bool keep = false;
+    bool waitOnly = false;
     const char* directory = nullptr;
     int i = 1;
     for (; i < argc; ++i) {
@@ -106,8 +109,8 @@ int main(int argc, char** argv) {
         if (option == "--") {
             ++i;
             break;
-        } else if (option == "--keep") {
-            keep = true;
+        } else if (option == "--wait") {
+            waitOnly = true;
         } else if (option == "--timeout" && i + 1 < argc) {
             timeoutSeconds = std::atof(argv[++i]);
         } else if (option == "--chdir" && i + 1 < argc) {
@@ -116,7 +119,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (i >= argc || timeoutSeconds <= 0) {
+    if ((waitOnly ? i < argc : i >= argc) || timeoutSeconds <= 0) {
         return Usage();
     }
     Display* display = XOpenDisplay(nullptr);
@@ -128,6 +131,22 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(timeoutSeconds));
+    if (waitOnly) {
+        while (Clock::now() < deadline) {
+            Window window = FindProgramWindow(display);
+            if (window != None && ShowsPicture(display, window)) {
+                XCloseDisplay(display);
+                return 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::fprintf(stderr, "first_paint_probe: no picture within %.0f s\n", timeoutSeconds);
+        XCloseDisplay(display);
+        return 1;
+    }
+
     pid_t child = fork();
     if (child == 0) {
         if (directory && chdir(directory) != 0) {
@@ -143,8 +162,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Clock::time_point deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     bool seen = false;
     int status = 0;
     bool ended = false;
@@ -170,10 +187,6 @@ int main(int argc, char** argv) {
     if (!seen) {
         std::fprintf(stderr, "first_paint_probe: no picture from %s within %.0f s\n", argv[i],
                      timeoutSeconds);
-    }
-    if (keep && seen) {
-        std::printf("first_paint_ms=%.1f pid=%d\n", ms, static_cast<int>(child));
-        return 0;
     }
     kill(child, SIGKILL);
     rusage usage{};
