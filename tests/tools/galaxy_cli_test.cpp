@@ -211,7 +211,7 @@ TEST_F(GalaxyCliTest, ExitCodesTellSuccessGalaxyErrorsAndUsageErrors) {
         {{"new", "--help"}, 0, "--force"},
         {{"info", Dir()}, 0, "Zenorama sample galaxy"},
         {{}, 2, "no command"},
-        {{"render"}, 2, "unknown command 'render'"},
+        {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
         {{"info", "--jsn", Dir()}, 2, "jsn"},
         {{"info", Dir(), Dir()}, 2, "one directory"},
         {{"new"}, 2, "one directory"},

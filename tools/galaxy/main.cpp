@@ -4,8 +4,9 @@
 #include "command.h"
 #include "info_command.h"
 #include "new_command.h"
+#include "render_command.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -16,6 +17,8 @@ const Command kCommands[] = {
     {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.", DeclareInfo,
      RunInfo},
     {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
+    {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG or SVG picture.",
+     DeclareRender, RunRender},
 };
 
 const char kProgram[] = "zenorama-galaxy";
@@ -26,7 +29,7 @@ std::string GeneralHelp() {
                        "SHIP.HST) of a Quorvex 3.0 galaxy.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         char line[160];
-        std::snprintf(line, sizeof line, "  %-5s %-6s %s\n", command.name, command.arguments,
+        std::snprintf(line, sizeof line, "  %-6s %-9s %s\n", command.name, command.arguments,
                       command.summary);
         text += line;
     }
@@ -55,7 +58,9 @@ int UsageError(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Fonts for drawing maps need the GUI application; it never opens a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(kProgram);
     const QStringList args = QCoreApplication::arguments();
 

@@ -1,0 +1,208 @@
+#include "render_command.h"
+
+#include "galaxy_tables.h"
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
+#include "model/name_placement.h"
+#include "platform/codepage.h"
+#include "platform/surfaces.h"
+#include "platform/win.h"
+#include "print/label_font.h"
+#include "view/display_options.h"
+#include "view/map_renderer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Drawing coordinates are 16-bit: the map area and the squares of the planets on its
+// far edges, 20 twips beyond, must stay within 32767 twips.
+constexpr int32_t kMaxExtent = 32767 - 20;
+// Room around the map area for the labels and squares of planets on its edges.
+constexpr int32_t kMargin = 360;
+// SVG coordinates are CSS pixels.
+constexpr int16_t kSvgDpi = 96;
+
+const QCommandLineOption kZoom("zoom", "Zoom level, twips per galaxy unit: 1 to 36 (default 8).",
+                               "N", "8");
+const QCommandLineOption kFrom("from",
+                               "Galaxy point at the bottom-left corner (default: the galaxy "
+                               "range's bottom-left corner).",
+                               "X,Y");
+const QCommandLineOption kSize("size", "Width and height in galaxy units (default: the range).",
+                               "W,H");
+const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
+const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
+const QCommandLineOption kNoGrid("no-grid", "Leave out the coordinate grid.");
+const QCommandLineOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N",
+                              "96");
+
+std::optional<long> Number(const QString& text, long min, long max) {
+    bool ok = false;
+    long value = text.toLong(&ok);
+    if (!ok || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::pair<long, long>> Pair(const QString& text, long min, long max) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    auto a = Number(parts[0].trimmed(), min, max);
+    auto b = Number(parts[1].trimmed(), min, max);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(*a, *b);
+}
+
+int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
+    return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
+                      value.toStdString() + "': " + expected);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Erases the picture white, as a window's background brush does, and draws the map as
+// the screen does: MM_TWIPS, logical (0, 0) at the map area's bottom-left corner, here
+// inside a margin.
+void Draw(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, int32_t w, int32_t h,
+          int32_t widthPx, int32_t heightPx) {
+    HPEN hpOld = SelectObject(hdc, GetStockObject(NULL_PEN));
+    SelectObject(hdc, GetStockObject(WHITE_BRUSH));
+    // Without a pen the fill stops one pixel short of the right and bottom corner.
+    Rectangle(hdc, 0, 0, int16_t(widthPx + 1), int16_t(heightPx + 1));
+    SelectObject(hdc, hpOld);
+    SetMapMode(hdc, MM_TWIPS);
+    SetViewportOrg(hdc, int16_t(kMargin * dpi / 1440), int16_t((kMargin + h) * dpi / 1440));
+    XYMap(hdc, hPlanets, &options, uint32_t(w), uint32_t(h));
+}
+
+int32_t Pixels(int32_t twips, int16_t dpi) {
+    return int32_t(std::lround(double(twips) * dpi / 1440));
+}
+
+} // namespace
+
+void DeclareRender(QCommandLineParser& parser) {
+    parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kDpi});
+    parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
+                                 "[DIR]");
+    parser.addPositionalArgument("OUT", "Picture to write: a .png or .svg file.", "OUT");
+}
+
+int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.size() > 2) {
+        return UsageError("render takes an optional directory and the picture to write");
+    }
+    const std::string dir =
+        arguments.size() == 2 ? QFile::encodeName(arguments[0]).toStdString() : ".";
+    const QString out = arguments.back();
+    const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
+    if (!svg && !out.endsWith(".png", Qt::CaseInsensitive)) {
+        return UsageError("the picture '" + out.toStdString() + "' must end in .png or .svg");
+    }
+    auto zoom = Number(parser.value(kZoom), ZOOM_MIN, ZOOM_MAX);
+    if (!zoom) {
+        return BadValue(kZoom, parser.value(kZoom), "a zoom level from 1 to 36");
+    }
+    auto dpi = Number(parser.value(kDpi), 24, 1200);
+    if (!dpi) {
+        return BadValue(kDpi, parser.value(kDpi), "pixels per inch from 24 to 1200");
+    }
+    std::optional<std::pair<long, long>> from, size;
+    if (parser.isSet(kFrom) && !(from = Pair(parser.value(kFrom), 0, 65535))) {
+        return BadValue(kFrom, parser.value(kFrom), "two galaxy coordinates X,Y from 0 to 65535");
+    }
+    if (parser.isSet(kSize) && !(size = Pair(parser.value(kSize), 1, 65535))) {
+        return BadValue(kSize, parser.value(kSize), "a width and height W,H in galaxy units");
+    }
+
+    GalaxyTables tables;
+    if (!tables.ok()) {
+        PrintError("cannot allocate the galaxy tables");
+        return kExitGalaxyError;
+    }
+    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
+        PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
+        return kExitGalaxyError;
+    }
+    // What the program does at start before it first paints.
+    MakeLabelFont();
+    OrderPlanetNames(hPlanets);
+
+    DISPLAY_OPTIONS options = DisplayOptions;
+    options.iZoom = int16_t(*zoom);
+    options.xOffset = from ? int32_t(from->first) : wGalaxyXFrom;
+    options.yOffset = from ? int32_t(from->second) : wGalaxyYFrom;
+    options.bNames = parser.isSet(kNoNames) ? 0 : 1;
+    options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
+    options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
+    const long units[2] = {size ? size->first : long(wGalaxyXTo) - wGalaxyXFrom,
+                           size ? size->second : long(wGalaxyYTo) - wGalaxyYFrom};
+    const int32_t w = int32_t(units[0] * *zoom), h = int32_t(units[1] * *zoom);
+    if (w <= 0 || h <= 0 || w > kMaxExtent || h > kMaxExtent) {
+        return UsageError("the map would be " + std::to_string(units[0]) + " by " +
+                          std::to_string(units[1]) + " galaxy units at zoom " +
+                          std::to_string(*zoom) + ", " + std::to_string(w) + " by " +
+                          std::to_string(h) + " twips; drawing reaches " +
+                          std::to_string(kMaxExtent) + " twips at most, so use a smaller "
+                          "--size or --zoom (at most " + std::to_string(kMaxExtent / *zoom) +
+                          " units a side at this zoom)");
+    }
+
+    const int16_t pictureDpi = svg ? kSvgDpi : int16_t(*dpi);
+    const int32_t widthPx = Pixels(w + 2 * kMargin, pictureDpi);
+    const int32_t heightPx = Pixels(h + 2 * kMargin, pictureDpi);
+    QByteArray bytes;
+    if (svg) {
+        QBuffer buffer(&bytes);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(widthPx, heightPx));
+        generator.setViewBox(QRect(0, 0, widthPx, heightPx));
+        generator.setResolution(kSvgDpi);
+        char szName[GALAXY_NAME_BUFFER];
+        generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
+        HDC hdc = platform::CreateSvgDC(&generator);
+        Draw(hdc, kSvgDpi, options, w, h, widthPx, heightPx);
+        DeleteDC(hdc);
+    } else {
+        QImage image(widthPx, heightPx, QImage::Format_RGB32);
+        if (image.isNull()) {
+            PrintError("cannot make a picture of " + std::to_string(widthPx) + " by " +
+                       std::to_string(heightPx) + " pixels");
+            return kExitGalaxyError;
+        }
+        const int dotsPerMeter = int(std::lround(*dpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        HDC hdc = platform::CreateImageDC(&image, pictureDpi);
+        Draw(hdc, pictureDpi, options, w, h, widthPx, heightPx);
+        DeleteDC(hdc);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    DeleteObject(hfFont);
+    hfFont = 0;
+    if (bytes.isEmpty() || !WriteFile(out, bytes)) {
+        PrintError("cannot write " + out.toStdString());
+        return kExitGalaxyError;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,7 @@
+// zenorama-galaxy render [DIR] OUT: the map as the program draws it, to PNG or SVG.
+#pragma once
+
+#include "command.h"
+
+void DeclareRender(QCommandLineParser& parser);
+int RunRender(const QCommandLineParser& parser, const QStringList& arguments);
