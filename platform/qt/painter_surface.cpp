@@ -3,6 +3,8 @@
 #include "platform/codepage.h"
 #include "platform/qt/font_faces.h"
 
+#include <QPaintEngine>
+
 namespace platform {
 
 QString AnsiToQString(std::string_view text) {
@@ -21,9 +23,35 @@ QString AnsiToQString(std::string_view text) {
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
+namespace {
+
+QPen ToQPen(const RealPen& pen) {
+    if (pen.style == PS_NULL) {
+        return QPen(Qt::NoPen);
+    }
+    Qt::PenStyle style = pen.style == PS_DOT            ? Qt::DotLine
+                         : pen.style == PS_DASH         ? Qt::DashLine
+                         : pen.style == PS_DASHDOT      ? Qt::DashDotLine
+                         : pen.style == PS_DASHDOTDOT   ? Qt::DashDotDotLine
+                                                        : Qt::SolidLine;
+    // Flat caps leave the end point of a line undrawn.
+    QPen q(QBrush(ToQColor(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap,
+           Qt::MiterJoin);
+    q.setCosmetic(pen.width <= 1);
+    return q;
+}
+
+bool SamePen(const RealPen& a, const RealPen& b) {
+    return a.style == b.style && a.width == b.width && a.color == b.color;
+}
+
+} // namespace
+
 void PainterSurface::setPainter(QPainter* painter) {
     painter_ = painter;
     painterFont_ = nullptr;
+    painterPenSet_ = false;
+    painterBrushSet_ = false;
     if (painter_) {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -31,29 +59,71 @@ void PainterSurface::setPainter(QPainter* painter) {
 }
 
 PainterSurface::Realised& PainterSurface::realise(const RealFont& font) {
+    if (lastFont_ && lastFont_->pixelHeight == font.pixelHeight && lastFont_->desc == *font.desc) {
+        return *lastFont_;
+    }
     for (Realised& r : fonts_) {
         if (r.pixelHeight == font.pixelHeight && r.desc == *font.desc) {
+            lastFont_ = &r;
             return r;
         }
     }
     if (fonts_.size() >= 8) {
-        painterFont_ = nullptr;
         fonts_.erase(fonts_.begin());
     }
     QFont q = RealizeFont(*font.desc, font.pixelHeight, caps().dpiY);
-    fonts_.push_back({*font.desc, font.pixelHeight, q, QFontMetrics(q)});
-    painterFont_ = nullptr; // the vector may have moved
+    fonts_.push_back(
+        {*font.desc, font.pixelHeight, q, QFontMetrics(q), QFontMetricsF(q).ascent(), {}});
+    // The vector may have moved its fonts.
+    painterFont_ = nullptr;
+    lastRun_ = nullptr;
+    lastFont_ = &fonts_.back();
     return fonts_.back();
 }
 
-TextBox PainterSurface::measure(const RealFont& font, std::string_view text) {
-    const QFontMetrics& m = realise(font).metrics;
-    return {m.horizontalAdvance(AnsiToQString(text)), m.ascent() + m.descent(), m.ascent()};
+const PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view text) {
+    if (lastRun_ && lastRunFont_ == &font && lastText_ == text) {
+        return *lastRun_;
+    }
+    auto it = font.runs.find(std::string(text));
+    if (it == font.runs.end()) {
+        // Enough for every label and grid value of a map; beyond that, start again.
+        if (font.runs.size() >= 4096) {
+            font.runs.clear();
+        }
+        QString q = AnsiToQString(text);
+        QStaticText laidOut(q);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font.font);
+        it = font.runs.emplace(std::string(text), Run{laidOut, font.metrics.horizontalAdvance(q)})
+                 .first;
+    }
+    lastText_.assign(text);
+    lastRun_ = &it->second;
+    lastRunFont_ = &font;
+    return it->second;
 }
 
-void PainterSurface::usePen(const QPen& pen) {
-    if (painter_->pen() != pen) {
-        painter_->setPen(pen);
+TextBox PainterSurface::measure(const RealFont& font, std::string_view text) {
+    Realised& r = realise(font);
+    const QFontMetrics& m = r.metrics;
+    return {run(r, text).width, m.ascent() + m.descent(), m.ascent()};
+}
+
+void PainterSurface::usePen(const RealPen& pen) {
+    if (!painterPenSet_ || !SamePen(pen, painterPen_)) {
+        painter_->setPen(ToQPen(pen));
+        painterPen_ = pen;
+        painterPenSet_ = true;
+    }
+}
+
+void PainterSurface::useBrush(const BrushDesc& brush) {
+    if (!painterBrushSet_ || !(brush == painterBrush_)) {
+        painter_->setBrush(brush.style == kBrushNull ? QBrush(Qt::NoBrush)
+                                                     : QBrush(ToQColor(brush.color)));
+        painterBrush_ = brush;
+        painterBrushSet_ = true;
     }
 }
 
@@ -63,7 +133,8 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
     if (!painter_) {
         return;
     }
-    const Realised& r = realise(font);
+    Realised& r = realise(font);
+    const Run& laidOut = run(r, text);
     if (background) {
         painter_->fillRect(QRect(p.x, p.y, box.width, box.height), ToQColor(*background));
     }
@@ -71,35 +142,21 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
         painter_->setFont(r.font);
         painterFont_ = &r;
     }
-    usePen(QPen(ToQColor(color)));
-    painter_->drawText(QPoint(p.x, p.y + box.ascent), AnsiToQString(text));
-}
-
-namespace {
-
-QPen ToQPen(const RealPen& pen) {
-    if (pen.style == PS_NULL) {
-        return QPen(Qt::NoPen);
+    usePen({PS_SOLID, 0, color});
+    if (painter_->paintEngine()->type() == QPaintEngine::Raster) {
+        // A static text hangs from its top at the font's exact ascent; the box's
+        // baseline lies at the rounded one.
+        painter_->drawStaticText(QPointF(p.x, p.y + box.ascent - r.exactAscent), laidOut.text);
+    } else {
+        painter_->drawText(QPoint(p.x, p.y + box.ascent), laidOut.text.text());
     }
-    Qt::PenStyle style = pen.style == PS_DOT       ? Qt::DotLine
-                         : pen.style == PS_DASH    ? Qt::DashLine
-                         : pen.style == PS_DASHDOT ? Qt::DashDotLine
-                         : pen.style == PS_DASHDOTDOT ? Qt::DashDotDotLine
-                                                      : Qt::SolidLine;
-    // Flat caps leave the end point of a line undrawn.
-    QPen q(QBrush(ToQColor(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap,
-           Qt::MiterJoin);
-    q.setCosmetic(pen.width <= 1);
-    return q;
 }
-
-} // namespace
 
 void PainterSurface::drawLine(const RealPen& pen, DevicePoint from, DevicePoint to) {
     if (!painter_) {
         return;
     }
-    usePen(ToQPen(pen));
+    usePen(pen);
     painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
@@ -107,10 +164,8 @@ void PainterSurface::drawRectangle(const RealPen& pen, const BrushDesc& brush, D
     if (!painter_) {
         return;
     }
-    QPen q = ToQPen(pen);
-    usePen(q);
-    painter_->setBrush(brush.style == kBrushNull ? QBrush(Qt::NoBrush)
-                                                 : QBrush(ToQColor(brush.color)));
+    usePen(pen);
+    useBrush(brush);
     // An outlined QRect covers one pixel more than its size; the figure ends one pixel
     // before its right and bottom coordinates.
     painter_->drawRect(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));

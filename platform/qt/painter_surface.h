@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -27,19 +30,40 @@ class PainterSurface : public Surface {
     void drawRectangle(const RealPen& pen, const BrushDesc& brush, DeviceRect r) override;
 
   private:
+    // A text laid out once in a font: a map draws the same labels at every paint, and
+    // laying text out costs more than drawing it.
+    struct Run {
+        QStaticText text;
+        int32_t width;
+    };
     struct Realised {
         FontDesc desc;
         int32_t pixelHeight;
         QFont font;
         QFontMetrics metrics;
+        qreal exactAscent;
+        std::unordered_map<std::string, Run> runs;
     };
     Realised& realise(const RealFont& font);
-    void usePen(const QPen& pen);
+    // TextOut measures its text and then draws it: the second look-up is the last one.
+    const Run& run(Realised& font, std::string_view text);
+    // The painter's pen and brush change only when a call needs other ones; text is
+    // drawn with the pen of its colour.
+    void usePen(const RealPen& pen);
+    void useBrush(const BrushDesc& brush);
 
     QPainter* painter_ = nullptr;
     // A few fonts realised lately; a map uses one or two.
     std::vector<Realised> fonts_;
     const Realised* painterFont_ = nullptr;
+    Realised* lastFont_ = nullptr;
+    std::string lastText_;
+    const Run* lastRun_ = nullptr;
+    const Realised* lastRunFont_ = nullptr;
+    RealPen painterPen_{};
+    BrushDesc painterBrush_{};
+    bool painterPenSet_ = false;
+    bool painterBrushSet_ = false;
 };
 
 QString AnsiToQString(std::string_view text);
