@@ -38,6 +38,7 @@ inline constexpr UINT WM_CTLCOLOR = 0x0019;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
@@ -54,6 +55,26 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_USER = 0x0400;
+
+// Virtual keys (wParam of WM_KEYDOWN/WM_KEYUP).
+inline constexpr WPARAM VK_BACK = 0x08;
+inline constexpr WPARAM VK_TAB = 0x09;
+inline constexpr WPARAM VK_RETURN = 0x0D;
+inline constexpr WPARAM VK_SHIFT = 0x10;
+inline constexpr WPARAM VK_CONTROL = 0x11;
+inline constexpr WPARAM VK_MENU = 0x12;
+inline constexpr WPARAM VK_ESCAPE = 0x1B;
+inline constexpr WPARAM VK_SPACE = 0x20;
+inline constexpr WPARAM VK_PRIOR = 0x21;
+inline constexpr WPARAM VK_NEXT = 0x22;
+inline constexpr WPARAM VK_END = 0x23;
+inline constexpr WPARAM VK_HOME = 0x24;
+inline constexpr WPARAM VK_LEFT = 0x25;
+inline constexpr WPARAM VK_UP = 0x26;
+inline constexpr WPARAM VK_RIGHT = 0x27;
+inline constexpr WPARAM VK_DOWN = 0x28;
+inline constexpr WPARAM VK_DELETE = 0x2E;
+inline constexpr WPARAM VK_F1 = 0x70;
 
 // Mouse key state in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -159,8 +180,17 @@ inline constexpr DWORD SBS_HORZ = 0x0000;
 inline constexpr DWORD SBS_VERT = 0x0001;
 
 // ---- Control messages and notifications (16-bit values) -----------------
+inline constexpr UINT BM_GETCHECK = WM_USER + 0;
+inline constexpr UINT BM_SETCHECK = WM_USER + 1;
+inline constexpr UINT BM_GETSTATE = WM_USER + 2;
+inline constexpr UINT BM_SETSTATE = WM_USER + 3;
+inline constexpr WPARAM BST_UNCHECKED = 0;
+inline constexpr WPARAM BST_CHECKED = 1;
+
 inline constexpr UINT EM_GETSEL = WM_USER + 0;
 inline constexpr UINT EM_SETSEL = WM_USER + 1;
+inline constexpr UINT EM_GETMODIFY = WM_USER + 8;
+inline constexpr UINT EM_SETMODIFY = WM_USER + 9;
 inline constexpr UINT EM_LIMITTEXT = WM_USER + 21;
 
 inline constexpr UINT LB_ADDSTRING = WM_USER + 1;
@@ -204,8 +234,12 @@ inline constexpr WORD EN_UPDATE = 0x0400;
 inline constexpr WORD EN_MAXTEXT = 0x0501;
 inline constexpr WORD LBN_SELCHANGE = 1;
 inline constexpr WORD LBN_DBLCLK = 2;
+inline constexpr WORD LBN_SETFOCUS = 4;
+inline constexpr WORD LBN_KILLFOCUS = 5;
 inline constexpr WORD CBN_SELCHANGE = 1;
 inline constexpr WORD CBN_DBLCLK = 2;
+inline constexpr WORD CBN_SETFOCUS = 3;
+inline constexpr WORD CBN_KILLFOCUS = 4;
 inline constexpr WORD CBN_EDITCHANGE = 5;
 inline constexpr WORD CBN_EDITUPDATE = 6;
 
@@ -225,6 +259,11 @@ inline constexpr int16_t SB_CTL = 2;
 
 // System commands.
 inline constexpr WPARAM SC_CLOSE = 0xF060;
+
+// PeekMessage.
+inline constexpr UINT PM_NOREMOVE = 0x0000;
+inline constexpr UINT PM_REMOVE = 0x0001;
+
 
 // ---- ShowWindow, SetWindowPos -------------------------------------------
 inline constexpr int16_t SW_HIDE = 0;
@@ -257,6 +296,9 @@ inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONASTERISK = 0x0040;
 inline constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr UINT MB_DEFBUTTON1 = 0x0000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
 inline constexpr UINT MB_APPLMODAL = 0x0000;
 inline constexpr UINT MB_SYSTEMMODAL = 0x1000;
 inline constexpr UINT MB_TASKMODAL = 0x2000;
@@ -288,8 +330,18 @@ inline const LPCSTR IDC_WAIT = MAKEINTRESOURCE(32514);
 inline const LPCSTR IDC_CROSS = MAKEINTRESOURCE(32515);
 inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
 
+inline constexpr int16_t COLOR_SCROLLBAR = 0;
+inline constexpr int16_t COLOR_BACKGROUND = 1;
+inline constexpr int16_t COLOR_ACTIVECAPTION = 2;
+inline constexpr int16_t COLOR_INACTIVECAPTION = 3;
+inline constexpr int16_t COLOR_MENU = 4;
 inline constexpr int16_t COLOR_WINDOW = 5;
+inline constexpr int16_t COLOR_WINDOWFRAME = 6;
+inline constexpr int16_t COLOR_MENUTEXT = 7;
 inline constexpr int16_t COLOR_WINDOWTEXT = 8;
+inline constexpr int16_t COLOR_CAPTIONTEXT = 9;
+inline constexpr int16_t COLOR_HIGHLIGHT = 13;
+inline constexpr int16_t COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int16_t COLOR_BTNFACE = 15;
 inline constexpr int16_t COLOR_BTNSHADOW = 16;
 inline constexpr int16_t COLOR_GRAYTEXT = 17;
@@ -303,6 +355,22 @@ struct MSG {
     LPARAM lParam;
     DWORD time;
     POINT pt;
+};
+
+// lParam of WM_CREATE points to this record.
+struct CREATESTRUCT {
+    void* lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int16_t cy;
+    int16_t cx;
+    int16_t y;
+    int16_t x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
 };
 
 struct WNDCLASS {
@@ -335,6 +403,7 @@ void MoveWindow(HWND hwnd, int16_t x, int16_t y, int16_t width, int16_t height, 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int16_t x, int16_t y, int16_t cx, int16_t cy,
                   UINT flags);
 HWND GetParent(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL IsWindowVisible(HWND hwnd);
@@ -352,9 +421,12 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int16_t exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
 LONG DispatchMessage(const MSG* msg);
 BOOL IsDialogMessage(HWND hDlg, MSG* msg);
+// Negative while the key is down.
+int16_t GetKeyState(int16_t virtualKey);
 
 // ---- Scroll bars ---------------------------------------------------------
 int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw);
@@ -369,6 +441,12 @@ BOOL SetMenu(HWND hwnd, HMENU menu);
 BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL DestroyMenu(HMENU menu);
+HMENU GetSubMenu(HMENU menu, int16_t position);
+int16_t GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int16_t position);
+UINT GetMenuState(HMENU menu, UINT id, UINT flags);
+int16_t GetMenuString(HMENU menu, UINT id, LPSTR buffer, int16_t maxCount, UINT flags);
+void DrawMenuBar(HWND hwnd);
 
 // ---- Message boxes, beeps, cursors, icons --------------------------------
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
@@ -395,3 +473,8 @@ void SetDlgItemText(HWND hDlg, int16_t id, LPCSTR text);
 UINT GetDlgItemInt(HWND hDlg, int16_t id, BOOL* translated, BOOL isSigned);
 void SetDlgItemInt(HWND hDlg, int16_t id, UINT value, BOOL isSigned);
 LRESULT SendDlgItemMessage(HWND hDlg, int16_t id, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+HWND GetNextDlgTabItem(HWND hDlg, HWND control, BOOL previous);
+// Base units of the dialog font: average character width in the low word, height in the high.
+LONG GetDialogBaseUnits();
+void MapDialogRect(HWND hDlg, RECT* rect);

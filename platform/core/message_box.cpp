@@ -1,0 +1,60 @@
+#include "platform/core/message_box.h"
+
+#include "platform/core/backend.h"
+#include "platform/core/services.h"
+
+#include <algorithm>
+
+namespace platform {
+
+std::vector<int16_t> MessageBoxButtons(UINT type) {
+    switch (type & 0x000F) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int16_t MessageBoxDefaultButton(UINT type) {
+    std::vector<int16_t> buttons = MessageBoxButtons(type);
+    size_t index = std::min<size_t>((type & 0x0F00) >> 8, buttons.size() - 1);
+    return buttons[index];
+}
+
+int16_t MessageBoxEscapeResult(UINT type) {
+    std::vector<int16_t> buttons = MessageBoxButtons(type);
+    for (int16_t wanted : {IDCANCEL, IDNO}) {
+        if (std::find(buttons.begin(), buttons.end(), wanted) != buttons.end()) {
+            return wanted;
+        }
+    }
+    return buttons.size() == 1 ? IDOK : 0;
+}
+
+} // namespace platform
+
+using namespace platform;
+
+int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    std::string shownText = text ? text : "";
+    std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
+    DriverState& driver = TheServices().driver;
+    int16_t result;
+    if (!driver.answers.empty()) {
+        MessageBoxAnswer answer = driver.answers.front();
+        driver.answers.pop_front();
+        result = answer.key ? backend::ShowMessageBox(owner, shownText, shownCaption, type,
+                                                      answer.key)
+                            : answer.result;
+    } else if (backend::IsOffscreen()) {
+        // No one can see or answer the box: it takes its default button.
+        result = MessageBoxDefaultButton(type);
+    } else {
+        result = backend::ShowMessageBox(owner, shownText, shownCaption, type, 0);
+    }
+    TheServices().driver.boxes.push_back({owner, shownText, shownCaption, type, result});
+    return result;
+}

@@ -1,0 +1,93 @@
+#include "platform/qt/cursors.h"
+
+#include "platform/core/backend.h"
+#include "platform/core/cursor.h"
+#include "platform/core/services.h"
+#include "platform/qt/peer.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
+
+namespace platform {
+
+namespace {
+
+QImage ImageOf(const ImageResource& image) {
+    QImage picture(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            picture.setPixel(x, y, image.pixels[y * image.width + x]);
+        }
+    }
+    return picture;
+}
+
+Qt::CursorShape StockShape(WORD number) {
+    switch (number) {
+    case 32513: return Qt::IBeamCursor;
+    case 32514: return Qt::WaitCursor;
+    case 32515: return Qt::CrossCursor;
+    case 32516: return Qt::UpArrowCursor;
+    case 32642: return Qt::SizeFDiagCursor;
+    case 32643: return Qt::SizeBDiagCursor;
+    case 32644: return Qt::SizeHorCursor;
+    case 32645: return Qt::SizeVerCursor;
+    case 32646: return Qt::SizeAllCursor;
+    case 32648: return Qt::ForbiddenCursor;
+    case 32650: return Qt::BusyCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+QCursor CursorFor(HCURSOR cursor, bool blankForNone) {
+    if (cursor == 0) {
+        return blankForNone ? QCursor(Qt::BlankCursor) : QCursor(Qt::ArrowCursor);
+    }
+    Cursor* object = Handles().get<Cursor>(cursor);
+    if (!object) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    if (object->image) {
+        return QCursor(QPixmap::fromImage(ImageOf(*object->image)), object->image->hotX,
+                       object->image->hotY);
+    }
+    return QCursor(StockShape(object->stock));
+}
+
+QIcon IconFor(HICON icon) {
+    Icon* object = Handles().get<Icon>(icon);
+    if (!object) {
+        return QIcon();
+    }
+    if (object->image) {
+        return QIcon(QPixmap::fromImage(ImageOf(*object->image)));
+    }
+    return QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
+}
+
+namespace backend {
+
+void ApplyCursor(HCURSOR cursor) {
+    // Every window that relies on SetCursor (no class cursor) shows the new one.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        HWND hwnd = WindowOfWidget(widget);
+        QtPeer* peer = QtPeerOf(hwnd);
+        if (peer && peer->client() == widget) {
+            peer->cursorChanged(cursor);
+        }
+    }
+}
+
+POINT CursorPos() {
+    QPoint point = QCursor::pos();
+    return {static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y())};
+}
+
+void MoveCursor(POINT screen) { QCursor::setPos(screen.x, screen.y); }
+
+} // namespace backend
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/qt/input_router.h"
+
+#include "platform/core/focus.h"
+#include "platform/core/services.h"
+#include "platform/qt/peer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+
+// The virtual key of a key that goes through the message queue, or 0.
+WPARAM QueuedKey(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        return 0;
+    }
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+InputRouter::InputRouter() {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &InputRouter::focusChanged);
+}
+
+InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    Services& services = TheServices();
+    services.shiftDown = (key->modifiers() & Qt::ShiftModifier) != 0;
+    services.controlDown = (key->modifiers() & Qt::ControlModifier) != 0;
+    WPARAM virtualKey = QueuedKey(key);
+    HWND hwnd = watched->isWidgetType() ? WindowOfWidget(static_cast<QWidget*>(watched)) : 0;
+    if (!virtualKey || !hwnd) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        PostMessage(hwnd, WM_KEYDOWN, virtualKey, 1);
+    }
+    return true;
+}
+
+void InputRouter::focusChanged(QWidget*, QWidget* now) {
+    if (!HaveServices()) {
+        return;
+    }
+    HWND to = now ? WindowOfWidget(now) : 0;
+    FocusMoved(TheServices().focus, to);
+}
+
+} // namespace platform

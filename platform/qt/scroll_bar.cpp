@@ -1,0 +1,73 @@
+#include "platform/qt/scroll_bar.h"
+
+#include "platform/core/scroll.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace platform {
+
+ScrollBarLink::ScrollBarLink(QScrollBar* scrollBar, HWND hwnd, int16_t bar)
+    : QObject(scrollBar), scrollBar_(scrollBar), hwnd_(hwnd), bar_(bar) {
+    scrollBar->setSingleStep(1);
+    scrollBar->setPageStep(1);
+    scrollBar->installEventFilter(this);
+    connect(scrollBar, &QAbstractSlider::actionTriggered, this, &ScrollBarLink::onAction);
+    connect(scrollBar, &QAbstractSlider::sliderReleased, this, &ScrollBarLink::onReleased);
+}
+
+void ScrollBarLink::Show(QScrollBar* scrollBar, const ScrollState& state) {
+    QSignalBlocker block(scrollBar);
+    scrollBar->setRange(std::min(state.min, state.max), std::max(state.min, state.max));
+    scrollBar->setValue(state.pos);
+    scrollBar->setSliderPosition(state.pos);
+}
+
+void ScrollBarLink::onAction(int action) {
+    WPARAM code;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+    case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+    case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+    case QAbstractSlider::SliderMove:
+        // The thumb follows the mouse while it is dragged.
+        ReportScroll(hwnd_, bar_, SB_THUMBTRACK,
+                     static_cast<int16_t>(scrollBar_->sliderPosition()));
+        return;
+    default: return;
+    }
+    const ScrollState* state = FindScrollState(hwnd_, bar_);
+    ReportScroll(hwnd_, bar_, code, state ? state->pos : 0);
+    restore();
+}
+
+void ScrollBarLink::onReleased() {
+    ReportScroll(hwnd_, bar_, SB_THUMBPOSITION,
+                 static_cast<int16_t>(scrollBar_->sliderPosition()));
+    ReportScroll(hwnd_, bar_, SB_ENDSCROLL, 0);
+    restore();
+}
+
+void ScrollBarLink::restore() {
+    if (const ScrollState* state = FindScrollState(hwnd_, bar_)) {
+        Show(scrollBar_, *state);
+    }
+}
+
+bool ScrollBarLink::eventFilter(QObject*, QEvent* event) {
+    // The end of a line or page action: the button or key is let go. A dragged thumb
+    // ends its own way (onReleased).
+    bool ended = (event->type() == QEvent::MouseButtonRelease && !scrollBar_->isSliderDown()) ||
+                 event->type() == QEvent::KeyRelease;
+    if (ended && IsWindow(hwnd_)) {
+        ReportScroll(hwnd_, bar_, SB_ENDSCROLL, 0);
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/qt/window_bridge.h"
+
+#include "platform/core/window.h"
+#include "platform/qt/peer.h"
+
+namespace platform {
+
+QWidget* WindowClientWidget(HWND hwnd) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    return peer ? peer->client() : nullptr;
+}
+
+bool WindowHasOwnDC(HWND hwnd) {
+    Window* window = FindWindowObject(hwnd);
+    return window && (window->windowClass->style & CS_OWNDC);
+}
+
+bool WindowIsPainting(HWND hwnd) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    return peer && peer->isPainting();
+}
+
+} // namespace platform

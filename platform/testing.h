@@ -1,0 +1,105 @@
+// The test driver: lets tests answer message boxes, count beeps, script modal dialogs from
+// inside their loops and act as the user on windows and controls. Everything here goes
+// through the same widgets and signals as real input, so a test sees what a user would.
+#pragma once
+
+#include "platform/winuser.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+// ---- Message boxes -------------------------------------------------------
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;    // as passed, "\n" line breaks included
+    std::string caption; // as shown: "Error" when none was given
+    UINT flags;
+    int16_t result; // the answer the box returned
+};
+
+// The next message box returns this answer (IDOK, IDYES ...) without being shown.
+void QueueMessageBoxAnswer(int16_t answer);
+// The next message box is shown for real and this key (VK_ESCAPE, VK_RETURN ...) is pressed
+// in it; it returns what the box makes of the key.
+void QueueMessageBoxKey(WPARAM virtualKey);
+// Boxes shown since the last ClearRecords, oldest first. A box for which no answer was
+// queued returns its default button when no one can answer it (offscreen platform).
+const std::vector<MessageBoxRecord>& MessageBoxes();
+size_t PendingMessageBoxAnswers();
+
+// ---- Beeps ---------------------------------------------------------------
+int BeepCount();
+
+// ---- Modal dialogs -------------------------------------------------------
+// A script runs with the dialog's handle once the dialog named templateName (ignoring
+// case; "" for any dialog) is up and its modal loop runs. Scripts run in the order queued.
+// If the dialog is still open after its script and after the messages the script left,
+// it is ended with -1 and its name is recorded in DialogsLeftOpen.
+using DialogScript = std::function<void(HWND hDlg)>;
+void QueueDialogScript(const std::string& templateName, DialogScript script);
+size_t PendingDialogScripts();
+// Names of modal dialogs that were ended by the driver: with no script queued on the
+// offscreen platform, or left open by their script.
+const std::vector<std::string>& DialogsLeftOpen();
+
+// Forgets recorded boxes, beeps and left-open dialogs, and any queued answers and scripts.
+void ClearRecords();
+
+// ---- Input ---------------------------------------------------------------
+// Every action below delivers real Qt input events and then handles the messages that
+// they queued, offering each to the dialog it belongs to (IsDialogMessage), as the
+// program's message loops do.
+
+// Handles the queued messages (not WM_QUIT) as above.
+void ProcessMessages();
+
+// Keyboard focus to the control, as a mouse click on it would give.
+void ClickToFocus(HWND control);
+// Types the characters into an edit control (or a combo box's edit field) at the caret.
+void TypeText(HWND edit, const std::string& text);
+// Selects the whole text of the edit and types text over it ("" clears it).
+void ReplaceText(HWND edit, const std::string& text);
+// Presses and releases a key in the window that has the focus (or in hwnd, if not 0).
+void PressKey(WPARAM virtualKey, bool shift = false, HWND hwnd = 0);
+// A left click on a push button, check box or radio button.
+void ClickButton(HWND button);
+// A click on a list box item, or a double-click.
+void ClickListItem(HWND listBox, int index);
+void DoubleClickListItem(HWND listBox, int index);
+// Chooses an item from a combo box's list as the user does with the drop-down.
+void ChooseComboItem(HWND comboBox, int index);
+
+// Mouse input on a window's client area, at a client point. buttons are MK_LBUTTON and
+// MK_RBUTTON held after the event; press/release name the one button that changes.
+void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
+void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
+void MouseMove(HWND hwnd, POINT client, WPARAM buttons);
+
+// A user action on a scroll bar: the bar of a window (SB_HORZ, SB_VERT) or a scroll bar
+// control (SB_CTL). code is SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN or
+// SB_THUMBPOSITION; for the last the thumb is dragged to position and released (which
+// sends SB_THUMBTRACK on the way).
+void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position = 0);
+
+// Chooses the menu item with this id from the window's menu bar, as a click would.
+// Returns false when the window's menu has no enabled item with the id.
+bool ChooseMenuItem(HWND hwnd, UINT id);
+// Closes a window from its title bar (the system menu's Close).
+void CloseFromTitleBar(HWND hwnd);
+
+// ---- Looking -------------------------------------------------------------
+// The text shown by a menu item ("&Save galaxy"), and whether it is checked / enabled.
+std::string MenuItemText(HWND hwnd, UINT id);
+bool MenuItemChecked(HWND hwnd, UINT id);
+// Top-level menu titles in the order they appear from left to right on the bar.
+std::vector<std::string> MenuBarTitles(HWND hwnd);
+// Saves what the window shows, as a PNG file. Returns false if it could not be written.
+bool SaveWindowImage(HWND hwnd, const std::string& pngPath);
+// The cursor that the window's client area shows, read back from its widget: the handle
+// that LoadCursor(0, IDC_...) gives for a stock shape, or that of a loaded cursor.
+HCURSOR ClientCursor(HWND hwnd);
+
+} // namespace platform::testing
