@@ -96,8 +96,11 @@ std::string MenuItemText(HWND hwnd, UINT id);
 bool MenuItemChecked(HWND hwnd, UINT id);
 // Top-level menu titles in the order they appear from left to right on the bar.
 std::vector<std::string> MenuBarTitles(HWND hwnd);
-// Saves what the window shows, as a PNG file. Returns false if it could not be written.
+// Saves what the window shows on screen, as a PNG file; false if it could not be written.
 bool SaveWindowImage(HWND hwnd, const std::string& pngPath);
+// The colour shown at a point of the window's client area, as it is on screen (what was
+// painted last, not a fresh repaint).
+COLORREF ClientPixel(HWND hwnd, POINT client);
 // The cursor that the window's client area shows, read back from its widget: the handle
 // that LoadCursor(0, IDC_...) gives for a stock shape, or that of a loaded cursor.
 HCURSOR ClientCursor(HWND hwnd);

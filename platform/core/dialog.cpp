@@ -4,6 +4,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/control_colors.h"
+#include "platform/core/device_context.h"
 #include "platform/core/dialog_int.h"
 #include "platform/core/focus.h"
 #include "platform/core/names.h"
@@ -16,14 +17,6 @@
 namespace platform {
 
 namespace {
-
-// MulDiv: units × base / divisor, rounded half away from zero.
-int16_t MulDiv(int16_t units, int16_t base, int divisor) {
-    long product = static_cast<long>(units) * base;
-    long rounded = product >= 0 ? (product + divisor / 2) / divisor
-                                : -((-product + divisor / 2) / divisor);
-    return static_cast<int16_t>(rounded);
-}
 
 DialogState* DialogOf(HWND hDlg) {
     Window* window = FindWindowObject(hDlg);
@@ -193,9 +186,13 @@ void RunModalLoop(HWND hDlg) {
 
 } // namespace
 
-int16_t DialogUnitsToPixelsX(int16_t units, int16_t baseX) { return MulDiv(units, baseX, 4); }
+int16_t DialogUnitsToPixelsX(int16_t units, int16_t baseX) {
+    return static_cast<int16_t>(MulDiv(units, baseX, 4));
+}
 
-int16_t DialogUnitsToPixelsY(int16_t units, int16_t baseY) { return MulDiv(units, baseY, 8); }
+int16_t DialogUnitsToPixelsY(int16_t units, int16_t baseY) {
+    return static_cast<int16_t>(MulDiv(units, baseY, 8));
+}
 
 bool DispatchQueuedMessages() {
     Services& services = TheServices();

@@ -19,6 +19,7 @@ struct DialogState {
     bool ended = false; // EndDialog was called
     int16_t result = 0;
     bool initialising = false; // inside WM_INITDIALOG
+    HWND disabledOwner = 0;    // the owner a modal dialog disabled, until it ends
 };
 
 // The built-in class of every dialog; its procedure calls the dialog procedure first.

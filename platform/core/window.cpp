@@ -3,6 +3,7 @@
 #include "platform/core/window.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/control_colors.h"
 #include "platform/core/dialog.h"
 #include "platform/core/focus.h"
 #include "platform/core/menu.h"
@@ -261,6 +262,11 @@ BOOL ShowWindow(HWND hwnd, int16_t cmdShow) {
         return FALSE;
     }
     BOOL wasVisible = window->peer->isVisible() ? TRUE : FALSE;
+    if (cmdShow == SW_HIDE) {
+        window->style &= ~WS_VISIBLE;
+    } else {
+        window->style |= WS_VISIBLE;
+    }
     window->peer->show(cmdShow);
     if (cmdShow != SW_HIDE) {
         ClientAreaResized(hwnd);
@@ -275,8 +281,16 @@ void UpdateWindow(HWND hwnd) {
 }
 
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-    if (Window* window = FindWindowObject(hwnd)) {
-        window->peer->invalidate(rect, erase != FALSE);
+    Window* window = FindWindowObject(hwnd);
+    if (!window) {
+        return;
+    }
+    window->peer->invalidate(rect, erase != FALSE);
+    // What is repainted in a dialog asks again for its colours.
+    if (window->dialog) {
+        RefreshDialogColors(hwnd);
+    } else if (window->isChild() && FindDialogOf(window->parent) == window->parent) {
+        RefreshControlColors(hwnd);
     }
 }
 

@@ -23,8 +23,8 @@ class EditControl {
     virtual ~EditControl() = default;
     // Characters the user may type; 0 means the default (no practical limit).
     virtual void setLimit(int characters) = 0;
-    virtual void setSelection(int start, int end) = 0; // end -1: to the end
-    virtual DWORD selection() const = 0;               // MAKELONG(start, end)
+    virtual void selectText(int start, int end) = 0; // end -1: to the end
+    virtual DWORD selectedText() const = 0;          // MAKELONG(start, end)
     virtual bool isModified() const = 0;
     virtual void setModified(bool modified) = 0;
 };

@@ -83,9 +83,9 @@ std::unique_ptr<WindowPeer> CreateFramePeer(Window& window, const std::string& t
         frame->setWindowIcon(IconFor(window.windowClass->icon));
     }
     if (window.windowClass->cursor) {
-        frame->client->setCursor(CursorFor(window.windowClass->cursor));
+        ShowCursor(frame->client, window.windowClass->cursor);
     } else if (HCURSOR cursor = TheServices().cursor) {
-        frame->client->setCursor(CursorFor(cursor));
+        ShowCursor(frame->client, cursor);
     }
     if (child) {
         auto coordinate = [](int16_t value) { return value == CW_USEDEFAULT ? 0 : value; };

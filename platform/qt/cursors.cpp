@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
+#include <QVariant>
+#include <QWidget>
 
 namespace platform {
 
@@ -43,9 +45,9 @@ Qt::CursorShape StockShape(WORD number) {
 
 } // namespace
 
-QCursor CursorFor(HCURSOR cursor, bool blankForNone) {
+QCursor CursorFor(HCURSOR cursor) {
     if (cursor == 0) {
-        return blankForNone ? QCursor(Qt::BlankCursor) : QCursor(Qt::ArrowCursor);
+        return QCursor(Qt::BlankCursor);
     }
     Cursor* object = Handles().get<Cursor>(cursor);
     if (!object) {
@@ -56,6 +58,11 @@ QCursor CursorFor(HCURSOR cursor, bool blankForNone) {
                        object->image->hotY);
     }
     return QCursor(StockShape(object->stock));
+}
+
+void ShowCursor(QWidget* widget, HCURSOR cursor) {
+    widget->setCursor(CursorFor(cursor));
+    widget->setProperty("zenoramaCursor", QVariant::fromValue(static_cast<uint>(cursor)));
 }
 
 QIcon IconFor(HICON icon) {

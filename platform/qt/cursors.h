@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// The arrow for 0 or an unknown handle... except that SetCursor(0) hides the cursor, which
-// the caller asks for with blankForNone.
-QCursor CursorFor(HCURSOR cursor, bool blankForNone = true);
+// The arrow for an unknown handle; no cursor at all for 0 (SetCursor(0) hides it).
+QCursor CursorFor(HCURSOR cursor);
+// Shows the cursor over the widget and remembers which handle it is.
+void ShowCursor(QWidget* widget, HCURSOR cursor);
 QIcon IconFor(HICON icon);
 
 } // namespace platform

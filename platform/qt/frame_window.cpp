@@ -225,7 +225,7 @@ void FrameWindowPeer::menuChanged() {
 void FrameWindowPeer::cursorChanged(HCURSOR cursor) {
     Window* window = FindWindowObject(hwnd_);
     if (window && window->windowClass->cursor == 0) {
-        client()->setCursor(CursorFor(cursor));
+        ShowCursor(client(), cursor);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/peer.h"
 
+#include "platform/core/backend.h"
 #include "platform/core/window.h"
 #include "platform/qt/text.h"
 
@@ -110,7 +111,9 @@ void QtPeer::takeFocus(bool byTab) {
 }
 
 void QtPeer::activate() {
-    frame_->raise();
+    if (!backend::IsOffscreen()) {
+        frame_->raise(); // the offscreen platform has no stacking to change
+    }
     frame_->activateWindow();
 }
 
@@ -145,6 +148,9 @@ HWND WindowOfWidget(const QWidget* widget) {
         if (tag.isValid()) {
             auto hwnd = static_cast<HWND>(tag.toUInt());
             return IsWindow(hwnd) ? hwnd : 0;
+        }
+        if (widget->isWindow()) {
+            break; // a window of its own (a message box), not part of ours
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 #include "platform/core/backend.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/peer.h"
+#include "platform/winuser.h"
 
 #include <QApplication>
 #include <QFontMetrics>

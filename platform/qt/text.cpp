@@ -2,6 +2,8 @@
 
 #include "platform/codepage.h"
 
+#include <QList>
+
 namespace platform {
 
 QString ToQString(std::string_view ansi) {

@@ -1,0 +1,9 @@
+// The built-in window classes: "#32770" (dialogs), "BUTTON", "EDIT", "STATIC", "LISTBOX",
+// "COMBOBOX" and "SCROLLBAR", registered when the Application starts.
+#pragma once
+
+namespace platform {
+
+void RegisterSystemClasses();
+
+} // namespace platform

@@ -1,0 +1,397 @@
+// The test driver's input half: real Qt events on the widgets of windows and controls,
+// then the messages they queued, as a message loop would handle them.
+#include "platform/core/backend.h"
+#include "platform/core/dialog.h"
+#include "platform/core/window.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/frame_window.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/text.h"
+#include "platform/testing.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace platform::testing {
+
+namespace {
+
+QWidget* FrameOf(HWND hwnd) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    return peer ? peer->frame() : nullptr;
+}
+
+FrameWindowPeer* FramePeerOf(HWND hwnd) {
+    Window* window = FindWindowObject(hwnd);
+    return window ? dynamic_cast<FrameWindowPeer*>(window->peer.get()) : nullptr;
+}
+
+void Activate(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+        backend::ProcessEvents();
+    }
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+int QtKey(WPARAM virtualKey, bool shift) {
+    switch (virtualKey) {
+    case VK_TAB: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_F1: return Qt::Key_F1;
+    default:
+        return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')
+                   ? static_cast<int>(virtualKey)
+                   : 0;
+    }
+}
+
+Qt::MouseButton QtButton(WPARAM button) {
+    return button == MK_RBUTTON ? Qt::RightButton : Qt::LeftButton;
+}
+
+Qt::MouseButtons QtButtons(WPARAM buttons) {
+    Qt::MouseButtons result;
+    if (buttons & MK_LBUTTON) {
+        result |= Qt::LeftButton;
+    }
+    if (buttons & MK_RBUTTON) {
+        result |= Qt::RightButton;
+    }
+    return result;
+}
+
+void MouseEvent(HWND hwnd, QEvent::Type type, POINT client, Qt::MouseButton button,
+                WPARAM buttonsAfter) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    if (!peer) {
+        return;
+    }
+    SendMouse(peer->client(), type, ToQPoint(client), button, QtButtons(buttonsAfter));
+    ProcessMessages();
+}
+
+void TypeInto(QLineEdit* edit, const std::string& text) {
+    for (char c : text) {
+        QString character = ToQString(std::string(1, c));
+        SendKey(edit, static_cast<int>(character.at(0).toUpper().unicode()), Qt::NoModifier,
+                character);
+    }
+}
+
+QAction* MenuAction(HWND hwnd, UINT id) {
+    FrameWindowPeer* peer = FramePeerOf(hwnd);
+    MenuBarView* view = peer ? peer->menuBarView() : nullptr;
+    return view ? view->commandAction(id) : nullptr;
+}
+
+} // namespace
+
+void ProcessMessages() {
+    backend::ProcessEvents();
+    DispatchQueuedMessages();
+}
+
+void ClickToFocus(HWND control) {
+    QtPeer* peer = QtPeerOf(control);
+    if (!peer) {
+        return;
+    }
+    Activate(peer->client());
+    peer->client()->setFocus(Qt::MouseFocusReason);
+    ProcessMessages();
+}
+
+void TypeText(HWND edit, const std::string& text) {
+    QLineEdit* widget = EditWidgetOf(edit);
+    if (!widget) {
+        return;
+    }
+    ClickToFocus(edit);
+    TypeInto(widget, text);
+    ProcessMessages();
+}
+
+void ReplaceText(HWND edit, const std::string& text) {
+    QLineEdit* widget = EditWidgetOf(edit);
+    if (!widget) {
+        return;
+    }
+    ClickToFocus(edit);
+    widget->selectAll();
+    if (text.empty()) {
+        SendKey(widget, Qt::Key_Backspace, Qt::NoModifier, QString());
+    } else {
+        TypeInto(widget, text);
+    }
+    ProcessMessages();
+}
+
+void PressKey(WPARAM virtualKey, bool shift, HWND hwnd) {
+    QWidget* target = QApplication::focusWidget();
+    if (hwnd) {
+        QWidget* frame = FrameOf(hwnd);
+        if (!frame) {
+            return;
+        }
+        if (!target || (target != frame && !frame->isAncestorOf(target))) {
+            target = frame->focusProxy() ? frame->focusProxy() : frame;
+        }
+    } else if (!target) {
+        target = FrameOf(GetFocus());
+    }
+    int key = QtKey(virtualKey, shift);
+    if (!target || !key) {
+        return;
+    }
+    QString text;
+    if (virtualKey == VK_RETURN) {
+        text = QStringLiteral("\r");
+    } else if (virtualKey == VK_ESCAPE) {
+        text = QString(QChar(0x1B));
+    } else if (virtualKey == VK_TAB) {
+        text = QStringLiteral("\t");
+    } else if (virtualKey == VK_SPACE) {
+        text = QStringLiteral(" ");
+    }
+    SendKey(target, key, shift ? Qt::ShiftModifier : Qt::NoModifier, text);
+    ProcessMessages();
+}
+
+void ClickButton(HWND button) {
+    QWidget* widget = FrameOf(button);
+    if (!widget) {
+        return;
+    }
+    Activate(widget);
+    QPoint centre = widget->rect().center();
+    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    ProcessMessages();
+}
+
+void ClickListItem(HWND listBox, int index) {
+    QListWidget* list = ListWidgetOf(listBox);
+    if (!list || !list->item(index)) {
+        return;
+    }
+    Activate(list);
+    list->scrollToItem(list->item(index));
+    QPoint centre = list->visualItemRect(list->item(index)).center();
+    SendMouse(list->viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+              Qt::NoButton);
+    ProcessMessages();
+}
+
+void DoubleClickListItem(HWND listBox, int index) {
+    QListWidget* list = ListWidgetOf(listBox);
+    if (!list || !list->item(index)) {
+        return;
+    }
+    Activate(list);
+    list->scrollToItem(list->item(index));
+    QPoint centre = list->visualItemRect(list->item(index)).center();
+    QWidget* viewport = list->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    SendMouse(viewport, QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    ProcessMessages();
+}
+
+void ChooseComboItem(HWND comboBox, int index) {
+    QComboBox* combo = ComboWidgetOf(comboBox);
+    if (!combo || index < 0 || index >= combo->count()) {
+        return;
+    }
+    Activate(combo);
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+    backend::ProcessEvents();
+    QAbstractItemView* view = combo->view();
+    QModelIndex item = view->model()->index(index, combo->modelColumn(), view->rootIndex());
+    view->scrollTo(item);
+    QPoint centre = view->visualRect(item).center();
+    SendMouse(view->viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(view->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+              Qt::NoButton);
+    ProcessMessages();
+}
+
+void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter) {
+    MouseEvent(hwnd, QEvent::MouseButtonPress, client, QtButton(button), buttonsAfter);
+}
+
+void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter) {
+    MouseEvent(hwnd, QEvent::MouseButtonRelease, client, QtButton(button), buttonsAfter);
+}
+
+void MouseMove(HWND hwnd, POINT client, WPARAM buttons) {
+    MouseEvent(hwnd, QEvent::MouseMove, client, Qt::NoButton, buttons);
+}
+
+void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
+    QScrollBar* scrollBar = nullptr;
+    if (bar == SB_CTL) {
+        scrollBar = qobject_cast<QScrollBar*>(FrameOf(hwnd));
+    } else if (FrameWindowPeer* peer = FramePeerOf(hwnd); peer && (bar == SB_HORZ || bar == SB_VERT)) {
+        scrollBar = peer->frameWidget()->scrollBars[bar];
+    }
+    if (!scrollBar) {
+        return;
+    }
+    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+        // Drag the thumb there and let it go.
+        scrollBar->setSliderDown(true);
+        scrollBar->setSliderPosition(position);
+        scrollBar->setSliderDown(false);
+        ProcessMessages();
+        return;
+    }
+    // The keys of a focused scroll bar take the same actions as its arrows and page areas.
+    bool vertical = scrollBar->orientation() == Qt::Vertical;
+    int key;
+    switch (code) {
+    case SB_LINEUP: key = vertical ? Qt::Key_Up : Qt::Key_Left; break;
+    case SB_LINEDOWN: key = vertical ? Qt::Key_Down : Qt::Key_Right; break;
+    case SB_PAGEUP: key = Qt::Key_PageUp; break;
+    case SB_PAGEDOWN: key = Qt::Key_PageDown; break;
+    case SB_TOP: key = Qt::Key_Home; break;
+    case SB_BOTTOM: key = Qt::Key_End; break;
+    default: return;
+    }
+    SendKey(scrollBar, key, Qt::NoModifier, QString());
+    ProcessMessages();
+}
+
+bool ChooseMenuItem(HWND hwnd, UINT id) {
+    QAction* action = MenuAction(hwnd, id);
+    if (!action) {
+        return false;
+    }
+    action->trigger();
+    ProcessMessages();
+    return true;
+}
+
+void CloseFromTitleBar(HWND hwnd) {
+    if (QWidget* frame = FrameOf(hwnd)) {
+        frame->close();
+        ProcessMessages();
+    }
+}
+
+std::string MenuItemText(HWND hwnd, UINT id) {
+    QAction* action = MenuAction(hwnd, id);
+    return action ? FromQString(action->text()) : std::string();
+}
+
+bool MenuItemChecked(HWND hwnd, UINT id) {
+    QAction* action = MenuAction(hwnd, id);
+    return action && action->isChecked();
+}
+
+std::vector<std::string> MenuBarTitles(HWND hwnd) {
+    std::vector<std::string> titles;
+    FrameWindowPeer* peer = FramePeerOf(hwnd);
+    if (peer && peer->menuBarView()) {
+        for (const QString& title : peer->menuBarView()->titlesLeftToRight()) {
+            titles.push_back(FromQString(title));
+        }
+    }
+    return titles;
+}
+
+namespace {
+
+// What the screen shows of a widget, read back from the window system.
+QImage OnScreen(QWidget* widget) {
+    QWidget* window = widget->window();
+    QScreen* screen = window->screen();
+    if (!screen || !window->isVisible()) {
+        return QImage();
+    }
+    QPoint offset = widget->mapTo(window, QPoint(0, 0));
+    return screen
+        ->grabWindow(window->winId(), offset.x(), offset.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+} // namespace
+
+bool SaveWindowImage(HWND hwnd, const std::string& pngPath) {
+    QWidget* frame = FrameOf(hwnd);
+    if (!frame) {
+        return false;
+    }
+    QImage image = OnScreen(frame);
+    return !image.isNull() && image.save(QString::fromStdString(pngPath), "PNG");
+}
+
+COLORREF ClientPixel(HWND hwnd, POINT client) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    if (!peer) {
+        return 0;
+    }
+    QImage image = OnScreen(peer->client());
+    if (!image.valid(client.x, client.y)) {
+        return 0;
+    }
+    QColor color = image.pixelColor(client.x, client.y);
+    return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()),
+               static_cast<BYTE>(color.blue()));
+}
+
+HCURSOR ClientCursor(HWND hwnd) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    if (!peer) {
+        return 0;
+    }
+    QCursor cursor = peer->client()->cursor();
+    switch (cursor.shape()) {
+    case Qt::WaitCursor: return LoadCursor(0, IDC_WAIT);
+    case Qt::CrossCursor: return LoadCursor(0, IDC_CROSS);
+    case Qt::IBeamCursor: return LoadCursor(0, IDC_IBEAM);
+    case Qt::ArrowCursor: return LoadCursor(0, IDC_ARROW);
+    case Qt::BitmapCursor:
+        return static_cast<HCURSOR>(peer->client()->property("zenoramaCursor").toUInt());
+    default: return 0;
+    }
+}
+
+} // namespace platform::testing
