@@ -1,7 +1,7 @@
 #include "print/label_font.h"
 
-LOGFONT lfTemp = {-13, 0, 0, 0, FW_MEDIUM, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, DEFAULT_PITCH,
-                  "Courier"};
+LOGFONT lfTemp = {-13,          0, 0, 0, FW_MEDIUM,     0,        0, 0,
+                  ANSI_CHARSET, 0, 0, 0, DEFAULT_PITCH, "Courier"};
 HFONT hfFont = 0;
 COLORREF crColor = 0x000000;
 

@@ -12,18 +12,18 @@ inline constexpr int DISPLAY_TEXT_MAX = 40;
 
 #pragma pack(push, 1)
 struct DISPLAY_OPTIONS {
-    int16_t bNames;       // draw planet names
-    int16_t bIDs;         // draw planet numbers
-    int16_t bGrid;        // draw the coordinate grid
-    int16_t bMarkSheets;  // draw printer sheet boundaries and numbers
-    int16_t bXNumbers;    // grid x values along the top edge
-    int16_t bYNumbers;    // grid y values along the left edge; also gates the sheet rows
-    uint16_t iGridSize[ZOOM_MAX]; // grid spacing in galaxy units, indexed by iZoom - 1
-    int16_t iZoom;        // twips per galaxy unit, 1 to 36
-    int32_t xOffset;      // galaxy x at the left edge of the drawing
-    int32_t yOffset;      // galaxy y at the bottom edge of the drawing
+    int16_t bNames;                // draw planet names
+    int16_t bIDs;                  // draw planet numbers
+    int16_t bGrid;                 // draw the coordinate grid
+    int16_t bMarkSheets;           // draw printer sheet boundaries and numbers
+    int16_t bXNumbers;             // grid x values along the top edge
+    int16_t bYNumbers;             // grid y values along the left edge; also gates the sheet rows
+    uint16_t iGridSize[ZOOM_MAX];  // grid spacing in galaxy units, indexed by iZoom - 1
+    int16_t iZoom;                 // twips per galaxy unit, 1 to 36
+    int32_t xOffset;               // galaxy x at the left edge of the drawing
+    int32_t yOffset;               // galaxy y at the bottom edge of the drawing
     char szText[DISPLAY_TEXT_MAX]; // caption below the map, zero-terminated
-    PRINTDLG* pPd;        // the main window's print set-up; nothing draws with it
+    PRINTDLG* pPd;                 // the main window's print set-up; nothing draws with it
 };
 #pragma pack(pop)
 

@@ -10,10 +10,16 @@
 namespace {
 
 // Drawing calls take the low 16 bits of the 32-bit positions.
-int16_t Low16(int32_t l) { return static_cast<int16_t>(l); }
-int16_t Low16(uint32_t l) { return static_cast<int16_t>(l); }
+int16_t Low16(int32_t l) {
+    return static_cast<int16_t>(l);
+}
+int16_t Low16(uint32_t l) {
+    return static_cast<int16_t>(l);
+}
 
-int16_t Length(const char* psz) { return static_cast<int16_t>(std::strlen(psz)); }
+int16_t Length(const char* psz) {
+    return static_cast<int16_t>(std::strlen(psz));
+}
 
 // The planet's label: name, slash and number; name; number; or empty.
 void PlanetLabel(char* pBuf, size_t cbBuf, const PLANET& planet, const DISPLAY_OPTIONS* pDisOp) {

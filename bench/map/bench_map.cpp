@@ -76,8 +76,8 @@ BENCHMARK(BM_XYMap)->Unit(benchmark::kMillisecond);
 // One drawing step of the floor, in device pixels.
 struct Step {
     enum Kind { Text, Line, Square } kind;
-    QRect box;     // text box or square
-    QPoint a, b;   // baseline point of a text, or the ends of a line
+    QRect box;   // text box or square
+    QPoint a, b; // baseline point of a text, or the ends of a line
     QString text;
     QStaticText laidOut;
     QPen pen;
@@ -96,7 +96,9 @@ QPoint Device(int16_t x, int16_t y) {
     return QPoint(scale(x), kHeight - scale(y));
 }
 
-QColor Color(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor Color(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // The drawing calls XYMap makes, taken from a recording surface whose fixed metrics are
 // those of the (monospaced) label font, turned into device steps.
@@ -121,14 +123,21 @@ std::vector<Step> FloorSteps(const QFont& font) {
         case platform::GdiOp::TextOut: {
             QString text = QString::fromLatin1(c.text.data(), qsizetype(c.text.size()));
             int w = m.horizontalAdvance(text), h = m.ascent() + m.descent();
-            UINT horizontal = c.state.textAlign & TA_CENTER, vertical = c.state.textAlign & TA_BASELINE;
-            int left = horizontal == TA_CENTER ? p.x() - w / 2 : horizontal == TA_RIGHT ? p.x() - w : p.x();
-            int top = vertical == TA_BASELINE ? p.y() - m.ascent() : vertical == TA_BOTTOM ? p.y() - h : p.y();
+            UINT horizontal = c.state.textAlign & TA_CENTER,
+                 vertical = c.state.textAlign & TA_BASELINE;
+            int left = horizontal == TA_CENTER  ? p.x() - w / 2
+                       : horizontal == TA_RIGHT ? p.x() - w
+                                                : p.x();
+            int top = vertical == TA_BASELINE ? p.y() - m.ascent()
+                      : vertical == TA_BOTTOM ? p.y() - h
+                                              : p.y();
             steps.push_back({Step::Text, QRect(left, top, w, h), QPoint(left, top + m.ascent()),
                              QPoint(), text, QStaticText(text), QPen(), Color(c.state.textColor)});
             break;
         }
-        case platform::GdiOp::MoveTo: at = p; break;
+        case platform::GdiOp::MoveTo:
+            at = p;
+            break;
         case platform::GdiOp::LineTo: {
             QPen pen(Color(c.state.pen.color), 0,
                      c.state.pen.style == PS_DOT ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
@@ -140,10 +149,12 @@ std::vector<Step> FloorSteps(const QFont& font) {
             QPoint q = Device(c.args[2], c.args[3]);
             QRect r = QRect(p, q).normalized();
             steps.push_back({Step::Square, QRect(r.left(), r.top(), r.width() - 2, r.height() - 2),
-                             QPoint(), QPoint(), QString(), QStaticText(), QPen(Qt::black, 0), Qt::white});
+                             QPoint(), QPoint(), QString(), QStaticText(), QPen(Qt::black, 0),
+                             Qt::white});
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     DeleteDC(hdc);
@@ -171,8 +182,8 @@ void Floor(benchmark::State& state, bool staticText) {
                 painter.fillRect(s.box, Qt::white);
                 painter.setPen(s.color);
                 if (staticText) {
-                    painter.drawStaticText(QPointF(s.box.left(), s.box.top() + ascent - exactAscent),
-                                           s.laidOut);
+                    painter.drawStaticText(
+                        QPointF(s.box.left(), s.box.top() + ascent - exactAscent), s.laidOut);
                 } else {
                     painter.drawText(s.a, s.text);
                 }
@@ -191,10 +202,14 @@ void Floor(benchmark::State& state, bool staticText) {
     state.counters["steps"] = double(steps.size());
 }
 
-void BM_FloorDrawText(benchmark::State& state) { Floor(state, false); }
+void BM_FloorDrawText(benchmark::State& state) {
+    Floor(state, false);
+}
 BENCHMARK(BM_FloorDrawText)->Unit(benchmark::kMillisecond);
 
-void BM_FloorStaticText(benchmark::State& state) { Floor(state, true); }
+void BM_FloorStaticText(benchmark::State& state) {
+    Floor(state, true);
+}
 BENCHMARK(BM_FloorStaticText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,7 +82,7 @@ void DeviceContext::record(GdiOp op, std::initializer_list<int16_t> args, uint32
 GdiCall DeviceContext::newCall(GdiOp op) const {
     GdiCall call;
     call.op = op;
-    call.state = {state.textAlign, state.textColor, state.bkColor,  state.bkMode,
+    call.state = {state.textAlign, state.textColor, state.bkColor, state.bkMode,
                   state.penDesc,   state.brushDesc, state.fontDesc};
     return call;
 }
@@ -93,7 +93,9 @@ HDC CreateContext(std::unique_ptr<Surface> surface, HWND window) {
     return Handles().add(std::move(dc));
 }
 
-DeviceContext* FindContext(HDC hdc) { return Handles().get<DeviceContext>(hdc); }
+DeviceContext* FindContext(HDC hdc) {
+    return Handles().get<DeviceContext>(hdc);
+}
 
 } // namespace platform
 
@@ -101,17 +103,25 @@ using namespace platform;
 
 namespace {
 
-DWORD PackPoint(POINT p) { return MAKELONG(WORD(p.x), WORD(p.y)); }
+DWORD PackPoint(POINT p) {
+    return MAKELONG(WORD(p.x), WORD(p.y));
+}
 
 // Logical units per inch of the fixed mapping modes; 0 for the others.
 int16_t UnitsPerInch(int16_t mode) {
     switch (mode) {
-    case MM_LOMETRIC: return 254;
-    case MM_HIMETRIC: return 2540;
-    case MM_LOENGLISH: return 100;
-    case MM_HIENGLISH: return 1000;
-    case MM_TWIPS: return 1440;
-    default: return 0;
+    case MM_LOMETRIC:
+        return 254;
+    case MM_HIMETRIC:
+        return 2540;
+    case MM_LOENGLISH:
+        return 100;
+    case MM_HIENGLISH:
+        return 1000;
+    case MM_TWIPS:
+        return 1440;
+    default:
+        return 0;
     }
 }
 
@@ -121,12 +131,12 @@ void MakeIsotropic(DcState& s) {
     int64_t ax = std::llabs(int64_t(s.viewportExt.x) * s.windowExt.y);
     int64_t ay = std::llabs(int64_t(s.viewportExt.y) * s.windowExt.x);
     if (ax > ay) {
-        int32_t x = MulDiv(std::abs(s.viewportExt.y), std::abs(s.windowExt.x),
-                           std::abs(s.windowExt.y));
+        int32_t x =
+            MulDiv(std::abs(s.viewportExt.y), std::abs(s.windowExt.x), std::abs(s.windowExt.y));
         s.viewportExt.x = int16_t(s.viewportExt.x < 0 ? -x : x);
     } else if (ay > ax) {
-        int32_t y = MulDiv(std::abs(s.viewportExt.x), std::abs(s.windowExt.y),
-                           std::abs(s.windowExt.x));
+        int32_t y =
+            MulDiv(std::abs(s.viewportExt.x), std::abs(s.windowExt.y), std::abs(s.windowExt.x));
         s.viewportExt.y = int16_t(s.viewportExt.y < 0 ? -y : y);
     }
 }
@@ -152,14 +162,22 @@ int16_t GetDeviceCaps(HDC hdc, int16_t index) {
         return int16_t(given != 0 ? given : dpi > 0 ? MulDiv(px, 254, dpi * 10) : 0);
     };
     switch (index) {
-    case HORZSIZE: return mm(c.widthPx, c.dpiX, c.widthMm);
-    case VERTSIZE: return mm(c.heightPx, c.dpiY, c.heightMm);
-    case HORZRES: return int16_t(c.widthPx);
-    case VERTRES: return int16_t(c.heightPx);
-    case BITSPIXEL: return 24;
-    case LOGPIXELSX: return c.dpiX;
-    case LOGPIXELSY: return c.dpiY;
-    default: return 0;
+    case HORZSIZE:
+        return mm(c.widthPx, c.dpiX, c.widthMm);
+    case VERTSIZE:
+        return mm(c.heightPx, c.dpiY, c.heightMm);
+    case HORZRES:
+        return int16_t(c.widthPx);
+    case VERTRES:
+        return int16_t(c.heightPx);
+    case BITSPIXEL:
+        return 24;
+    case LOGPIXELSX:
+        return c.dpiX;
+    case LOGPIXELSY:
+        return c.dpiY;
+    default:
+        return 0;
     }
 }
 
@@ -307,7 +325,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         old = s.font;
         s.font = object;
         break;
-    case GdiObjectDesc::Kind::None: return 0;
+    case GdiObjectDesc::Kind::None:
+        return 0;
     }
     if (dc->surface->records()) {
         GdiCall call = dc->newCall(GdiOp::SelectObject);
@@ -315,10 +334,17 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         dc->surface->record(call);
     }
     switch (d.kind) {
-    case GdiObjectDesc::Kind::Pen: s.penDesc = d.pen; break;
-    case GdiObjectDesc::Kind::Brush: s.brushDesc = d.brush; break;
-    case GdiObjectDesc::Kind::Font: s.fontDesc = d.font; break;
-    case GdiObjectDesc::Kind::None: break;
+    case GdiObjectDesc::Kind::Pen:
+        s.penDesc = d.pen;
+        break;
+    case GdiObjectDesc::Kind::Brush:
+        s.brushDesc = d.brush;
+        break;
+    case GdiObjectDesc::Kind::Font:
+        s.fontDesc = d.font;
+        break;
+    case GdiObjectDesc::Kind::None:
+        break;
     }
     return old;
 }

@@ -31,7 +31,7 @@ struct SurfaceCaps {
     int16_t dpiY = 96;
     int32_t widthPx = 0;
     int32_t heightPx = 0;
-    int32_t widthMm = 0;  // 0: derived from the pixels and the resolution
+    int32_t widthMm = 0; // 0: derived from the pixels and the resolution
     int32_t heightMm = 0;
 };
 

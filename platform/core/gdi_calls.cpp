@@ -7,22 +7,38 @@ namespace {
 
 const char* OpName(GdiOp op) {
     switch (op) {
-    case GdiOp::SetMapMode: return "SetMapMode";
-    case GdiOp::SetWindowOrg: return "SetWindowOrg";
-    case GdiOp::SetWindowExt: return "SetWindowExt";
-    case GdiOp::SetViewportOrg: return "SetViewportOrg";
-    case GdiOp::SetViewportExt: return "SetViewportExt";
-    case GdiOp::SelectObject: return "SelectObject";
-    case GdiOp::SetTextColor: return "SetTextColor";
-    case GdiOp::SetBkColor: return "SetBkColor";
-    case GdiOp::SetBkMode: return "SetBkMode";
-    case GdiOp::SetTextAlign: return "SetTextAlign";
-    case GdiOp::SetBrushOrg: return "SetBrushOrg";
-    case GdiOp::TextOut: return "TextOut";
-    case GdiOp::GetTextExtent: return "GetTextExtent";
-    case GdiOp::MoveTo: return "MoveTo";
-    case GdiOp::LineTo: return "LineTo";
-    case GdiOp::Rectangle: return "Rectangle";
+    case GdiOp::SetMapMode:
+        return "SetMapMode";
+    case GdiOp::SetWindowOrg:
+        return "SetWindowOrg";
+    case GdiOp::SetWindowExt:
+        return "SetWindowExt";
+    case GdiOp::SetViewportOrg:
+        return "SetViewportOrg";
+    case GdiOp::SetViewportExt:
+        return "SetViewportExt";
+    case GdiOp::SelectObject:
+        return "SelectObject";
+    case GdiOp::SetTextColor:
+        return "SetTextColor";
+    case GdiOp::SetBkColor:
+        return "SetBkColor";
+    case GdiOp::SetBkMode:
+        return "SetBkMode";
+    case GdiOp::SetTextAlign:
+        return "SetTextAlign";
+    case GdiOp::SetBrushOrg:
+        return "SetBrushOrg";
+    case GdiOp::TextOut:
+        return "TextOut";
+    case GdiOp::GetTextExtent:
+        return "GetTextExtent";
+    case GdiOp::MoveTo:
+        return "MoveTo";
+    case GdiOp::LineTo:
+        return "LineTo";
+    case GdiOp::Rectangle:
+        return "Rectangle";
     }
     return "?";
 }
@@ -46,7 +62,8 @@ std::string Object(const GdiObjectDesc& o) {
     case GdiObjectDesc::Kind::Font:
         return "font \"" + std::string(o.font.log.lfFaceName) + "\" " +
                std::to_string(o.font.log.lfHeight) + " " + std::to_string(o.font.log.lfWeight);
-    case GdiObjectDesc::Kind::None: break;
+    case GdiObjectDesc::Kind::None:
+        break;
     }
     return "none";
 }
@@ -62,24 +79,38 @@ std::string Describe(const GdiCall& c) {
     };
     switch (c.op) {
     case GdiOp::SetMapMode:
-    case GdiOp::SetBkMode: args(1); break;
+    case GdiOp::SetBkMode:
+        args(1);
+        break;
     case GdiOp::SetWindowOrg:
     case GdiOp::SetWindowExt:
     case GdiOp::SetViewportOrg:
     case GdiOp::SetViewportExt:
     case GdiOp::SetBrushOrg:
     case GdiOp::MoveTo:
-    case GdiOp::LineTo: args(2); break;
-    case GdiOp::Rectangle: args(4); break;
+    case GdiOp::LineTo:
+        args(2);
+        break;
+    case GdiOp::Rectangle:
+        args(4);
+        break;
     case GdiOp::SetTextColor:
-    case GdiOp::SetBkColor: out += " " + Color(c.value); break;
-    case GdiOp::SetTextAlign: out += " " + std::to_string(c.value); break;
+    case GdiOp::SetBkColor:
+        out += " " + Color(c.value);
+        break;
+    case GdiOp::SetTextAlign:
+        out += " " + std::to_string(c.value);
+        break;
     case GdiOp::TextOut:
         args(2);
         out += " \"" + c.text + "\"";
         break;
-    case GdiOp::GetTextExtent: out += " \"" + c.text + "\""; break;
-    case GdiOp::SelectObject: out += " " + Object(c.object); break;
+    case GdiOp::GetTextExtent:
+        out += " \"" + c.text + "\"";
+        break;
+    case GdiOp::SelectObject:
+        out += " " + Object(c.object);
+        break;
     }
     return out;
 }

@@ -41,22 +41,46 @@ GdiObjectDesc StockDesc(int16_t index) {
         d.font = MakeFont(16, face, pitch, true);
     };
     switch (index) {
-    case WHITE_BRUSH: brush(kBrushSolid, 0xFFFFFF); break;
-    case LTGRAY_BRUSH: brush(kBrushSolid, 0xC0C0C0); break;
-    case GRAY_BRUSH: brush(kBrushSolid, 0x808080); break;
-    case DKGRAY_BRUSH: brush(kBrushSolid, 0x404040); break;
-    case BLACK_BRUSH: brush(kBrushSolid, 0x000000); break;
-    case NULL_BRUSH: brush(kBrushNull, 0); break;
-    case WHITE_PEN: pen(PS_SOLID, 0xFFFFFF); break;
-    case BLACK_PEN: pen(PS_SOLID, 0x000000); break;
-    case NULL_PEN: pen(PS_NULL, 0); break;
+    case WHITE_BRUSH:
+        brush(kBrushSolid, 0xFFFFFF);
+        break;
+    case LTGRAY_BRUSH:
+        brush(kBrushSolid, 0xC0C0C0);
+        break;
+    case GRAY_BRUSH:
+        brush(kBrushSolid, 0x808080);
+        break;
+    case DKGRAY_BRUSH:
+        brush(kBrushSolid, 0x404040);
+        break;
+    case BLACK_BRUSH:
+        brush(kBrushSolid, 0x000000);
+        break;
+    case NULL_BRUSH:
+        brush(kBrushNull, 0);
+        break;
+    case WHITE_PEN:
+        pen(PS_SOLID, 0xFFFFFF);
+        break;
+    case BLACK_PEN:
+        pen(PS_SOLID, 0x000000);
+        break;
+    case NULL_PEN:
+        pen(PS_NULL, 0);
+        break;
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
-    case SYSTEM_FIXED_FONT: font("Courier", FIXED_PITCH | FF_MODERN); break;
+    case SYSTEM_FIXED_FONT:
+        font("Courier", FIXED_PITCH | FF_MODERN);
+        break;
     case ANSI_VAR_FONT:
     case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT: font("System", VARIABLE_PITCH | FF_SWISS); break;
-    default: d.stock = -1; break;
+    case DEVICE_DEFAULT_FONT:
+        font("System", VARIABLE_PITCH | FF_SWISS);
+        break;
+    default:
+        d.stock = -1;
+        break;
     }
     return d;
 }
@@ -83,7 +107,8 @@ HGDIOBJ AddObject(const GdiObjectDesc& d, int16_t stock) {
         object->stock = stock;
         return Handles().add(std::move(object));
     }
-    case GdiObjectDesc::Kind::None: break;
+    case GdiObjectDesc::Kind::None:
+        break;
     }
     return 0;
 }

@@ -98,7 +98,7 @@ BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count) {
     DevicePoint p = dc->toDevice(x, y);
     UINT horizontal = st.textAlign & TA_CENTER;
     UINT vertical = st.textAlign & TA_BASELINE;
-    int32_t left = horizontal == TA_CENTER ? p.x - box.width / 2
+    int32_t left = horizontal == TA_CENTER  ? p.x - box.width / 2
                    : horizontal == TA_RIGHT ? p.x - box.width
                                             : p.x;
     int32_t top = vertical == TA_BASELINE ? p.y - box.ascent
@@ -110,8 +110,8 @@ BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count) {
 
     if (updateCp && horizontal != TA_CENTER) {
         int32_t advance = std::abs(dc->toLogicalX(box.width));
-        st.position.x = int16_t(horizontal == TA_RIGHT ? st.position.x - advance
-                                                       : st.position.x + advance);
+        st.position.x =
+            int16_t(horizontal == TA_RIGHT ? st.position.x - advance : st.position.x + advance);
     }
     return TRUE;
 }

@@ -36,7 +36,9 @@ struct MetaFileObject : HandleObject {
     std::vector<GdiCall> calls;
 };
 
-size_t KindIndex(GdiObjectDesc::Kind kind) { return size_t(kind); }
+size_t KindIndex(GdiObjectDesc::Kind kind) {
+    return size_t(kind);
+}
 
 } // namespace
 
@@ -94,23 +96,50 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     for (const GdiCall& c : *calls) {
         const int16_t* a = c.args;
         switch (c.op) {
-        case GdiOp::SetMapMode: SetMapMode(hdc, a[0]); break;
-        case GdiOp::SetWindowOrg: SetWindowOrg(hdc, a[0], a[1]); break;
-        case GdiOp::SetWindowExt: SetWindowExt(hdc, a[0], a[1]); break;
-        case GdiOp::SetViewportOrg: SetViewportOrg(hdc, a[0], a[1]); break;
-        case GdiOp::SetViewportExt: SetViewportExt(hdc, a[0], a[1]); break;
-        case GdiOp::SetTextColor: SetTextColor(hdc, c.value); break;
-        case GdiOp::SetBkColor: SetBkColor(hdc, c.value); break;
-        case GdiOp::SetBkMode: SetBkMode(hdc, a[0]); break;
-        case GdiOp::SetTextAlign: SetTextAlign(hdc, UINT(c.value)); break;
-        case GdiOp::SetBrushOrg: SetBrushOrg(hdc, a[0], a[1]); break;
+        case GdiOp::SetMapMode:
+            SetMapMode(hdc, a[0]);
+            break;
+        case GdiOp::SetWindowOrg:
+            SetWindowOrg(hdc, a[0], a[1]);
+            break;
+        case GdiOp::SetWindowExt:
+            SetWindowExt(hdc, a[0], a[1]);
+            break;
+        case GdiOp::SetViewportOrg:
+            SetViewportOrg(hdc, a[0], a[1]);
+            break;
+        case GdiOp::SetViewportExt:
+            SetViewportExt(hdc, a[0], a[1]);
+            break;
+        case GdiOp::SetTextColor:
+            SetTextColor(hdc, c.value);
+            break;
+        case GdiOp::SetBkColor:
+            SetBkColor(hdc, c.value);
+            break;
+        case GdiOp::SetBkMode:
+            SetBkMode(hdc, a[0]);
+            break;
+        case GdiOp::SetTextAlign:
+            SetTextAlign(hdc, UINT(c.value));
+            break;
+        case GdiOp::SetBrushOrg:
+            SetBrushOrg(hdc, a[0], a[1]);
+            break;
         case GdiOp::TextOut:
             TextOut(hdc, a[0], a[1], c.text.data(), int16_t(c.text.size()));
             break;
-        case GdiOp::GetTextExtent: break;
-        case GdiOp::MoveTo: MoveTo(hdc, a[0], a[1]); break;
-        case GdiOp::LineTo: LineTo(hdc, a[0], a[1]); break;
-        case GdiOp::Rectangle: Rectangle(hdc, a[0], a[1], a[2], a[3]); break;
+        case GdiOp::GetTextExtent:
+            break;
+        case GdiOp::MoveTo:
+            MoveTo(hdc, a[0], a[1]);
+            break;
+        case GdiOp::LineTo:
+            LineTo(hdc, a[0], a[1]);
+            break;
+        case GdiOp::Rectangle:
+            Rectangle(hdc, a[0], a[1], a[2], a[3]);
+            break;
         case GdiOp::SelectObject: {
             HGDIOBJ object = CreateObjectFrom(c.object);
             SelectObject(hdc, object);

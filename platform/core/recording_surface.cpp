@@ -14,8 +14,7 @@ class RecordingSurface : public Surface {
     bool records() const override { return true; }
     void record(const GdiCall& call) override { calls.push_back(call); }
     TextBox measure(const RealFont&, std::string_view text) override {
-        return {int32_t(text.size()) * options_.charWidth, options_.charHeight,
-                options_.ascent};
+        return {int32_t(text.size()) * options_.charWidth, options_.charHeight, options_.ascent};
     }
     std::vector<GdiCall> calls;
 

@@ -22,10 +22,10 @@ struct Substitute {
     const QStringList* families;
 };
 const Substitute kSubstitutes[] = {
-    {"Courier", &kMono},        {"Courier New", &kMono},     {"Fixedsys", &kMono},
-    {"Terminal", &kMono},       {"System", &kSans},          {"Helv", &kSans},
-    {"Helvetica", &kSans},      {"Arial", &kSans},           {"MS Sans Serif", &kSans},
-    {"Tms Rmn", &kSerif},       {"Times", &kSerif},          {"Times New Roman", &kSerif},
+    {"Courier", &kMono},   {"Courier New", &kMono}, {"Fixedsys", &kMono},
+    {"Terminal", &kMono},  {"System", &kSans},      {"Helv", &kSans},
+    {"Helvetica", &kSans}, {"Arial", &kSans},       {"MS Sans Serif", &kSans},
+    {"Tms Rmn", &kSerif},  {"Times", &kSerif},      {"Times New Roman", &kSerif},
     {"MS Serif", &kSerif},
 };
 
@@ -36,11 +36,10 @@ QStringList Families(const LOGFONT& log) {
         }
     }
     BYTE family = log.lfPitchAndFamily & 0xF0;
-    const QStringList& fallback = (log.lfPitchAndFamily & 0x03) == FIXED_PITCH ||
-                                          family == FF_MODERN
-                                      ? kMono
-                                  : family == FF_ROMAN ? kSerif
-                                                       : kSans;
+    const QStringList& fallback =
+        (log.lfPitchAndFamily & 0x03) == FIXED_PITCH || family == FF_MODERN ? kMono
+        : family == FF_ROMAN                                                ? kSerif
+                                                                            : kSans;
     QStringList families;
     if (log.lfFaceName[0] != '\0') {
         families << QString::fromLatin1(log.lfFaceName);
@@ -68,8 +67,8 @@ QFont RealizeFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {
         // A cell height includes the leading: scale the em down by the face's cell.
         font.setPixelSize(pixelHeight);
         int cell = QFontMetrics(font).height();
-        em = cell > 0 ? int32_t(std::lround(double(pixelHeight) * pixelHeight / cell))
-                      : pixelHeight;
+        em =
+            cell > 0 ? int32_t(std::lround(double(pixelHeight) * pixelHeight / cell)) : pixelHeight;
     }
     font.setPixelSize(std::max<int32_t>(em, 1));
     return font;

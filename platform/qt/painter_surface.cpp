@@ -21,7 +21,9 @@ QString AnsiToQString(std::string_view text) {
     return QString::fromUcs4(u.data(), qsizetype(u.size()));
 }
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 namespace {
 
@@ -29,11 +31,11 @@ QPen ToQPen(const RealPen& pen) {
     if (pen.style == PS_NULL) {
         return QPen(Qt::NoPen);
     }
-    Qt::PenStyle style = pen.style == PS_DOT            ? Qt::DotLine
-                         : pen.style == PS_DASH         ? Qt::DashLine
-                         : pen.style == PS_DASHDOT      ? Qt::DashDotLine
-                         : pen.style == PS_DASHDOTDOT   ? Qt::DashDotDotLine
-                                                        : Qt::SolidLine;
+    Qt::PenStyle style = pen.style == PS_DOT          ? Qt::DotLine
+                         : pen.style == PS_DASH       ? Qt::DashLine
+                         : pen.style == PS_DASHDOT    ? Qt::DashDotLine
+                         : pen.style == PS_DASHDOTDOT ? Qt::DashDotDotLine
+                                                      : Qt::SolidLine;
     // Flat caps leave the end point of a line undrawn.
     QPen q(QBrush(ToQColor(pen.color)), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap,
            Qt::MiterJoin);
@@ -128,8 +130,7 @@ void PainterSurface::useBrush(const BrushDesc& brush) {
 }
 
 void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox& box,
-                              std::string_view text, COLORREF color,
-                              const COLORREF* background) {
+                              std::string_view text, COLORREF color, const COLORREF* background) {
     if (!painter_) {
         return;
     }

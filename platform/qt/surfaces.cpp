@@ -37,7 +37,9 @@ class OwnPainterSurface : public FixedSurface {
     QPainter own_;
 };
 
-int16_t DpiOf(int dotsPerMeter) { return int16_t(std::lround(dotsPerMeter * 0.0254)); }
+int16_t DpiOf(int dotsPerMeter) {
+    return int16_t(std::lround(dotsPerMeter * 0.0254));
+}
 
 } // namespace
 

@@ -25,8 +25,12 @@ class WidgetSurface : public PainterSurface {
         if (!w) {
             return {};
         }
-        return {int16_t(w->logicalDpiX()), int16_t(w->logicalDpiY()), w->width(), w->height(),
-                w->widthMM(), w->heightMM()};
+        return {int16_t(w->logicalDpiX()),
+                int16_t(w->logicalDpiY()),
+                w->width(),
+                w->height(),
+                w->widthMM(),
+                w->heightMM()};
     }
     void beginPaint() {
         QWidget* w = WindowClientWidget(hwnd_);
@@ -53,8 +57,11 @@ class ScreenSurface : public PainterSurface {
         if (!s) {
             return {96, 96, 0, 0, 0, 0};
         }
-        return {int16_t(s->logicalDotsPerInchX()), int16_t(s->logicalDotsPerInchY()),
-                s->size().width(), s->size().height(), int32_t(s->physicalSize().width()),
+        return {int16_t(s->logicalDotsPerInchX()),
+                int16_t(s->logicalDotsPerInchY()),
+                s->size().width(),
+                s->size().height(),
+                int32_t(s->physicalSize().width()),
                 int32_t(s->physicalSize().height())};
     }
 };
@@ -137,9 +144,13 @@ void ForgetWindowDCs(HWND hwnd) {
 
 using namespace platform;
 
-HDC GetDC(HWND hwnd) { return TakeContext(hwnd); }
+HDC GetDC(HWND hwnd) {
+    return TakeContext(hwnd);
+}
 
-int16_t ReleaseDC(HWND hwnd, HDC hdc) { return GiveBack(hwnd, hdc); }
+int16_t ReleaseDC(HWND hwnd, HDC hdc) {
+    return GiveBack(hwnd, hdc);
+}
 
 // The painter is opened only while the window's paint event is being delivered; a
 // context taken at any other time converts and measures but draws nothing. The window

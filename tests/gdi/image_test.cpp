@@ -50,8 +50,7 @@ TEST(ImageSurface, AlignmentPlacesTheTextBoxAtTheReferencePoint) {
         const char* name;
     };
     for (Case k : {Case{TA_LEFT | TA_TOP, "left top"}, Case{TA_RIGHT | TA_TOP, "right top"},
-                   Case{TA_CENTER | TA_TOP, "center top"},
-                   Case{TA_LEFT | TA_BOTTOM, "left bottom"},
+                   Case{TA_CENTER | TA_TOP, "center top"}, Case{TA_LEFT | TA_BOTTOM, "left bottom"},
                    Case{TA_CENTER | TA_BOTTOM, "center bottom"},
                    Case{TA_LEFT | TA_BASELINE, "left baseline"},
                    Case{TA_RIGHT | TA_BASELINE, "right baseline"}}) {

@@ -66,12 +66,11 @@ TEST(Recording, ListsEveryCallWithItsLogicalArguments) {
     MoveTo(hdc, 0, 0);
     LineTo(hdc, 0, 900);
     Rectangle(hdc, 5, 45, 45, 5);
-    EXPECT_EQ(Lines(hdc), (std::vector<std::string>{
-                              "SetMapMode 6", "SetViewportOrg 0 1000",
-                              "SelectObject pen 2 0 0x800000", "SetTextColor 0x800000",
-                              "SetTextAlign 6", "TextOut 25 -25 \"Sol/12\"",
-                              "GetTextExtent \"100\"", "MoveTo 0 0", "LineTo 0 900",
-                              "Rectangle 5 45 45 5"}));
+    EXPECT_EQ(Lines(hdc),
+              (std::vector<std::string>{
+                  "SetMapMode 6", "SetViewportOrg 0 1000", "SelectObject pen 2 0 0x800000",
+                  "SetTextColor 0x800000", "SetTextAlign 6", "TextOut 25 -25 \"Sol/12\"",
+                  "GetTextExtent \"100\"", "MoveTo 0 0", "LineTo 0 900", "Rectangle 5 45 45 5"}));
     // Each call carries the state it was made in.
     const platform::GdiCall& text = (*platform::RecordedCalls(hdc))[5];
     EXPECT_EQ(text.state.textAlign, TA_CENTER | TA_TOP);

@@ -64,8 +64,8 @@ TEST_F(RenderCli, PngOfTheWholeRange) {
 // Without text and grid only the squares remain: at 288 dpi 40 twips are 8 pixels, an
 // outline of 28 pixels for each of the 500 planets (a few overlap).
 TEST_F(RenderCli, SquaresAreFortyTwips) {
-    RunResult run = Galaxy({"render", "--no-names", "--no-numbers", "--no-grid", "--dpi", "288", Dir(),
-                      Out("squares.png")});
+    RunResult run = Galaxy({"render", "--no-names", "--no-numbers", "--no-grid", "--dpi", "288",
+                            Dir(), Out("squares.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     QImage squares(Out("squares.png"));
     int black = CountPixels(squares, qRgb(0, 0, 0));
@@ -74,8 +74,8 @@ TEST_F(RenderCli, SquaresAreFortyTwips) {
 }
 
 TEST_F(RenderCli, SvgOfAPart) {
-    RunResult run = Galaxy({"render", "--zoom", "25", "--from", "1500,1500", "--size", "400,300", Dir(),
-                      Out("part.svg")});
+    RunResult run = Galaxy({"render", "--zoom", "25", "--from", "1500,1500", "--size", "400,300",
+                            Dir(), Out("part.svg")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::ifstream in(Out("part.svg").toStdString());
     std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

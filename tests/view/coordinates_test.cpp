@@ -26,10 +26,13 @@ TEST(DisplayOptions, ScreenStartValues) {
     EXPECT_EQ(d.bXNumbers, 1);
     EXPECT_EQ(d.bYNumbers, 1);
     EXPECT_EQ(d.iZoom, 25);
-    EXPECT_EQ(d.xOffset, 1000);
-    EXPECT_EQ(d.yOffset, 1000);
+    // Copies: the packed fields are not aligned for a reference.
+    int32_t xOffset = d.xOffset, yOffset = d.yOffset;
+    PRINTDLG* pPd = d.pPd;
+    EXPECT_EQ(xOffset, 1000);
+    EXPECT_EQ(yOffset, 1000);
     EXPECT_EQ(d.szText[0], '\0');
-    EXPECT_EQ(d.pPd, nullptr);
+    EXPECT_EQ(pPd, nullptr);
 }
 
 TEST(DisplayOptions, GridSpacingPerZoomLevel) {

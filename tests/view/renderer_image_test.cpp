@@ -32,7 +32,8 @@ TEST_F(RendererImage, LabelsStandOnTheChosenSide) {
         int ink[2][2] = {{0, 0}, {0, 0}};
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 400; ++x) {
-                if (image.pixel(x, y) != 0xFFFFFFFF && (std::abs(x - 200) > 3 || std::abs(y - 150) > 3)) {
+                if (image.pixel(x, y) != 0xFFFFFFFF &&
+                    (std::abs(x - 200) > 3 || std::abs(y - 150) > 3)) {
                     ++ink[x > 200][y < 150];
                 }
             }

@@ -122,9 +122,8 @@ TEST_F(Renderer, GridValuesAtZoom25And10) {
         EXPECT_EQ(Texts(TA_CENTER | TA_TOP), Numbers(k.step, k.step, k.last)) << k.zoom;
         EXPECT_EQ(Texts(TA_LEFT | TA_BASELINE), Numbers(0, k.step, k.last)) << k.zoom;
         // The extent is taken for every value, drawn or not.
-        auto extents = std::count_if(Calls().begin(), Calls().end(), [](const auto& c) {
-            return c.op == GdiOp::GetTextExtent;
-        });
+        auto extents = std::count_if(Calls().begin(), Calls().end(),
+                                     [](const auto& c) { return c.op == GdiOp::GetTextExtent; });
         EXPECT_EQ(extents, k.last / k.step + 1) << k.zoom;
     }
 }
@@ -133,8 +132,9 @@ TEST_F(Renderer, GridValuesAtZoom25And10) {
 TEST_F(Renderer, GridLinesAndValuesKeepClearOfTheEdges) {
     options.bGrid = 1;
     std::vector<std::string> drawn =
-        Draw(5000, 4000, {GdiOp::SelectObject, GdiOp::SetTextColor, GdiOp::SetTextAlign,
-                          GdiOp::TextOut, GdiOp::MoveTo, GdiOp::LineTo});
+        Draw(5000, 4000,
+             {GdiOp::SelectObject, GdiOp::SetTextColor, GdiOp::SetTextAlign, GdiOp::TextOut,
+              GdiOp::MoveTo, GdiOp::LineTo});
     EXPECT_EQ(drawn, (std::vector<std::string>{
                          "SetTextColor 0x000000",
                          "SelectObject pen 2 0 0x800000",
@@ -209,31 +209,21 @@ TEST_F(Renderer, SheetColumnsAndRows) {
     xSheet = 200;
     ySheet = 280;
     std::vector<std::string> drawn =
-        Draw(20000, 20000, {GdiOp::SelectObject, GdiOp::SetTextColor, GdiOp::SetTextAlign,
-                            GdiOp::TextOut, GdiOp::MoveTo, GdiOp::LineTo});
+        Draw(20000, 20000,
+             {GdiOp::SelectObject, GdiOp::SetTextColor, GdiOp::SetTextAlign, GdiOp::TextOut,
+              GdiOp::MoveTo, GdiOp::LineTo});
     EXPECT_EQ(drawn, (std::vector<std::string>{
-                         "SetTextColor 0x000000",
-                         "SelectObject pen 0 0 0x008000",
-                         "SetTextColor 0x008000",
-                         "SetTextAlign 0",
-                         "TextOut 0 18560 \"1\"",
-                         "MoveTo 0 0",
-                         "LineTo 0 20000",
-                         "SetTextAlign 0",
-                         "TextOut 9760 18560 \"2\"",
-                         "MoveTo 9760 0",
-                         "LineTo 9760 20000",
-                         "SetTextAlign 14",
-                         "TextOut 1440 0 \"1\"",
-                         "MoveTo 0 0",
-                         "LineTo 20000 0",
-                         "SetTextAlign 14",
-                         "TextOut 1440 12800 \"2\"",
-                         "MoveTo 0 12800",
-                         "LineTo 20000 12800",
-                         "SelectObject stock 7",
-                         "SetTextAlign 0",
-                         "TextOut 0 -180 \"\"",
+                         "SetTextColor 0x000000",    "SelectObject pen 0 0 0x008000",
+                         "SetTextColor 0x008000",    "SetTextAlign 0",
+                         "TextOut 0 18560 \"1\"",    "MoveTo 0 0",
+                         "LineTo 0 20000",           "SetTextAlign 0",
+                         "TextOut 9760 18560 \"2\"", "MoveTo 9760 0",
+                         "LineTo 9760 20000",        "SetTextAlign 14",
+                         "TextOut 1440 0 \"1\"",     "MoveTo 0 0",
+                         "LineTo 20000 0",           "SetTextAlign 14",
+                         "TextOut 1440 12800 \"2\"", "MoveTo 0 12800",
+                         "LineTo 20000 12800",       "SelectObject stock 7",
+                         "SetTextAlign 0",           "TextOut 0 -180 \"\"",
                      }));
 }
 

@@ -156,13 +156,13 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
                            size ? size->second : long(wGalaxyYTo) - wGalaxyYFrom};
     const int32_t w = int32_t(units[0] * *zoom), h = int32_t(units[1] * *zoom);
     if (w <= 0 || h <= 0 || w > kMaxExtent || h > kMaxExtent) {
-        return UsageError("the map would be " + std::to_string(units[0]) + " by " +
-                          std::to_string(units[1]) + " galaxy units at zoom " +
-                          std::to_string(*zoom) + ", " + std::to_string(w) + " by " +
-                          std::to_string(h) + " twips; drawing reaches " +
-                          std::to_string(kMaxExtent) + " twips at most, so use a smaller "
-                          "--size or --zoom (at most " + std::to_string(kMaxExtent / *zoom) +
-                          " units a side at this zoom)");
+        return UsageError(
+            "the map would be " + std::to_string(units[0]) + " by " + std::to_string(units[1]) +
+            " galaxy units at zoom " + std::to_string(*zoom) + ", " + std::to_string(w) + " by " +
+            std::to_string(h) + " twips; drawing reaches " + std::to_string(kMaxExtent) +
+            " twips at most, so use a smaller "
+            "--size or --zoom (at most " +
+            std::to_string(kMaxExtent / *zoom) + " units a side at this zoom)");
     }
 
     const int16_t pictureDpi = svg ? kSvgDpi : int16_t(*dpi);
