@@ -1,11 +1,14 @@
-// Fonts need a GUI application; the offscreen platform needs no display.
-#include <QGuiApplication>
+// The GDI tests run on one Application (fonts and window contexts need it), on Qt's
+// offscreen platform unless the environment asks for another.
+#include "platform/application.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }
