@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace platform::backend {
 
@@ -57,10 +58,10 @@ QRect DefaultGeometry(const Placement& placement) {
 std::unique_ptr<WindowPeer> CreateFramePeer(Window& window, const std::string& text,
                                             const Placement& placement) {
     bool child = window.isChild();
-    QWidget* parent = nullptr;
-    if (QtPeer* relative = QtPeerOf(window.parent)) {
-        parent = child ? relative->client() : relative->frame()->window();
-    }
+    QtPeer* relative = QtPeerOf(window.parent);
+    // An owned window is not a Qt child of its owner: disabling the owner (as a modal
+    // dialog does) would disable it too. It only stays in front of the owner.
+    QWidget* parent = child && relative ? relative->client() : nullptr;
     Qt::WindowFlags flags = child ? Qt::Widget : TopLevelFlags(window);
     auto* frame = new FrameWidget(window.hwnd, parent, flags, child && (window.style & WS_BORDER));
     frame->hide();
@@ -93,9 +94,19 @@ std::unique_ptr<WindowPeer> CreateFramePeer(Window& window, const std::string& t
                            std::max(0, static_cast<int>(coordinate(placement.width))),
                            std::max(0, static_cast<int>(coordinate(placement.height))));
     } else {
+        // With its platform window made, the decorations are known: a window's position
+        // is that of its frame, and (dialogs apart, whose templates give the client area)
+        // its size is the whole window's.
+        frame->winId();
         QRect geometry = DefaultGeometry(placement);
+        QSize decoration = window.dialog ? QSize(0, 0) : frame->frameGeometry().size() - frame->size();
         frame->move(geometry.topLeft());
-        frame->resize(std::max(1, geometry.width()), std::max(1, geometry.height()));
+        frame->resize(std::max(1, geometry.width() - decoration.width()),
+                      std::max(1, geometry.height() - decoration.height()));
+    }
+    if (!child && relative) {
+        relative->frame()->window()->winId();
+        frame->windowHandle()->setTransientParent(relative->frame()->window()->windowHandle());
     }
     auto peer = std::make_unique<FrameWindowPeer>(window.hwnd, frame);
     if (window.menu) {

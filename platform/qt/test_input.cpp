@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,19 @@ void Activate(QWidget* widget) {
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
+    if (type == QEvent::MouseButtonPress) {
+        // As the window system does before it delivers a press: the first widget from
+        // the one clicked up to its window that takes focus by clicks gets it.
+        for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+            if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+                widget->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (widget->isWindow()) {
+                break;
+            }
+        }
+    }
     QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -339,8 +353,14 @@ std::vector<std::string> MenuBarTitles(HWND hwnd) {
 
 namespace {
 
-// What the screen shows of a widget, read back from the window system.
+// What the screen shows of a widget, read back from the window system once the updates
+// that are due (Qt paints on a short timer) have been painted.
 QImage OnScreen(QWidget* widget) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     QWidget* window = widget->window();
     QScreen* screen = window->screen();
     if (!screen || !window->isVisible()) {
