@@ -37,20 +37,36 @@ QString WithoutMnemonics(const std::string& text) {
 // longer (as EM_LIMITTEXT leaves it on Windows), and the user may still shorten it.
 class LimitValidator : public QValidator {
   public:
-    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit) {}
+    LimitValidator(QLineEdit* edit, int limit)
+        : QValidator(edit), limit_(limit), length_(edit->text().size()) {}
     State validate(QString& input, int&) const override {
-        bool tooLong = input.size() > limit_ && input.size() > edit_->text().size();
-        return tooLong ? Invalid : Acceptable;
+        if (input.size() > limit_ && input.size() > length_) {
+            return Invalid;
+        }
+        length_ = input.size();
+        return Acceptable;
     }
+    // The program set the text (which Qt does not validate).
+    void textSet(qsizetype length) { length_ = length; }
 
   private:
-    QLineEdit* edit_;
     int limit_;
+    mutable qsizetype length_; // of the text accepted last
 };
 
 void SetEditLimit(QLineEdit* edit, int characters) {
     delete edit->validator();
     edit->setValidator(characters > 0 ? new LimitValidator(edit, characters) : nullptr);
+}
+
+void SetEditText(QLineEdit* edit, const QString& text) {
+    QSignalBlocker block(edit);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    if (auto* limit = const_cast<LimitValidator*>(
+            dynamic_cast<const LimitValidator*>(edit->validator()))) {
+        limit->textSet(text.size());
+    }
 }
 
 void SetEditSelection(QLineEdit* edit, int start, int end) {
@@ -187,11 +203,7 @@ class EditPeer : public QtPeer, public EditControl {
     }
     EditControl* edit() override { return this; }
 
-    void setText(const std::string& text) override {
-        QSignalBlocker block(edit_);
-        edit_->setText(ToQString(text));
-        edit_->setCursorPosition(0);
-    }
+    void setText(const std::string& text) override { SetEditText(edit_, ToQString(text)); }
     std::string text() const override { return FromQString(edit_->text()); }
 
     void setLimit(int characters) override { SetEditLimit(edit_, characters); }
@@ -308,8 +320,7 @@ class ComboBoxPeer : public QtPeer, public ListControl, public EditControl {
 
     void setText(const std::string& text) override {
         if (QLineEdit* edit = combo_->lineEdit()) {
-            QSignalBlocker block(edit);
-            edit->setText(ToQString(text));
+            SetEditText(edit, ToQString(text));
         } else {
             setSelection(combo_->findText(ToQString(text), Qt::MatchStartsWith));
         }
@@ -365,8 +376,7 @@ class ComboBoxPeer : public QtPeer, public ListControl, public EditControl {
               text_(combo->lineEdit() ? combo->lineEdit()->text() : QString()) {}
         ~KeepEditText() {
             if (QLineEdit* edit = combo_->lineEdit()) {
-                QSignalBlocker block(edit);
-                edit->setText(text_);
+                SetEditText(edit, text_);
             }
         }
         QComboBox* combo_;

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace platform::testing {
 
@@ -297,19 +299,35 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
         ProcessMessages();
         return;
     }
-    // The keys of a focused scroll bar take the same actions as its arrows and page areas.
-    bool vertical = scrollBar->orientation() == Qt::Vertical;
-    int key;
+    // A click on the arrow or on the page area beside the thumb.
+    QStyle::SubControl part;
     switch (code) {
-    case SB_LINEUP: key = vertical ? Qt::Key_Up : Qt::Key_Left; break;
-    case SB_LINEDOWN: key = vertical ? Qt::Key_Down : Qt::Key_Right; break;
-    case SB_PAGEUP: key = Qt::Key_PageUp; break;
-    case SB_PAGEDOWN: key = Qt::Key_PageDown; break;
-    case SB_TOP: key = Qt::Key_Home; break;
-    case SB_BOTTOM: key = Qt::Key_End; break;
+    case SB_LINEUP: part = QStyle::SC_ScrollBarSubLine; break;
+    case SB_LINEDOWN: part = QStyle::SC_ScrollBarAddLine; break;
+    case SB_PAGEUP: part = QStyle::SC_ScrollBarSubPage; break;
+    case SB_PAGEDOWN: part = QStyle::SC_ScrollBarAddPage; break;
     default: return;
     }
-    SendKey(scrollBar, key, Qt::NoModifier, QString());
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = scrollBar->orientation();
+    if (option.orientation == Qt::Horizontal) {
+        option.state |= QStyle::State_Horizontal;
+    }
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->sliderPosition();
+    option.sliderValue = scrollBar->value();
+    option.singleStep = scrollBar->singleStep();
+    option.pageStep = scrollBar->pageStep();
+    option.upsideDown = scrollBar->invertedAppearance();
+    QRect area = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, scrollBar);
+    if (area.isEmpty()) {
+        return;
+    }
+    SendMouse(scrollBar, QEvent::MouseButtonPress, area.center(), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(scrollBar, QEvent::MouseButtonRelease, area.center(), Qt::LeftButton, Qt::NoButton);
     ProcessMessages();
 }
 
