@@ -36,7 +36,8 @@ TEST_F(CorrectChecksumTest, ZeroMovesNothing) {
     EXPECT_EQ(BarInfo.dx, 0);
 }
 
-TEST_F(CorrectChecksumTest, APlanetThatWouldLeaveElevenToNineThousandNineHundredEightyNineIsPassedOver) {
+TEST_F(CorrectChecksumTest,
+       APlanetThatWouldLeaveElevenToNineThousandNineHundredEightyNineIsPassedOver) {
     PutAllAt(2000, 2000);
     {
         LockedPlanets planets;

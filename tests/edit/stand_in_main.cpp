@@ -1,0 +1,112 @@
+#include "stand_in_main.h"
+
+#include "edit/info_bar.h"
+#include "platform/application.h"
+#include "platform/testing.h"
+#include "resources/resources.h"
+
+HINSTANCE hTestInstance = 0;
+std::vector<WPARAM> StandInMainTest::commands;
+
+namespace {
+
+constexpr const char kClassName[] = "StandInMain";
+
+// The main window's Remove planet and Get next planet.
+void RemovePlanet() {
+    if (BarInfo.planet.bUnplaced != 0) {
+        MessageBeep(0);
+        return;
+    }
+    LockedPlanets planets;
+    for (int id = 1; id <= NUM_PLANETS; ++id) {
+        if (planets(id).ID == BarInfo.planet.ID) {
+            planets(id).bUnplaced = 1;
+            BarInfo.planet = planets(id);
+            SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+        }
+    }
+}
+
+void NextPlanet() {
+    LockedPlanets planets;
+    for (int id = 1; id <= NUM_PLANETS; ++id) {
+        if (planets(id).bUnplaced != 0) {
+            BarInfo.planet = planets(id);
+            SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+            return;
+        }
+    }
+}
+
+LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        StandInMainTest::commands.push_back(wParam);
+        if (wParam == 150) {
+            RemovePlanet();
+        } else if (wParam == 151) {
+            NextPlanet();
+        }
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+void StandInMainTest::SetUp() {
+    GalaxyTest::SetUp();
+    if (hTestInstance == 0) {
+        hTestInstance = platform::CreateInstance(&ZenoramaResources());
+        WNDCLASS wc = {};
+        wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
+        wc.lpfnWndProc = StandInProc;
+        wc.hInstance = hTestInstance;
+        wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+        wc.lpszClassName = kClassName;
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    commands.clear();
+    platform::testing::ClearRecords();
+    hwndMain = CreateWindow(kClassName, "Stand-in",
+                            WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, 0,
+                            800, 600, 0, 0, hTestInstance, nullptr);
+    ASSERT_NE(hwndMain, 0);
+    SetScrollRange(hwndMain, SB_VERT, static_cast<int16_t>(wGalaxyYFrom - 10), wGalaxyYTo, FALSE);
+    SetScrollRange(hwndMain, SB_HORZ, static_cast<int16_t>(wGalaxyXFrom - 10), wGalaxyXTo, FALSE);
+    ShowWindow(hwndMain, SW_SHOWNORMAL);
+    UpdateWindow(hwndMain);
+    hDlgInfo = CreateDialog(hTestInstance, "InfoDlgBox", hwndMain, INFODLGPROC);
+    ASSERT_NE(hDlgInfo, 0);
+    SetClientSize(640, 480);
+    platform::testing::ProcessMessages();
+}
+
+void StandInMainTest::TearDown() {
+    DestroyWindow(hwndMain); // the bar goes with it
+    hDlgInfo = 0;
+    platform::testing::ProcessMessages();
+    GalaxyTest::TearDown();
+}
+
+void StandInMainTest::SetClientSize(int16_t width, int16_t height) {
+    RECT window, client;
+    GetWindowRect(hwndMain, &window);
+    GetClientRect(hwndMain, &client);
+    MoveWindow(hwndMain, window.left, window.top,
+               static_cast<int16_t>(width + (window.right - window.left) - client.right),
+               static_cast<int16_t>(height + (window.bottom - window.top) - client.bottom), TRUE);
+    GetClientRect(hwndMain, &client);
+    ASSERT_EQ(client.right, width);
+    ASSERT_EQ(client.bottom, height);
+    HDC hdc = GetDC(hwndMain);
+    SetMapMode(hdc, MM_TWIPS);
+    SetViewportOrg(hdc, 0, height);
+    ReleaseDC(hwndMain, hdc);
+}
+
+std::string StandInMainTest::BarText(int16_t id) {
+    char text[256];
+    GetDlgItemText(hDlgInfo, id, text, sizeof text);
+    return text;
+}
