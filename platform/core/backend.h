@@ -30,8 +30,8 @@ void WakeUp();
 
 // Shows a message box and returns the button chosen (IDOK ...). pressKey, when not 0, is a
 // virtual key pressed in the box as soon as it is up (for the test driver).
-int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
-                       UINT type, WPARAM pressKey);
+int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type,
+                       WPARAM pressKey);
 void Beep();
 
 // The cursor that SetCursor chose, for every window that has no class cursor.

@@ -13,13 +13,19 @@ WORD ColorKind(const Window& window) {
         return CTLCOLOR_DLG;
     }
     switch (window.windowClass->kind) {
-    case WindowKind::Edit: return CTLCOLOR_EDIT;
+    case WindowKind::Edit:
+        return CTLCOLOR_EDIT;
     case WindowKind::ListBox:
-    case WindowKind::ComboBox: return CTLCOLOR_LISTBOX;
-    case WindowKind::Button: return CTLCOLOR_BTN;
-    case WindowKind::ScrollBar: return CTLCOLOR_SCROLLBAR;
-    case WindowKind::Static: return CTLCOLOR_STATIC;
-    default: return CTLCOLOR_MSGBOX;
+    case WindowKind::ComboBox:
+        return CTLCOLOR_LISTBOX;
+    case WindowKind::Button:
+        return CTLCOLOR_BTN;
+    case WindowKind::ScrollBar:
+        return CTLCOLOR_SCROLLBAR;
+    case WindowKind::Static:
+        return CTLCOLOR_STATIC;
+    default:
+        return CTLCOLOR_MSGBOX;
     }
 }
 

@@ -25,7 +25,9 @@ LRESULT CopyOut(const std::string& text, LPARAM buffer) {
     return static_cast<LRESULT>(text.size());
 }
 
-Window* ControlWindow(HWND hwnd) { return FindWindowObject(hwnd); }
+Window* ControlWindow(HWND hwnd) {
+    return FindWindowObject(hwnd);
+}
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = ControlWindow(hwnd);
@@ -45,7 +47,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case EM_SETSEL:
         edit->selectText(LOWORD(static_cast<DWORD>(lParam)),
-                           static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
+                         static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
         return 0;
     case EM_GETSEL:
         return static_cast<LRESULT>(edit->selectedText());
@@ -89,13 +91,11 @@ struct ListMessages {
 };
 
 constexpr ListMessages kListBoxMessages{
-    LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-    LB_GETCOUNT,  LB_GETCURSEL,    LB_SETCURSEL,    LB_GETTEXT,
-    LB_GETTEXTLEN, LB_FINDSTRING,  LB_SELECTSTRING, LB_ERR};
+    LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,     LB_GETCURSEL,
+    LB_SETCURSEL, LB_GETTEXT,      LB_GETTEXTLEN,   LB_FINDSTRING,   LB_SELECTSTRING, LB_ERR};
 constexpr ListMessages kComboBoxMessages{
-    CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-    CB_GETCOUNT,  CB_GETCURSEL,    CB_SETCURSEL,    CB_GETLBTEXT,
-    CB_GETLBTEXTLEN, CB_FINDSTRING, CB_SELECTSTRING, CB_ERR};
+    CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETCOUNT,     CB_GETCURSEL,
+    CB_SETCURSEL, CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_FINDSTRING,   CB_SELECTSTRING, CB_ERR};
 
 // Handles a list message; false when the message is not one of them.
 bool HandleListMessage(const ListMessages& m, ListControl& list, bool sorted, UINT message,
@@ -139,8 +139,8 @@ bool HandleListMessage(const ListMessages& m, ListControl& list, bool sorted, UI
             *result = m.error;
         } else {
             std::string text = list.itemText(index);
-            *result = message == m.getText ? CopyOut(text, lParam)
-                                           : static_cast<LRESULT>(text.size());
+            *result =
+                message == m.getText ? CopyOut(text, lParam) : static_cast<LRESULT>(text.size());
         }
     } else if (message == m.find || message == m.select) {
         int found = FindItemByPrefix(list, index, TextOf(lParam));
@@ -161,8 +161,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     LRESULT result = 0;
-    if (HandleListMessage(kListBoxMessages, *list, (window->style & LBS_SORT) != 0, message,
-                          wParam, lParam, &result)) {
+    if (HandleListMessage(kListBoxMessages, *list, (window->style & LBS_SORT) != 0, message, wParam,
+                          lParam, &result)) {
         return result;
     }
     switch (message) {

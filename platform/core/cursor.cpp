@@ -9,9 +9,13 @@
 namespace platform {
 namespace {
 
-WORD Number(LPCSTR name) { return static_cast<WORD>(reinterpret_cast<uintptr_t>(name)); }
+WORD Number(LPCSTR name) {
+    return static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
+}
 
-bool IsStockCursor(WORD number) { return number >= 32512 && number <= 32650; }
+bool IsStockCursor(WORD number) {
+    return number >= 32512 && number <= 32650;
+}
 
 } // namespace
 } // namespace platform
@@ -63,7 +67,9 @@ BOOL DestroyCursor(HCURSOR cursor) {
     return TRUE;
 }
 
-void SetCursorPos(int16_t x, int16_t y) { backend::MoveCursor(POINT{x, y}); }
+void SetCursorPos(int16_t x, int16_t y) {
+    backend::MoveCursor(POINT{x, y});
+}
 
 void GetCursorPos(POINT* point) {
     if (point) {

@@ -89,7 +89,8 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     int16_t x = DialogUnitsToPixelsX(dialogTemplate->x, base.x);
     int16_t y = DialogUnitsToPixelsY(dialogTemplate->y, base.y);
     int16_t width = static_cast<int16_t>(DialogUnitsToPixelsX(dialogTemplate->cx, base.x) + border);
-    int16_t height = static_cast<int16_t>(DialogUnitsToPixelsY(dialogTemplate->cy, base.y) + border);
+    int16_t height =
+        static_cast<int16_t>(DialogUnitsToPixelsY(dialogTemplate->cy, base.y) + border);
     HWND parent = child ? owner : TopLevelOf(owner);
     if (!child && !(style & DS_ABSALIGN) && parent) {
         // A popup's position is taken from its owner's client area.

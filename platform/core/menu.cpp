@@ -9,7 +9,9 @@
 
 namespace platform {
 
-Menu* FindMenuObject(HMENU menu) { return menu ? Handles().get<Menu>(menu) : nullptr; }
+Menu* FindMenuObject(HMENU menu) {
+    return menu ? Handles().get<Menu>(menu) : nullptr;
+}
 
 namespace {
 
@@ -145,8 +147,8 @@ BOOL DestroyMenu(HMENU menu) {
 }
 
 HMENU GetSubMenu(HMENU menu, int16_t position) {
-    MenuItem* item = position >= 0 ? FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION)
-                                   : nullptr;
+    MenuItem* item =
+        position >= 0 ? FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
     return item ? item->popup : 0;
 }
 
@@ -156,8 +158,8 @@ int16_t GetMenuItemCount(HMENU menu) {
 }
 
 UINT GetMenuItemID(HMENU menu, int16_t position) {
-    MenuItem* item = position >= 0 ? FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION)
-                                   : nullptr;
+    MenuItem* item =
+        position >= 0 ? FindItem(menu, static_cast<UINT>(position), MF_BYPOSITION) : nullptr;
     if (!item) {
         return static_cast<UINT>(-1);
     }

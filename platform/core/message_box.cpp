@@ -9,12 +9,18 @@ namespace platform {
 
 std::vector<int16_t> MessageBoxButtons(UINT type) {
     switch (type & 0x000F) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
     }
 }
 
@@ -46,9 +52,9 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!driver.answers.empty()) {
         MessageBoxAnswer answer = driver.answers.front();
         driver.answers.pop_front();
-        result = answer.key ? backend::ShowMessageBox(owner, shownText, shownCaption, type,
-                                                      answer.key)
-                            : answer.result;
+        result = answer.key
+                     ? backend::ShowMessageBox(owner, shownText, shownCaption, type, answer.key)
+                     : answer.result;
     } else if (backend::IsOffscreen()) {
         // No one can see or answer the box: it takes its default button.
         result = MessageBoxDefaultButton(type);

@@ -72,12 +72,14 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     backend::ProcessEvents();
     return TakeMessage(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE
-                                                                                          : FALSE;
+                                                                                        : FALSE;
 }
 
 // Qt widgets take their typed characters themselves, so no WM_CHAR is made here: only the
 // keys that the dialog manager and the procedures handle as WM_KEYDOWN are queued.
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
 
 LONG DispatchMessage(const MSG* msg) {
     if (!msg || !msg->hwnd) {

@@ -11,7 +11,7 @@ ScrollState* FindScrollState(HWND hwnd, int16_t bar) {
     }
     if (bar == SB_CTL) {
         return window->windowClass->kind == WindowKind::ScrollBar ? &window->scroll[SB_CTL]
-                                                                 : nullptr;
+                                                                  : nullptr;
     }
     DWORD needed = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
     return (window->style & needed) ? &window->scroll[bar] : nullptr;

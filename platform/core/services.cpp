@@ -17,8 +17,12 @@ Services& TheServices() {
     return *current;
 }
 
-void AttachServices(Services* services) { current = services; }
+void AttachServices(Services* services) {
+    current = services;
+}
 
-bool HaveServices() { return current != nullptr; }
+bool HaveServices() {
+    return current != nullptr;
+}
 
 } // namespace platform

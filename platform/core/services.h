@@ -37,7 +37,7 @@ struct Services {
     HCURSOR cursor = 0;                   // the one SetCursor chose last
     std::map<WORD, HCURSOR> stockCursors; // IDC_* number -> handle, made on first use
     std::map<WORD, HICON> stockIcons;
-    HWND focus = 0;                       // as SetFocus and the user set it
+    HWND focus = 0; // as SetFocus and the user set it
     bool shiftDown = false;
     bool controlDown = false;
 

@@ -12,17 +12,25 @@ void QueueMessageBoxKey(WPARAM virtualKey) {
     TheServices().driver.answers.push_back({0, virtualKey});
 }
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return TheServices().driver.boxes; }
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return TheServices().driver.boxes;
+}
 
-size_t PendingMessageBoxAnswers() { return TheServices().driver.answers.size(); }
+size_t PendingMessageBoxAnswers() {
+    return TheServices().driver.answers.size();
+}
 
-int BeepCount() { return TheServices().driver.beeps; }
+int BeepCount() {
+    return TheServices().driver.beeps;
+}
 
 void QueueDialogScript(const std::string& templateName, DialogScript script) {
     TheServices().driver.dialogScripts.emplace_back(templateName, std::move(script));
 }
 
-size_t PendingDialogScripts() { return TheServices().driver.dialogScripts.size(); }
+size_t PendingDialogScripts() {
+    return TheServices().driver.dialogScripts.size();
+}
 
 const std::vector<std::string>& DialogsLeftOpen() {
     return TheServices().driver.dialogsLeftOpen;

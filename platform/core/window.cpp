@@ -18,7 +18,9 @@ namespace platform {
 
 Window::~Window() = default;
 
-Window* FindWindowObject(HWND hwnd) { return hwnd ? Handles().get<Window>(hwnd) : nullptr; }
+Window* FindWindowObject(HWND hwnd) {
+    return hwnd ? Handles().get<Window>(hwnd) : nullptr;
+}
 
 const WindowClass* FindWindowClass(const char* name) {
     if (!name || IS_INTRESOURCE(name)) {
@@ -61,8 +63,7 @@ void ClientAreaResized(HWND hwnd) {
         return;
     }
     window->lastClientSize = size;
-    SendMessage(hwnd, WM_SIZE, 0,
-                MAKELPARAM(static_cast<WORD>(size.x), static_cast<WORD>(size.y)));
+    SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(size.x), static_cast<WORD>(size.y)));
 }
 
 namespace {
@@ -114,8 +115,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, i
 namespace platform {
 
 HWND CreateWindowObject(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
-                        int16_t width, int16_t height, HWND parent, HMENU menu,
-                        HINSTANCE instance, void* param, std::unique_ptr<DialogState> dialog) {
+                        int16_t width, int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
+                        void* param, std::unique_ptr<DialogState> dialog) {
     const WindowClass* windowClass = FindWindowClass(className);
     Window* parentWindow = FindWindowObject(parent);
     if (!windowClass || ((style & WS_CHILD) && !parentWindow)) {
@@ -153,11 +154,12 @@ HWND CreateWindowObject(LPCSTR className, LPCSTR windowName, DWORD style, int16_
     if (Menu* bar = FindMenuObject(window->menu)) {
         bar->window = hwnd;
     }
-    window->peer = backend::CreatePeer(*window, windowName ? windowName : "",
-                                       {x, y, width, height});
+    window->peer =
+        backend::CreatePeer(*window, windowName ? windowName : "", {x, y, width, height});
 
-    CREATESTRUCT create{param,  instance, menu, parent,   height,    width,
-                        y,      x,        static_cast<LONG>(style), windowName, className, 0};
+    CREATESTRUCT create{
+        param,      instance,  menu, parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, 0};
     LRESULT created = SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create));
     // The procedure may refuse (-1) or destroy the window itself (WM_CLOSE during
     // WM_CREATE); either way there is no window to give back.
@@ -219,7 +221,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return FindWindowObject(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return FindWindowObject(hwnd) ? TRUE : FALSE;
+}
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = FindWindowObject(hwnd);
@@ -444,14 +448,16 @@ int16_t GetWindowText(HWND hwnd, LPSTR buffer, int16_t maxCount) {
         return 0;
     }
     return static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount),
-                                             reinterpret_cast<LPARAM>(buffer)));
+                                            reinterpret_cast<LPARAM>(buffer)));
 }
 
 int16_t GetWindowTextLength(HWND hwnd) {
     return static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
-DWORD GetSysColor(int16_t index) { return backend::SystemColor(index); }
+DWORD GetSysColor(int16_t index) {
+    return backend::SystemColor(index);
+}
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = FindWindowObject(hwnd);

@@ -3,9 +3,9 @@
 // backend implements the peer interfaces in window_peer.h.
 #pragma once
 
+#include "platform/core/window_peer.h"
 #include "platform/handles.h"
 #include "platform/winuser.h"
-#include "platform/core/window_peer.h"
 
 #include <memory>
 #include <string>
@@ -62,10 +62,10 @@ struct Window : HandleObject {
     int16_t id = 0; // child windows only
     HMENU menu = 0; // top-level windows only
     HINSTANCE instance = 0;
-    std::vector<HWND> children; // creation order, which is also the tab order
-    std::vector<HWND> owned;    // popups and dialogs that this window owns
+    std::vector<HWND> children;   // creation order, which is also the tab order
+    std::vector<HWND> owned;      // popups and dialogs that this window owns
     POINT lastClientSize{-1, -1}; // as last told by WM_SIZE
-    ScrollState scroll[3];      // SB_HORZ, SB_VERT, SB_CTL
+    ScrollState scroll[3];        // SB_HORZ, SB_VERT, SB_CTL
     std::unique_ptr<WindowPeer> peer;
     std::unique_ptr<DialogState> dialog; // dialogs only
     bool destroying = false;
@@ -84,8 +84,8 @@ void NotifyParent(HWND control, WORD code);
 
 // CreateWindow, with the dialog manager's record when the window is a dialog.
 HWND CreateWindowObject(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
-                        int16_t width, int16_t height, HWND parent, HMENU menu,
-                        HINSTANCE instance, void* param, std::unique_ptr<DialogState> dialog);
+                        int16_t width, int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
+                        void* param, std::unique_ptr<DialogState> dialog);
 
 // Sends WM_SIZE when the client area's size differs from the one last told.
 void ClientAreaResized(HWND hwnd);

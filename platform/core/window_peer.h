@@ -39,8 +39,8 @@ class ListControl {
     virtual void insertItem(int index, const std::string& text) = 0; // index == count: append
     virtual void removeItem(int index) = 0;
     virtual void clear() = 0;
-    virtual int selection() const = 0;         // -1 when nothing is selected
-    virtual void setSelection(int index) = 0;  // -1 clears the selection
+    virtual int selection() const = 0;        // -1 when nothing is selected
+    virtual void setSelection(int index) = 0; // -1 clears the selection
 };
 
 class ButtonControl {
@@ -68,9 +68,9 @@ class WindowPeer {
     // Geometry. Positions of child windows are in their parent's client coordinates, of
     // other windows in screen coordinates; sizes are those of the whole window.
     virtual void setGeometry(int x, int y, int width, int height, bool repaint) = 0;
-    virtual RECT screenRect() const = 0;     // the whole window, screen coordinates
-    virtual POINT clientOrigin() const = 0;  // client area's top-left, screen coordinates
-    virtual POINT clientSize() const = 0;    // x: width, y: height
+    virtual RECT screenRect() const = 0;    // the whole window, screen coordinates
+    virtual POINT clientOrigin() const = 0; // client area's top-left, screen coordinates
+    virtual POINT clientSize() const = 0;   // x: width, y: height
 
     // Painting. rect is in client coordinates; nullptr means the whole client area.
     virtual void invalidate(const RECT* rect, bool erase) = 0;

@@ -62,7 +62,9 @@ Application::~Application() {
     running = false;
 }
 
-bool Application::Running() { return running; }
+bool Application::Running() {
+    return running;
+}
 
 namespace backend {
 

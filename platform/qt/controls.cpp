@@ -63,8 +63,8 @@ void SetEditText(QLineEdit* edit, const QString& text) {
     QSignalBlocker block(edit);
     edit->setText(text);
     edit->setCursorPosition(0);
-    if (auto* limit = const_cast<LimitValidator*>(
-            dynamic_cast<const LimitValidator*>(edit->validator()))) {
+    if (auto* limit =
+            const_cast<LimitValidator*>(dynamic_cast<const LimitValidator*>(edit->validator()))) {
         limit->textSet(text.size());
     }
 }
@@ -80,8 +80,8 @@ void SetEditSelection(QLineEdit* edit, int start, int end) {
 
 DWORD EditSelection(const QLineEdit* edit) {
     int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    int end = edit->hasSelectedText() ? start + static_cast<int>(edit->selectedText().size())
-                                      : start;
+    int end =
+        edit->hasSelectedText() ? start + static_cast<int>(edit->selectedText().size()) : start;
     return static_cast<DWORD>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
 }
 
@@ -107,9 +107,14 @@ class StaticPeer : public ControlPeer {
         label->setTextFormat(Qt::PlainText);
         Qt::Alignment horizontal = Qt::AlignLeft;
         switch (style & 0x0F) {
-        case SS_CENTER: horizontal = Qt::AlignHCenter; break;
-        case SS_RIGHT: horizontal = Qt::AlignRight; break;
-        default: break;
+        case SS_CENTER:
+            horizontal = Qt::AlignHCenter;
+            break;
+        case SS_RIGHT:
+            horizontal = Qt::AlignRight;
+            break;
+        default:
+            break;
         }
         label->setAlignment(horizontal | Qt::AlignTop);
         DWORD kind = style & 0x0F;
@@ -328,9 +333,7 @@ class ComboBoxPeer : public QtPeer, public ListControl, public EditControl {
     std::string text() const override { return FromQString(combo_->currentText()); }
 
     int count() const override { return combo_->count(); }
-    std::string itemText(int index) const override {
-        return FromQString(combo_->itemText(index));
-    }
+    std::string itemText(int index) const override { return FromQString(combo_->itemText(index)); }
     void insertItem(int index, const std::string& text) override {
         KeepEditText keep(combo_);
         combo_->insertItem(index, ToQString(text));
@@ -481,8 +484,12 @@ QLineEdit* EditWidgetOf(HWND hwnd) {
     return combo ? combo->lineEdit() : nullptr;
 }
 
-QListWidget* ListWidgetOf(HWND hwnd) { return WidgetOf<QListWidget>(hwnd); }
+QListWidget* ListWidgetOf(HWND hwnd) {
+    return WidgetOf<QListWidget>(hwnd);
+}
 
-QComboBox* ComboWidgetOf(HWND hwnd) { return WidgetOf<QComboBox>(hwnd); }
+QComboBox* ComboWidgetOf(HWND hwnd) {
+    return WidgetOf<QComboBox>(hwnd);
+}
 
 } // namespace platform

@@ -72,8 +72,7 @@ std::unique_ptr<WindowPeer> CreateFramePeer(Window& window, const std::string& t
     }
     for (int16_t bar : {SB_HORZ, SB_VERT}) {
         if (window.style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) {
-            auto* scrollBar =
-                new QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, frame);
+            auto* scrollBar = new QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, frame);
             new ScrollBarLink(scrollBar, window.hwnd, bar);
             ScrollBarLink::Show(scrollBar, window.scroll[bar]);
             frame->scrollBars[bar] = scrollBar;
@@ -99,7 +98,8 @@ std::unique_ptr<WindowPeer> CreateFramePeer(Window& window, const std::string& t
         // its size is the whole window's.
         frame->winId();
         QRect geometry = DefaultGeometry(placement);
-        QSize decoration = window.dialog ? QSize(0, 0) : frame->frameGeometry().size() - frame->size();
+        QSize decoration =
+            window.dialog ? QSize(0, 0) : frame->frameGeometry().size() - frame->size();
         frame->move(geometry.topLeft());
         frame->resize(std::max(1, geometry.width() - decoration.width()),
                       std::max(1, geometry.height() - decoration.height()));
@@ -122,8 +122,10 @@ std::unique_ptr<WindowPeer> CreatePeer(Window& window, const std::string& text,
                                        const Placement& placement) {
     switch (window.windowClass->kind) {
     case WindowKind::Plain:
-    case WindowKind::Dialog: return CreateFramePeer(window, text, placement);
-    default: return CreateControlPeer(window, text, placement);
+    case WindowKind::Dialog:
+        return CreateFramePeer(window, text, placement);
+    default:
+        return CreateControlPeer(window, text, placement);
     }
 }
 

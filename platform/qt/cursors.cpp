@@ -28,18 +28,30 @@ QImage ImageOf(const ImageResource& image) {
 
 Qt::CursorShape StockShape(WORD number) {
     switch (number) {
-    case 32513: return Qt::IBeamCursor;
-    case 32514: return Qt::WaitCursor;
-    case 32515: return Qt::CrossCursor;
-    case 32516: return Qt::UpArrowCursor;
-    case 32642: return Qt::SizeFDiagCursor;
-    case 32643: return Qt::SizeBDiagCursor;
-    case 32644: return Qt::SizeHorCursor;
-    case 32645: return Qt::SizeVerCursor;
-    case 32646: return Qt::SizeAllCursor;
-    case 32648: return Qt::ForbiddenCursor;
-    case 32650: return Qt::BusyCursor;
-    default: return Qt::ArrowCursor;
+    case 32513:
+        return Qt::IBeamCursor;
+    case 32514:
+        return Qt::WaitCursor;
+    case 32515:
+        return Qt::CrossCursor;
+    case 32516:
+        return Qt::UpArrowCursor;
+    case 32642:
+        return Qt::SizeFDiagCursor;
+    case 32643:
+        return Qt::SizeBDiagCursor;
+    case 32644:
+        return Qt::SizeHorCursor;
+    case 32645:
+        return Qt::SizeVerCursor;
+    case 32646:
+        return Qt::SizeAllCursor;
+    case 32648:
+        return Qt::ForbiddenCursor;
+    case 32650:
+        return Qt::BusyCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -94,7 +106,9 @@ POINT CursorPos() {
     return {static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y())};
 }
 
-void MoveCursor(POINT screen) { QCursor::setPos(screen.x, screen.y); }
+void MoveCursor(POINT screen) {
+    QCursor::setPos(screen.x, screen.y);
+}
 
 } // namespace backend
 } // namespace platform

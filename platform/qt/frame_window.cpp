@@ -110,7 +110,9 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void ClientArea::mouseMoveEvent(QMouseEvent* event) { sendMouse(event, WM_MOUSEMOVE); }
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    sendMouse(event, WM_MOUSEMOVE);
+}
 
 // ---- FrameWidget ---------------------------------------------------------
 
@@ -158,7 +160,9 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
-void FrameWidget::resizeEvent(QResizeEvent*) { layoutParts(); }
+void FrameWidget::resizeEvent(QResizeEvent*) {
+    layoutParts();
+}
 
 void FrameWidget::paintEvent(QPaintEvent*) {
     if (border_) {
@@ -174,18 +178,26 @@ FrameWindowPeer::FrameWindowPeer(HWND hwnd, FrameWidget* frame) : QtPeer(hwnd, f
 
 FrameWindowPeer::~FrameWindowPeer() = default;
 
-FrameWidget* FrameWindowPeer::frameWidget() const { return static_cast<FrameWidget*>(frame()); }
+FrameWidget* FrameWindowPeer::frameWidget() const {
+    return static_cast<FrameWidget*>(frame());
+}
 
-QWidget* FrameWindowPeer::client() const { return frameWidget()->client; }
+QWidget* FrameWindowPeer::client() const {
+    return frameWidget()->client;
+}
 
-bool FrameWindowPeer::isPainting() const { return frameWidget()->client->painting(); }
+bool FrameWindowPeer::isPainting() const {
+    return frameWidget()->client->painting();
+}
 
 void FrameWindowPeer::invalidate(const RECT* rect, bool erase) {
     QRect area = rect ? ToQRect(*rect) : QRect();
     frameWidget()->client->invalidate(rect ? &area : nullptr, erase);
 }
 
-void FrameWindowPeer::updateNow() { frameWidget()->client->updateNow(); }
+void FrameWindowPeer::updateNow() {
+    frameWidget()->client->updateNow();
+}
 
 void FrameWindowPeer::scrollChanged(int16_t bar, const ScrollState& state, bool) {
     if (bar != SB_HORZ && bar != SB_VERT) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace platform {
 
@@ -18,11 +19,15 @@ WPARAM QueuedKey(const QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    default:
+        return 0;
     }
 }
 
@@ -33,7 +38,9 @@ InputRouter::InputRouter() {
     connect(qApp, &QApplication::focusChanged, this, &InputRouter::focusChanged);
 }
 
-InputRouter::~InputRouter() { qApp->removeEventFilter(this); }
+InputRouter::~InputRouter() {
+    qApp->removeEventFilter(this);
+}
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
@@ -44,7 +51,9 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     services.shiftDown = (key->modifiers() & Qt::ShiftModifier) != 0;
     services.controlDown = (key->modifiers() & Qt::ControlModifier) != 0;
     WPARAM virtualKey = QueuedKey(key);
-    HWND hwnd = watched->isWidgetType() ? WindowOfWidget(static_cast<QWidget*>(watched)) : 0;
+    auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    // The menu bar navigates with these keys itself.
+    HWND hwnd = widget && !qobject_cast<QMenuBar*>(widget) ? WindowOfWidget(widget) : 0;
     if (!virtualKey || !hwnd) {
         return false;
     }

@@ -67,7 +67,8 @@ void MenuBarView::sync(HMENU menu) {
         return;
     }
     for (const Entry& entry : entries_) {
-        if (Menu* object = FindMenuObject(entry.menu); object && entry.index < object->items.size()) {
+        if (Menu* object = FindMenuObject(entry.menu);
+            object && entry.index < object->items.size()) {
             const MenuItem& item = object->items[entry.index];
             showState(entry.action, item.flags, item.text);
         }

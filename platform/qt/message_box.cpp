@@ -1,7 +1,7 @@
 // Message boxes as QMessageBox: the caption, text (with its line breaks), icon and buttons
 // asked for; Escape gives Cancel or No.
-#include "platform/core/backend.h"
 #include "platform/core/message_box.h"
+#include "platform/core/backend.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/text.h"
 
@@ -19,40 +19,57 @@ namespace {
 
 QMessageBox::StandardButton StandardButtonFor(int16_t id) {
     switch (id) {
-    case IDCANCEL: return QMessageBox::Cancel;
-    case IDABORT: return QMessageBox::Abort;
-    case IDRETRY: return QMessageBox::Retry;
-    case IDIGNORE: return QMessageBox::Ignore;
-    case IDYES: return QMessageBox::Yes;
-    case IDNO: return QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case IDCANCEL:
+        return QMessageBox::Cancel;
+    case IDABORT:
+        return QMessageBox::Abort;
+    case IDRETRY:
+        return QMessageBox::Retry;
+    case IDIGNORE:
+        return QMessageBox::Ignore;
+    case IDYES:
+        return QMessageBox::Yes;
+    case IDNO:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon IconFor(UINT type) {
     switch (type & 0x00F0) {
-    case MB_ICONHAND: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 int QtKey(WPARAM virtualKey) {
     switch (virtualKey) {
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_TAB: return Qt::Key_Tab;
-    default: return 0;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_TAB:
+        return Qt::Key_Tab;
+    default:
+        return 0;
     }
 }
 
 } // namespace
 
-int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
-                       UINT type, WPARAM pressKey) {
+int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type,
+                       WPARAM pressKey) {
     QtPeer* ownerPeer = QtPeerOf(owner);
     QWidget* parent = ownerPeer ? ownerPeer->frame()->window() : nullptr;
     QMessageBox box(IconFor(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kHwndProperty = "zenoramaHwnd";
 }
 
-QtPeer::QtPeer(HWND hwnd, QWidget* frame) : hwnd_(hwnd), frame_(frame) { TagWidget(frame, hwnd); }
+QtPeer::QtPeer(HWND hwnd, QWidget* frame) : hwnd_(hwnd), frame_(frame) {
+    TagWidget(frame, hwnd);
+}
 
 QtPeer::~QtPeer() {
     // The widget may be in the middle of handling its own event (a close button), so it
@@ -25,9 +27,13 @@ QtPeer::~QtPeer() {
     }
 }
 
-void QtPeer::setText(const std::string& text) { frame_->setWindowTitle(ToQString(text)); }
+void QtPeer::setText(const std::string& text) {
+    frame_->setWindowTitle(ToQString(text));
+}
 
-std::string QtPeer::text() const { return FromQString(frame_->windowTitle()); }
+std::string QtPeer::text() const {
+    return FromQString(frame_->windowTitle());
+}
 
 void QtPeer::show(int16_t command) {
     QWidget* widget = frame_;
@@ -56,11 +62,17 @@ void QtPeer::show(int16_t command) {
     }
 }
 
-bool QtPeer::isVisible() const { return frame_->isVisible(); }
+bool QtPeer::isVisible() const {
+    return frame_->isVisible();
+}
 
-void QtPeer::setEnabled(bool enabled) { frame_->setEnabled(enabled); }
+void QtPeer::setEnabled(bool enabled) {
+    frame_->setEnabled(enabled);
+}
 
-bool QtPeer::isEnabled() const { return !frame_->testAttribute(Qt::WA_ForceDisabled); }
+bool QtPeer::isEnabled() const {
+    return !frame_->testAttribute(Qt::WA_ForceDisabled);
+}
 
 void QtPeer::setGeometry(int x, int y, int width, int height, bool) {
     if (frame_->isWindow()) {
@@ -156,7 +168,9 @@ HWND WindowOfWidget(const QWidget* widget) {
     return 0;
 }
 
-QPoint ToQPoint(POINT point) { return QPoint(point.x, point.y); }
+QPoint ToQPoint(POINT point) {
+    return QPoint(point.x, point.y);
+}
 
 QRect ToQRect(const RECT& rect) {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));

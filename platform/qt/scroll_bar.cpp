@@ -28,18 +28,31 @@ void ScrollBarLink::Show(QScrollBar* scrollBar, const ScrollState& state) {
 void ScrollBarLink::onAction(int action) {
     WPARAM code;
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
-    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
-    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
-    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
-    case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
-    case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+    case QAbstractSlider::SliderSingleStepSub:
+        code = SB_LINEUP;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        code = SB_LINEDOWN;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        code = SB_PAGEUP;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        code = SB_PAGEDOWN;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        code = SB_TOP;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        code = SB_BOTTOM;
+        break;
     case QAbstractSlider::SliderMove:
         // The thumb follows the mouse while it is dragged.
         ReportScroll(hwnd_, bar_, SB_THUMBTRACK,
                      static_cast<int16_t>(scrollBar_->sliderPosition()));
         return;
-    default: return;
+    default:
+        return;
     }
     const ScrollState* state = FindScrollState(hwnd_, bar_);
     ReportScroll(hwnd_, bar_, code, state ? state->pos : 0);
@@ -47,8 +60,7 @@ void ScrollBarLink::onAction(int action) {
 }
 
 void ScrollBarLink::onReleased() {
-    ReportScroll(hwnd_, bar_, SB_THUMBPOSITION,
-                 static_cast<int16_t>(scrollBar_->sliderPosition()));
+    ReportScroll(hwnd_, bar_, SB_THUMBPOSITION, static_cast<int16_t>(scrollBar_->sliderPosition()));
     ReportScroll(hwnd_, bar_, SB_ENDSCROLL, 0);
     restore();
 }

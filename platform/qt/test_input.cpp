@@ -74,21 +74,36 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QS
 
 int QtKey(WPARAM virtualKey, bool shift) {
     switch (virtualKey) {
-    case VK_TAB: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_DELETE: return Qt::Key_Delete;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_END: return Qt::Key_End;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_F1: return Qt::Key_F1;
+    case VK_TAB:
+        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_F1:
+        return Qt::Key_F1;
     default:
         return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')
                    ? static_cast<int>(virtualKey)
@@ -229,8 +244,7 @@ void ClickListItem(HWND listBox, int index) {
     list->scrollToItem(list->item(index));
     QPoint centre = list->visualItemRect(list->item(index)).center();
     SendMouse(list->viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-              Qt::NoButton);
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     ProcessMessages();
 }
 
@@ -264,8 +278,7 @@ void ChooseComboItem(HWND comboBox, int index) {
     view->scrollTo(item);
     QPoint centre = view->visualRect(item).center();
     SendMouse(view->viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(view->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton,
-              Qt::NoButton);
+    SendMouse(view->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     ProcessMessages();
 }
 
@@ -285,7 +298,8 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
     QScrollBar* scrollBar = nullptr;
     if (bar == SB_CTL) {
         scrollBar = qobject_cast<QScrollBar*>(FrameOf(hwnd));
-    } else if (FrameWindowPeer* peer = FramePeerOf(hwnd); peer && (bar == SB_HORZ || bar == SB_VERT)) {
+    } else if (FrameWindowPeer* peer = FramePeerOf(hwnd);
+               peer && (bar == SB_HORZ || bar == SB_VERT)) {
         scrollBar = peer->frameWidget()->scrollBars[bar];
     }
     if (!scrollBar) {
@@ -302,11 +316,20 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
     // A click on the arrow or on the page area beside the thumb.
     QStyle::SubControl part;
     switch (code) {
-    case SB_LINEUP: part = QStyle::SC_ScrollBarSubLine; break;
-    case SB_LINEDOWN: part = QStyle::SC_ScrollBarAddLine; break;
-    case SB_PAGEUP: part = QStyle::SC_ScrollBarSubPage; break;
-    case SB_PAGEDOWN: part = QStyle::SC_ScrollBarAddPage; break;
-    default: return;
+    case SB_LINEUP:
+        part = QStyle::SC_ScrollBarSubLine;
+        break;
+    case SB_LINEDOWN:
+        part = QStyle::SC_ScrollBarAddLine;
+        break;
+    case SB_PAGEUP:
+        part = QStyle::SC_ScrollBarSubPage;
+        break;
+    case SB_PAGEDOWN:
+        part = QStyle::SC_ScrollBarAddPage;
+        break;
+    default:
+        return;
     }
     QStyleOptionSlider option;
     option.initFrom(scrollBar);
@@ -422,13 +445,18 @@ HCURSOR ClientCursor(HWND hwnd) {
     }
     QCursor cursor = peer->client()->cursor();
     switch (cursor.shape()) {
-    case Qt::WaitCursor: return LoadCursor(0, IDC_WAIT);
-    case Qt::CrossCursor: return LoadCursor(0, IDC_CROSS);
-    case Qt::IBeamCursor: return LoadCursor(0, IDC_IBEAM);
-    case Qt::ArrowCursor: return LoadCursor(0, IDC_ARROW);
+    case Qt::WaitCursor:
+        return LoadCursor(0, IDC_WAIT);
+    case Qt::CrossCursor:
+        return LoadCursor(0, IDC_CROSS);
+    case Qt::IBeamCursor:
+        return LoadCursor(0, IDC_IBEAM);
+    case Qt::ArrowCursor:
+        return LoadCursor(0, IDC_ARROW);
     case Qt::BitmapCursor:
         return static_cast<HCURSOR>(peer->client()->property("zenoramaCursor").toUInt());
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

@@ -21,8 +21,8 @@ std::vector<std::pair<WPARAM, LPARAM>>* scrolls = nullptr;
 
 BOOL RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && notifications) {
-        notifications->push_back({wParam, HIWORD(static_cast<DWORD>(lParam)),
-                                  LOWORD(static_cast<DWORD>(lParam))});
+        notifications->push_back(
+            {wParam, HIWORD(static_cast<DWORD>(lParam)), LOWORD(static_cast<DWORD>(lParam))});
         return TRUE;
     }
     if (message == WM_HSCROLL && scrolls) {
@@ -101,27 +101,18 @@ TEST_P(DialogIntTest, ReadsAsTheOriginalDoes) {
     EXPECT_EQ(value, c.value) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogIntTest,
-                         ::testing::Values(IntCase{"", FALSE, FALSE, 0},
-                                           IntCase{"12", FALSE, TRUE, 12},
-                                           IntCase{" 12", FALSE, TRUE, 12},
-                                           IntCase{"   7", FALSE, TRUE, 7},
-                                           IntCase{"12a", FALSE, FALSE, 0},
-                                           IntCase{"12 ", FALSE, FALSE, 0},
-                                           IntCase{"1 2", FALSE, FALSE, 0},
-                                           IntCase{"-1", FALSE, FALSE, 0},
-                                           IntCase{"+1", FALSE, FALSE, 0},
-                                           IntCase{"65535", FALSE, TRUE, 65535},
-                                           IntCase{"65536", FALSE, FALSE, 0},
-                                           IntCase{"99999999999", FALSE, FALSE, 0},
-                                           IntCase{"007", FALSE, TRUE, 7},
-                                           IntCase{"0", FALSE, TRUE, 0},
-                                           IntCase{" ", FALSE, FALSE, 0},
-                                           IntCase{"-1", TRUE, TRUE, 0xFFFF},
-                                           IntCase{"-32768", TRUE, TRUE, 0x8000},
-                                           IntCase{"32767", TRUE, TRUE, 32767},
-                                           IntCase{"32768", TRUE, FALSE, 0},
-                                           IntCase{"-", TRUE, FALSE, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogIntTest,
+    ::testing::Values(IntCase{"", FALSE, FALSE, 0}, IntCase{"12", FALSE, TRUE, 12},
+                      IntCase{" 12", FALSE, TRUE, 12}, IntCase{"   7", FALSE, TRUE, 7},
+                      IntCase{"12a", FALSE, FALSE, 0}, IntCase{"12 ", FALSE, FALSE, 0},
+                      IntCase{"1 2", FALSE, FALSE, 0}, IntCase{"-1", FALSE, FALSE, 0},
+                      IntCase{"+1", FALSE, FALSE, 0}, IntCase{"65535", FALSE, TRUE, 65535},
+                      IntCase{"65536", FALSE, FALSE, 0}, IntCase{"99999999999", FALSE, FALSE, 0},
+                      IntCase{"007", FALSE, TRUE, 7}, IntCase{"0", FALSE, TRUE, 0},
+                      IntCase{" ", FALSE, FALSE, 0}, IntCase{"-1", TRUE, TRUE, 0xFFFF},
+                      IntCase{"-32768", TRUE, TRUE, 0x8000}, IntCase{"32767", TRUE, TRUE, 32767},
+                      IntCase{"32768", TRUE, FALSE, 0}, IntCase{"-", TRUE, FALSE, 0}));
 
 TEST_F(ControlsTest, SetDlgItemIntWritesUnsignedOrSigned) {
     SetDlgItemInt(dialog_, 106, 65535, FALSE);
@@ -193,7 +184,8 @@ TEST_F(ControlsTest, Windows1252TextComesBackByteForByte) {
     for (int16_t id : {101, 103}) {
         SetDlgItemText(dialog_, id, all.c_str());
         std::string back(all.size() + 1, '\0');
-        int16_t length = GetDlgItemText(dialog_, id, back.data(), static_cast<int16_t>(back.size()));
+        int16_t length =
+            GetDlgItemText(dialog_, id, back.data(), static_cast<int16_t>(back.size()));
         back.resize(static_cast<size_t>(length));
         EXPECT_EQ(back, all) << "control " << id;
     }
@@ -261,19 +253,18 @@ TEST_P(ListFindTest, FindsByPrefixFromAfterTheStartRoundToIt) {
     EXPECT_EQ(send(102, LB_GETCURSEL), c.found == LB_ERR ? 4 : c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListFindTest,
-    ::testing::Values(FindCase{"FromTheTop", -1, "al", 0},
-                      FindCase{"IgnoringCase", -1, "ALPHA", 1},
-                      FindCase{"AfterTheStart", 1, "alpha", 2},
-                      FindCase{"WrapsRound", 2, "alpha", 1},
-                      FindCase{"StartItselfLast", 4, "sol", 4},
-                      FindCase{"WholeNameIsAPrefix", -1, "Beta", 3},
-                      FindCase{"LongerThanTheName", -1, "Betamax", LB_ERR},
-                      FindCase{"NoneBegins", -1, "x", LB_ERR},
-                      FindCase{"NotInTheMiddle", -1, "pha", LB_ERR},
-                      FindCase{"StartOutOfRangeIsTheTop", 40, "al", 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ListFindTest,
+                         ::testing::Values(FindCase{"FromTheTop", -1, "al", 0},
+                                           FindCase{"IgnoringCase", -1, "ALPHA", 1},
+                                           FindCase{"AfterTheStart", 1, "alpha", 2},
+                                           FindCase{"WrapsRound", 2, "alpha", 1},
+                                           FindCase{"StartItselfLast", 4, "sol", 4},
+                                           FindCase{"WholeNameIsAPrefix", -1, "Beta", 3},
+                                           FindCase{"LongerThanTheName", -1, "Betamax", LB_ERR},
+                                           FindCase{"NoneBegins", -1, "x", LB_ERR},
+                                           FindCase{"NotInTheMiddle", -1, "pha", LB_ERR},
+                                           FindCase{"StartOutOfRangeIsTheTop", 40, "al", 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ControlsTest, UserSelectionNotifiesButProgramSelectionDoesNot) {
     for (const char* name : {"Sol", "Vega", "Rigel"}) {
@@ -318,16 +309,15 @@ TEST_P(ComboFindTest, FindStartsAfterTheGivenIndexAndWrapsRound) {
     EXPECT_EQ(send(104, CB_FINDSTRING, static_cast<WPARAM>(c.start), c.prefix), c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComboFindTest,
-    ::testing::Values(ComboFindCase{"StartZeroSkipsTheFirst", 0, "Scout", 2},
-                      ComboFindCase{"WrapsToTheFirst", 2, "SCOUT", 0},
-                      ComboFindCase{"StartZeroWrapsRoundToZero", 0, "Scou", 2},
-                      ComboFindCase{"OnlyTheFirstMatches", 0, "Sc", 2},
-                      ComboFindCase{"FromTheTop", -1, "scout", 0},
-                      ComboFindCase{"OnlyTheStartItself", 1, "Cru", 1},
-                      ComboFindCase{"NoMatch", 0, "Tanker", CB_ERR}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ComboFindTest,
+                         ::testing::Values(ComboFindCase{"StartZeroSkipsTheFirst", 0, "Scout", 2},
+                                           ComboFindCase{"WrapsToTheFirst", 2, "SCOUT", 0},
+                                           ComboFindCase{"StartZeroWrapsRoundToZero", 0, "Scou", 2},
+                                           ComboFindCase{"OnlyTheFirstMatches", 0, "Sc", 2},
+                                           ComboFindCase{"FromTheTop", -1, "scout", 0},
+                                           ComboFindCase{"OnlyTheStartItself", 1, "Cru", 1},
+                                           ComboFindCase{"NoMatch", 0, "Tanker", CB_ERR}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ControlsTest, ComboSelectionSetsTheEditTextAndDeletingKeepsIt) {
     for (const char* name : {"Scout", "Cruiser", "Freighter"}) {

@@ -4,7 +4,9 @@
 
 #include "platform/qt/window_bridge.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QWidget>
 
 using namespace uitest;
@@ -43,8 +45,8 @@ BOOL TestDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE; // focus and text notifications of the controls
         }
         record->commands.emplace_back(wParam, lParam);
-        if (record->endOnCommand && (wParam == IDOK || wParam == IDCANCEL || wParam == 120 ||
-                                     wParam == 150)) {
+        if (record->endOnCommand &&
+            (wParam == IDOK || wParam == IDCANCEL || wParam == 120 || wParam == 150)) {
             EndDialog(hDlg, static_cast<int16_t>(wParam + 1000));
         }
         return TRUE;
@@ -334,6 +336,46 @@ TEST_F(DialogTest, ChildDialogTabsWhenTheLoopOffersItsMessages) {
     drive::PressKey(VK_RETURN);
     ASSERT_FALSE(record_.commands.empty());
     EXPECT_EQ(record_.commands.back().first, 105);
+}
+
+// The program's own loop, as WINMAIN runs it: every message is offered to the bar first.
+TEST_F(DialogTest, ChildDialogKeysGoThroughTheProgramsLoop) {
+    HWND bar = CreateDialog(TestInstance(), "BarDlg", owner_, TestDialogProc);
+    created_.push_back(bar);
+    QWidget* edit = platform::WindowClientWidget(GetDlgItem(bar, 101));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(edit, &press);
+    EXPECT_EQ(GetFocus(), GetDlgItem(bar, 101)) << "nothing happens until the loop runs";
+    MSG msg;
+    int offered = 0;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        ++offered;
+        if (!IsDialogMessage(bar, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(GetFocus(), GetDlgItem(bar, 102));
+    // A message for a window outside the dialog is not the dialog's.
+    MSG other{owner_, WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+    EXPECT_FALSE(IsDialogMessage(bar, &other));
+}
+
+TEST_F(DialogTest, InvalidatingAControlAsksForItsColoursAgain) {
+    record_.ctlBrush = CreateSolidBrush(RGB(10, 200, 30));
+    HWND bar = CreateDialog(TestInstance(), "BarDlg", owner_, TestDialogProc);
+    created_.push_back(bar);
+    HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+    HBRUSH green = record_.ctlBrush;
+    record_.ctlBrush = grey;
+    HWND edit = GetDlgItem(bar, 102);
+    InvalidateRect(edit, nullptr, TRUE);
+    EXPECT_EQ(platform::WindowClientWidget(edit)->palette().color(QPalette::Window),
+              QColor(192, 192, 192));
+    DestroyWindow(bar);
+    DeleteObject(green);
+    DeleteObject(grey);
 }
 
 TEST_F(DialogTest, ControlColoursComeFromTheDialogProcedure) {

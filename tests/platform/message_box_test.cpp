@@ -61,19 +61,18 @@ TEST_P(ShownBoxTest, KeysPressTheButtonsOfTheShownBox) {
     HWND owner = CreateTestWindow();
     created_.push_back(owner);
     drive::QueueMessageBoxKey(GetParam().key);
-    EXPECT_EQ(MessageBox(owner, "Line one\nLine two", "Galaxy map of QUORVEX v3.0",
-                         GetParam().type),
-              GetParam().result);
+    EXPECT_EQ(
+        MessageBox(owner, "Line one\nLine two", "Galaxy map of QUORVEX v3.0", GetParam().type),
+        GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShownBoxTest,
-                         ::testing::Values(KeyAnswer{MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
-                                           KeyAnswer{MB_YESNO, VK_ESCAPE, IDNO},
-                                           KeyAnswer{MB_OK, VK_ESCAPE, IDOK},
-                                           KeyAnswer{MB_OKCANCEL, VK_RETURN, IDOK},
-                                           KeyAnswer{MB_YESNO | MB_ICONEXCLAMATION, VK_RETURN,
-                                                     IDYES},
-                                           KeyAnswer{MB_YESNO | MB_DEFBUTTON2, VK_RETURN, IDNO}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownBoxTest,
+    ::testing::Values(KeyAnswer{MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
+                      KeyAnswer{MB_YESNO, VK_ESCAPE, IDNO}, KeyAnswer{MB_OK, VK_ESCAPE, IDOK},
+                      KeyAnswer{MB_OKCANCEL, VK_RETURN, IDOK},
+                      KeyAnswer{MB_YESNO | MB_ICONEXCLAMATION, VK_RETURN, IDYES},
+                      KeyAnswer{MB_YESNO | MB_DEFBUTTON2, VK_RETURN, IDNO}));
 
 TEST_F(MessageBoxTest, BeepsAreCounted) {
     int before = drive::BeepCount();

@@ -16,7 +16,9 @@ namespace drive = platform::testing;
 
 namespace {
 
-BOOL QuietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+BOOL QuietProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
 
 HINSTANCE ProgramInstance() {
     static HINSTANCE instance = platform::CreateInstance(&ZenoramaResources());

@@ -50,7 +50,7 @@ const platform::MenuItemTemplate kBarItems[] = {
 const platform::MenuTemplate kMenus[] = {{"TestMenu", kBarItems, 3}};
 
 // A 4 x 4 cursor: black corners, transparent elsewhere, hot spot at (1, 2).
-const uint32_t kCirclePixels[16] = {0xFF000000, 0, 0, 0xFF000000, 0, 0, 0, 0,
+const uint32_t kCirclePixels[16] = {0xFF000000, 0, 0, 0xFF000000, 0,          0, 0, 0,
                                     0,          0, 0, 0,          0xFF000000, 0, 0, 0xFF000000};
 const platform::ImageResource kCursors[] = {{"Circle", 4, 4, 1, 2, kCirclePixels}};
 const platform::ImageResource kIcons[] = {{"TestIcon", 4, 4, 0, 0, kCirclePixels}};
@@ -72,13 +72,15 @@ std::vector<Received> LogOf(UINT message) {
     return found;
 }
 
-void SetHook(Hook hook) { CurrentHook() = std::move(hook); }
+void SetHook(Hook hook) {
+    CurrentHook() = std::move(hook);
+}
 
 extern const platform::DialogTemplate kTestDialogs[];
 extern const size_t kTestDialogCount;
 
 HINSTANCE TestInstance() {
-    static const platform::ResourceTable table{kMenus,  1, kTestDialogs, kTestDialogCount,
+    static const platform::ResourceTable table{kMenus,   1, kTestDialogs, kTestDialogCount,
                                                kCursors, 1, kIcons,       1};
     static HINSTANCE instance = platform::CreateInstance(&table);
     return instance;
