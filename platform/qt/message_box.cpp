@@ -87,6 +87,7 @@ int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& c
             box.setEscapeButton(button);
         }
     }
+    box.setTextFormat(Qt::PlainText); // "\n" breaks lines; nothing is read as markup
     box.setWindowModality(Qt::ApplicationModal);
     if (int key = QtKey(pressKey)) {
         QTimer::singleShot(0, &box, [&box, key] {
