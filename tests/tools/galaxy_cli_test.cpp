@@ -29,8 +29,11 @@ struct ProcessResult {
     std::string err;
 };
 
-ProcessResult Galaxy(const QStringList& arguments) {
+ProcessResult
+Galaxy(const QStringList& arguments,
+       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(ZENORAMA_GALAXY, arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -230,6 +233,22 @@ TEST_F(GalaxyCliTest, ExitCodesTellSuccessGalaxyErrorsAndUsageErrors) {
         }
     }
     EXPECT_FALSE(fs::exists(dir_ / "blocked" / "PLANET.NM"));
+}
+
+// Run without a runtime directory (as root often is), the commands still say nothing
+// beyond their own output.
+TEST_F(GalaxyCliTest, SuccessfulCommandsWriteNothingToStderr) {
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove("XDG_RUNTIME_DIR");
+    for (const QStringList& arguments :
+         {QStringList{"new", Dir()}, QStringList{"info", Dir()},
+          QStringList{"render", "--zoom", "2", Dir(), Dir("map.png")},
+          QStringList{"render", "--zoom", "2", Dir(), Dir("map.svg")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProcessResult run = Galaxy(arguments, bare);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 } // namespace

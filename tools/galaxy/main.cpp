@@ -6,9 +6,13 @@
 #include "new_command.h"
 #include "render_command.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -60,6 +64,16 @@ int UsageError(const std::string& message) {
 int main(int argc, char** argv) {
     // Fonts for drawing maps need the GUI application; it never opens a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application wants a runtime directory of the user's own and complains on
+    // stderr without one (as for root, or under a bare login); a private one for the run,
+    // removed at the end, keeps the output of a command its own.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace(QDir::tempPath() + "/zenorama-galaxy-XXXXXX");
+        if (runtimeDir->isValid()) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+        }
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(kProgram);
     const QStringList args = QCoreApplication::arguments();
