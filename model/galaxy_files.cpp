@@ -4,6 +4,7 @@
 #include "platform/winbase.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -120,59 +121,47 @@ void TakeRaceNames(const Bytes& races) {
     }
 }
 
-class ShipReader {
-  public:
-    explicit ShipReader(const uint8_t* p) : p_(p) {}
-    uint16_t Word() {
-        const uint16_t value = ::Word(p_);
-        p_ += 2;
-        return value;
-    }
-    void Chars(char* out, size_t n) {
-        std::memcpy(out, p_, n);
-        p_ += n;
-    }
-
-  private:
-    const uint8_t* p_;
+// A ship slot is the record's bytes as SHIPDATA lays them out; only its 16-bit fields
+// need their two bytes in file order (low byte first), whatever the host's order.
+struct TextField {
+    size_t at;
+    size_t size;
 };
+constexpr TextField kShipTexts[] = {{offsetof(SHIPDATA, sCode), sizeof(SHIPDATA::sCode)},
+                                    {offsetof(SHIPDATA, sName), sizeof(SHIPDATA::sName)}};
+
+// Calls f with the offset of every 16-bit field: all bytes outside the text fields, in
+// pairs.
+template <class F> constexpr void ForEachShipWord(F f) {
+    size_t at = 0;
+    for (const TextField& text : kShipTexts) {
+        for (; at + 1 < text.at; at += 2) {
+            f(at);
+        }
+        at = text.at + text.size;
+    }
+    for (; at + 1 < sizeof(SHIPDATA); at += 2) {
+        f(at);
+    }
+}
+
+constexpr size_t ShipWordBytes() {
+    size_t bytes = 0;
+    ForEachShipWord([&](size_t) { bytes += 2; });
+    return bytes;
+}
+static_assert(ShipWordBytes() + sizeof(SHIPDATA::sCode) + sizeof(SHIPDATA::sName) ==
+                  sizeof(SHIPDATA),
+              "every byte of the ship record is in a word or a text field");
 
 SHIPDATA ShipFromBytes(const uint8_t* bytes) {
     SHIPDATA ship;
-    ShipReader in(bytes);
-    ship.wID = in.Word();
-    ship.wRace = in.Word();
-    in.Chars(ship.sCode, sizeof ship.sCode);
-    ship.wWarp = in.Word();
-    ship.w2 = in.Word();
-    ship.w3 = in.Word();
-    ship.xCoord = in.Word();
-    ship.yCoord = in.Word();
-    ship.wDriveLevel = in.Word();
-    ship.wShipType = in.Word();
-    ship.wBeamLevel = in.Word();
-    ship.wBeamWeapons = in.Word();
-    ship.wFighterBays = in.Word();
-    ship.wTorpLevel = in.Word();
-    ship.wTorps = in.Word();
-    ship.wTorpsBays = in.Word();
-    ship.wMission = in.Word();
-    ship.wEnemy = in.Word();
-    for (int i = 0; i < 2; ++i) {
-        ship.wUnkown[i] = in.Word();
-    }
-    ship.wCrew = in.Word();
-    ship.wColonists = in.Word();
-    in.Chars(ship.sName, sizeof ship.sName);
-    ship.wFuel = in.Word();
-    ship.wTri = in.Word();
-    ship.wDur = in.Word();
-    ship.wMol = in.Word();
-    ship.wSupplies = in.Word();
-    for (int i = 0; i < 15; ++i) {
-        ship.wUnkown2[i] = in.Word();
-    }
-    ship.wMoney = in.Word();
+    auto* record = reinterpret_cast<uint8_t*>(&ship);
+    std::memcpy(record, bytes, sizeof ship);
+    ForEachShipWord([&](size_t at) {
+        const uint16_t value = Word(bytes + at);
+        std::memcpy(record + at, &value, sizeof value);
+    });
     return ship;
 }
 
@@ -207,44 +196,15 @@ void PutField(Bytes& out, const char* name, size_t width) {
     out.insert(out.end(), width - length, ' ');
 }
 
-void PutChars(Bytes& out, const char* chars, size_t n) {
-    out.insert(out.end(), chars, chars + n);
-}
-
 void PutShip(Bytes& out, const SHIPDATA& ship) {
-    PutWord(out, ship.wID);
-    PutWord(out, ship.wRace);
-    PutChars(out, ship.sCode, sizeof ship.sCode);
-    PutWord(out, ship.wWarp);
-    PutWord(out, ship.w2);
-    PutWord(out, ship.w3);
-    PutWord(out, ship.xCoord);
-    PutWord(out, ship.yCoord);
-    PutWord(out, ship.wDriveLevel);
-    PutWord(out, ship.wShipType);
-    PutWord(out, ship.wBeamLevel);
-    PutWord(out, ship.wBeamWeapons);
-    PutWord(out, ship.wFighterBays);
-    PutWord(out, ship.wTorpLevel);
-    PutWord(out, ship.wTorps);
-    PutWord(out, ship.wTorpsBays);
-    PutWord(out, ship.wMission);
-    PutWord(out, ship.wEnemy);
-    for (int i = 0; i < 2; ++i) {
-        PutWord(out, ship.wUnkown[i]);
-    }
-    PutWord(out, ship.wCrew);
-    PutWord(out, ship.wColonists);
-    PutChars(out, ship.sName, sizeof ship.sName);
-    PutWord(out, ship.wFuel);
-    PutWord(out, ship.wTri);
-    PutWord(out, ship.wDur);
-    PutWord(out, ship.wMol);
-    PutWord(out, ship.wSupplies);
-    for (int i = 0; i < 15; ++i) {
-        PutWord(out, ship.wUnkown2[i]);
-    }
-    PutWord(out, ship.wMoney);
+    const auto* record = reinterpret_cast<const uint8_t*>(&ship);
+    uint8_t* bytes = &*out.insert(out.end(), record, record + sizeof ship);
+    ForEachShipWord([&](size_t at) {
+        uint16_t value;
+        std::memcpy(&value, record + at, sizeof value);
+        bytes[at] = static_cast<uint8_t>(value & 0xFF);
+        bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+    });
 }
 
 struct FileImage {
