@@ -1,6 +1,8 @@
 #include "galaxy_tables.h"
 
+#include "command.h"
 #include "model/galaxy.h"
+#include "model/galaxy_files.h"
 #include "platform/winbase.h"
 
 GalaxyTables::GalaxyTables() {
@@ -16,4 +18,16 @@ GalaxyTables::~GalaxyTables() {
 
 bool GalaxyTables::ok() const {
     return hPlanets != 0 && hShips != 0;
+}
+
+bool GalaxyTables::load(const std::string& dir) const {
+    if (!ok()) {
+        PrintError("cannot allocate the galaxy tables");
+        return false;
+    }
+    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
+        PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
+        return false;
+    }
+    return true;
 }

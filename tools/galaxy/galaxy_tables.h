@@ -2,6 +2,8 @@
 // allocates them and freed at the end.
 #pragma once
 
+#include <string>
+
 class GalaxyTables {
   public:
     GalaxyTables();
@@ -10,4 +12,6 @@ class GalaxyTables {
     GalaxyTables& operator=(const GalaxyTables&) = delete;
 
     bool ok() const;
+    // Loads the galaxy in dir into the tables; when it cannot, says why on stderr.
+    bool load(const std::string& dir) const;
 };

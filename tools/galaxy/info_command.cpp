@@ -3,7 +3,6 @@
 #include "galaxy_tables.h"
 #include "json_text.h"
 #include "model/galaxy.h"
-#include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "platform/codepage.h"
 #include "platform/winbase.h"
@@ -120,12 +119,7 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     const std::string dir =
         arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
     GalaxyTables tables;
-    if (!tables.ok()) {
-        PrintError("cannot allocate the galaxy tables");
-        return kExitGalaxyError;
-    }
-    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
-        PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
+    if (!tables.load(dir)) {
         return kExitGalaxyError;
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));

@@ -2,7 +2,6 @@
 
 #include "galaxy_tables.h"
 #include "model/galaxy.h"
-#include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
 #include "platform/codepage.h"
@@ -133,12 +132,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     }
 
     GalaxyTables tables;
-    if (!tables.ok()) {
-        PrintError("cannot allocate the galaxy tables");
-        return kExitGalaxyError;
-    }
-    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
-        PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
+    if (!tables.load(dir)) {
         return kExitGalaxyError;
     }
     // What the program does at start before it first paints.
