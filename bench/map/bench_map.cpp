@@ -3,9 +3,9 @@
 // with QPainter from a list made beforehand, the texts once with drawText (laid out at
 // every call) and once as static texts laid out beforehand, as the image surface keeps
 // them.
+#include "bench/bench_galaxy.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
-#include "model/random.h"
 #include "platform/qt/font_faces.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
@@ -20,7 +20,6 @@
 #include <QStaticText>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -29,22 +28,6 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int16_t kDpi = 96;
 // The map area in twips, 15 a pixel.
 constexpr uint32_t kMaxX = kWidth * 1440 / kDpi, kMaxY = kHeight * 1440 / kDpi;
-
-void MakeGalaxy() {
-    hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-    SeedRandom(1);
-    const char* syllables[] = {"Ka", "Lor", "Mex", "Nu", "Or", "Pa", "Qui", "Ros", "Sel", "Tam"};
-    for (int k = 0; k < NUM_PLANETS; ++k) {
-        std::snprintf(planets[k].szPlanetName, sizeof planets[k].szPlanetName, "%s%s%s",
-                      syllables[k % 10], syllables[(k / 10) % 10], syllables[k / 100]);
-        planets[k].xCoord = static_cast<uint16_t>(1001 + NextRandom() % 2000);
-        planets[k].yCoord = static_cast<uint16_t>(1001 + NextRandom() % 2000);
-        planets[k].ID = static_cast<int16_t>(k + 1);
-    }
-    GlobalUnlock(hPlanets);
-    OrderPlanetNames(hPlanets);
-}
 
 // Zoom 8: the whole default range, 16000 twips a side, fits the image's height.
 DISPLAY_OPTIONS Options() {
@@ -217,12 +200,14 @@ BENCHMARK(BM_FloorStaticText)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    MakeGalaxy();
+    MakeBenchGalaxy();
+    OrderPlanetNames(hPlanets);
     MakeLabelFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DeleteObject(hfFont);
     GlobalFree(hPlanets);
+    GlobalFree(hShips);
     return 0;
 }
