@@ -101,7 +101,7 @@ TEST_F(RenderCli, RefusalsNameWhatIsWrong) {
         {{"render", Dir(), Out("a.jpg")}, 2, "must end in .png or .svg"},
         {{"render"}, 2, "picture to write"},
         {{"render", Out("missing"), Out("a.png")}, 1, "PLANET.NM"},
-        {{"render", Dir(), Out("no-such-dir/a.png")}, 1, "cannot write"},
+        {{"render", Dir(), Out("no-such-dir/a.png")}, 1, "a.png: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

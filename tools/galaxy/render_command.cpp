@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -70,10 +71,14 @@ int BadValue(const QCommandLineOption& option, const QString& value, const char*
                       value.toStdString() + "': " + expected);
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
+// Writes the picture whole or not at all: a picture already there stays until the new
+// one is complete. Returns the reason of a failure, empty on success.
+std::string WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        return {};
+    }
+    return file.errorString().toStdString();
 }
 
 // Erases the picture white, as a window's background brush does, and draws the map as
@@ -194,8 +199,10 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     }
     DeleteObject(hfFont);
     hfFont = 0;
-    if (bytes.isEmpty() || !WriteFile(out, bytes)) {
-        PrintError("cannot write " + out.toStdString());
+    const std::string error =
+        bytes.isEmpty() ? "the picture could not be encoded" : WriteFile(out, bytes);
+    if (!error.empty()) {
+        PrintError("cannot write " + out.toStdString() + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;
