@@ -316,6 +316,15 @@ bool WriteTemporary(const char* dir, const FileImage& image, Replacement& file) 
     return true;
 }
 
+bool TablesAllocated(HGLOBAL hPlanetTable) {
+    if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
+        GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
+        SetError(szNamesFile, "the galaxy tables are not allocated");
+        return false;
+    }
+    return true;
+}
+
 void SyncDirectory(const char* dir) {
     const int fd = open(dir, O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -338,9 +347,7 @@ int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
         !ReadFile(pszDir, szShipFile, kShipsSize, ships)) {
         return 1;
     }
-    if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
-        GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
-        SetError(szNamesFile, "the galaxy tables are not allocated");
+    if (!TablesAllocated(hPlanetTable)) {
         return 1;
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
@@ -359,9 +366,7 @@ int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
 // a failure leaves the galaxy as it was. Only a rename refused after those checks could
 // leave the files before it replaced; the message then names the file that failed.
 int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
-    if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
-        GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
-        SetError(szNamesFile, "the galaxy tables are not allocated");
+    if (!TablesAllocated(hPlanetTable)) {
         return 1;
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
