@@ -84,10 +84,9 @@ BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD /*data*/) {
     const QString book = HelpBookName(helpFile);
     const QString index = FindHelpIndex(book);
     if (index.isEmpty()) {
-        const std::string text = "The help for " + book.toStdString() +
-                                 " cannot be found: it belongs in the folder help next to "
-                                 "the program, or in share/" +
-                                 book.toStdString() + "/help of its installation.";
+        const std::string text = std::string("Cannot open the help ") + (helpFile ? helpFile : "") +
+                                 ": its pages are neither in help/ next to the program nor in "
+                                 "share/" + book.toStdString() + "/help/ of its installation.";
         MessageBox(hwnd, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -1,0 +1,89 @@
+// The menu commands of the main window.
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+#include "app/menu_ids.h"
+#include "edit/checksum.h"
+#include "edit/info_bar.h"
+#include "model/galaxy.h"
+#include "model/name_placement.h"
+#include "platform/winhelp.h"
+#include "view/display_options.h"
+#include "view/find_dialog.h"
+
+namespace {
+
+// Options: value = 1 - value, with the item's check mark following it.
+void ToggleOption(HWND hwnd, WPARAM wId, int16_t* pbOption) {
+    *pbOption = static_cast<int16_t>(1 - *pbOption);
+    CheckMenuItem(GetMenu(hwnd), wId, *pbOption != 0 ? MF_CHECKED : MF_UNCHECKED);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void AskCorrectChecksum(HWND hwnd) {
+    if (MessageBox(hwnd, "The x-coordinates of the planets\nwill change a bit! Continue?",
+                   "Correct checksum", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK) {
+        CorrectChecksum();
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+}
+
+} // namespace
+
+void OnCommand(HWND hwnd, WPARAM wId) {
+    switch (wId) {
+    case IDM_EXIT:
+        SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case IDM_NAMES:
+        ToggleOption(hwnd, wId, &DisplayOptions.bNames);
+        break;
+    case IDM_IDS:
+        ToggleOption(hwnd, wId, &DisplayOptions.bIDs);
+        break;
+    case IDM_GRID:
+        ToggleOption(hwnd, wId, &DisplayOptions.bGrid);
+        break;
+    case IDM_MARK_SHEETS:
+        ToggleOption(hwnd, wId, &DisplayOptions.bMarkSheets);
+        break;
+    case IDM_FIND:
+        DialogBoxParam(hInst, "FindDlgBox", hwnd, MakeProcInstance(FINDDLGPROC, hInst),
+                       reinterpret_cast<LPARAM>(&DisplayOptions));
+        BarInfo.bOK = 1; // however the dialog ended
+        break;
+    case IDM_ABOUT:
+        DialogBox(hInst, "AboutBox", hwnd, MakeProcInstance(ABOUT, hInst));
+        break;
+    case IDM_SAVE:
+        SaveGalaxy(hwnd);
+        break;
+    case IDM_REMOVE_PLANET:
+        RemovePlanet(hwnd);
+        break;
+    case IDM_NEXT_PLANET:
+        GetNextPlanet();
+        break;
+    case IDM_REMOVE_ALL:
+        RemoveAllPlanets(hwnd);
+        break;
+    case IDM_RESTORE_ALL:
+        RestoreAllPlanets(hwnd);
+        break;
+    case IDM_CORRECT_CHECKSUM:
+        AskCorrectChecksum(hwnd);
+        break;
+    case IDM_PLACE_PLANET:
+        SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_PLACE, 0);
+        break;
+    case IDM_ALIGN_NAMES:
+        OrderPlanetNames(hPlanets);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        break;
+    case IDM_HELP:
+        WinHelp(hwnd, "ZENORAMA.HLP", HELP_INDEX, 0);
+        break;
+    case IDM_BAR_SPIRAL:
+        MessageBox(hwnd, "Not implemented", szAppName, MB_OK);
+        break;
+    }
+}

@@ -1,0 +1,100 @@
+// The main window's creation, which loads the galaxy, and its destruction.
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+#include "edit/info_bar.h"
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/name_placement.h"
+#include "print/label_font.h"
+#include "print/printer_dc2.h"
+#include "view/display_options.h"
+
+#include <cstring>
+
+HCURSOR hCircleCursor;
+
+namespace {
+
+// The print set-up before any printer is chosen: the dialog is to return a context.
+void PreparePrintSetup(HWND hwnd) {
+    std::memset(&pd, 0, sizeof pd);
+    pd.lStructSize = 52;
+    pd.hwndOwner = hwnd;
+    pd.hDevMode = 0;
+    pd.hDevNames = 0;
+    pd.Flags = PD_RETURNDC;
+    pd.nCopies = 1;
+}
+
+// Start-up cannot go on: say why and close the window, which ends the program.
+LRESULT FailCreation(HWND hwnd, LPCSTR text) {
+    MessageBox(hwnd, text, szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
+    SendMessage(hwnd, WM_CLOSE, 0, 0);
+    return 1;
+}
+
+} // namespace
+
+void SetGalaxyScrollBars(HWND hwnd) {
+    SetScrollRange(hwnd, SB_VERT, static_cast<int16_t>(wGalaxyYFrom - 10),
+                   static_cast<int16_t>(wGalaxyYTo), FALSE);
+    SetScrollRange(hwnd, SB_HORZ, static_cast<int16_t>(wGalaxyXFrom - 10),
+                   static_cast<int16_t>(wGalaxyXTo), FALSE);
+    const int32_t lVertPos = int32_t{wGalaxyYTo} + wGalaxyYFrom - DisplayOptions.yOffset;
+    SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(lVertPos), TRUE);
+    SetScrollPos(hwnd, SB_HORZ, static_cast<int16_t>(DisplayOptions.xOffset), TRUE);
+}
+
+LRESULT OnCreate(HWND hwnd) {
+    SetCursor(LoadCursor(0, IDC_WAIT));
+
+    hPlanets = GlobalAlloc(GHND, sizeof(PLANET) * NUM_PLANETS);
+    hShips = GlobalAlloc(GHND, sizeof(SHIPDATA) * NUM_SHIPS);
+    if (hPlanets == 0 || hShips == 0) {
+        return FailCreation(hwnd, "Cannot allocate memory");
+    }
+    if (ReadPlanets(hPlanets) != 0) {
+        return FailCreation(hwnd, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+    }
+
+    SetGalaxyScrollBars(hwnd);
+    CMUFont(hwnd);
+    OrderPlanetNames(hPlanets);
+    PreparePrintSetup(hwnd);
+    BarInfo.bOK = 0;
+    BarInfo.dx = 0;
+
+    // Only the sheet size is wanted from the default printer.
+    HDC hdcPrinter = GetPrinterDC2();
+    if (hdcPrinter != 0) {
+        DeleteDC(hdcPrinter);
+    }
+
+    hCircleCursor = LoadCursor(hInst, "Circle");
+    SetCursor(hCircleCursor);
+    return 0;
+}
+
+void OnDestroy() {
+    if (pd.hDevNames != 0) {
+        pd.hDevNames = GlobalFree(pd.hDevNames);
+    }
+    if (pd.hDevMode != 0) {
+        pd.hDevMode = GlobalFree(pd.hDevMode);
+    }
+    if (hPlanets != 0) {
+        hPlanets = GlobalFree(hPlanets);
+    }
+    if (hShips != 0) {
+        hShips = GlobalFree(hShips);
+    }
+    if (hfFont != 0) {
+        DeleteObject(hfFont);
+        hfFont = 0;
+    }
+    if (hCircleCursor != 0) {
+        DestroyCursor(hCircleCursor);
+        hCircleCursor = 0;
+    }
+    PostQuitMessage(0);
+}

@@ -1,0 +1,33 @@
+// The program's one top-level window: the galaxy map with its menu, scroll bars and the
+// info bar along the top, and the hub from which every dialog is opened.
+#pragma once
+
+#include "platform/win.h"
+
+#include <cstdint>
+
+inline constexpr const char szAppName[] = "Zenorama";                     // class, menu, icon
+inline constexpr const char szAppDescr[] = "Galaxy map of QUORVEX v3.0"; // title, captions
+
+extern HINSTANCE hInst;
+extern int16_t cxClient;      // client area in pixels, from the last WM_SIZE
+extern int16_t cyClient;
+extern int16_t InfoBarHeight; // the info bar's window height in pixels, at each paint
+extern HCURSOR hCircleCursor;
+extern uint8_t bButtonFlag;   // 1 while a left click may place during a right-button drag
+
+// Registers the window class unless hPrevInstance is not 0 and creates the main window,
+// which loads the galaxy from the current directory. Returns 0 when the window could
+// not be made (the user has been told why).
+HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance);
+
+// Shows the main window and creates the info bar in it.
+void ShowMainWindow(HWND hwnd, int16_t nCmdShow);
+
+// The program: main window, info bar, message loop. Returns the exit code.
+int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow);
+
+LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The About box ("AboutBox").
+BOOL ABOUT(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

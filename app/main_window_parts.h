@@ -1,0 +1,33 @@
+// The message handlers of WNDPROC, one file each.
+#pragma once
+
+#include "platform/win.h"
+
+// creation.cpp
+LRESULT OnCreate(HWND hwnd);
+void OnDestroy();
+// Scroll ranges and positions from the galaxy range and the view's offsets.
+void SetGalaxyScrollBars(HWND hwnd);
+
+// painting.cpp: false when there is nothing to draw yet (no info bar).
+bool OnPaint(HWND hwnd);
+
+// scrolling.cpp
+void OnHScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
+void OnVScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
+
+// mouse.cpp
+void OnLeftClick(HWND hwnd, LPARAM lParam);
+void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam);
+
+// commands.cpp
+void OnCommand(HWND hwnd, WPARAM wId);
+
+// saving.cpp
+void SaveGalaxy(HWND hwnd);
+
+// planet_commands.cpp
+void RemovePlanet(HWND hwnd);
+void GetNextPlanet();
+void RemoveAllPlanets(HWND hwnd);
+void RestoreAllPlanets(HWND hwnd);

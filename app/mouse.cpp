@@ -1,0 +1,68 @@
+// A left click picks the nearest planet. Holding the right button drags the current
+// planet: the info bar follows the cursor's galaxy point and the dChecksum a move there
+// would give, and a left press while the right button is held places it there, once
+// per press.
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+#include "edit/info_bar.h"
+#include "view/display_options.h"
+#include "view/picking.h"
+
+uint8_t bButtonFlag = 1;
+
+namespace {
+
+// The window's own context in the screen set-up: twips, origin at the bottom left.
+HDC GetScreenDC(HWND hwnd) {
+    HDC hdc = GetDC(hwnd);
+    SetMapMode(hdc, MM_TWIPS);
+    SetViewportOrg(hdc, 0, cyClient);
+    return hdc;
+}
+
+} // namespace
+
+void OnLeftClick(HWND hwnd, LPARAM lParam) {
+    SetCursor(hCircleCursor);
+    HDC hdc = GetScreenDC(hwnd);
+    MoveToPlanet(hwnd, hdc, lParam, &DisplayOptions);
+    ReleaseDC(hwnd, hdc);
+    BarInfo.bOK = 1;
+    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+}
+
+void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam) {
+    if (!(wKeys & MK_RBUTTON) || BarInfo.bOK == 0) {
+        SetCursor(hCircleCursor);
+        return;
+    }
+    SetCursor(LoadCursor(0, IDC_CROSS));
+
+    POINT pt = {static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+                static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    HDC hdc = GetScreenDC(hwnd);
+    DPtoLP(hdc, &pt, 1);
+    ReleaseDC(hwnd, hdc);
+    // Galaxy coordinates in 16-bit arithmetic, the division truncating toward zero.
+    const int16_t x = static_cast<int16_t>(pt.x / DisplayOptions.iZoom +
+                                           static_cast<int16_t>(DisplayOptions.xOffset));
+    const int16_t y = static_cast<int16_t>(pt.y / DisplayOptions.iZoom +
+                                           static_cast<int16_t>(DisplayOptions.yOffset));
+    SetDlgItemInt(hDlgInfo, IDC_BAR_X, static_cast<uint16_t>(x), FALSE);
+    SetDlgItemInt(hDlgInfo, IDC_BAR_Y, static_cast<uint16_t>(y), FALSE);
+
+    const int32_t lPreview = BarInfo.dx - int32_t{BarInfo.planet.xCoord} + x;
+    char szChecksum[CHECKSUM_TEXT_BUFFER];
+    SetDlgItemText(hDlgInfo, IDC_BAR_CHECKSUM, GetChecksumText(szChecksum, lPreview));
+    InvalidateRect(GetDlgItem(hDlgInfo, IDC_BAR_CHECKSUM), nullptr, TRUE);
+
+    if (wKeys & MK_LBUTTON) {
+        if (bButtonFlag == 1) {
+            MessageBeep(0);
+            bButtonFlag = 0;
+            SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_PLACE, 0);
+        }
+    } else {
+        bButtonFlag = 1;
+    }
+}

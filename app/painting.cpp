@@ -1,0 +1,29 @@
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+#include "edit/info_bar.h"
+#include "model/galaxy.h"
+#include "view/display_options.h"
+#include "view/map_renderer.h"
+
+int16_t InfoBarHeight;
+
+bool OnPaint(HWND hwnd) {
+    if (hDlgInfo == 0) {
+        return false; // the map's top edge is not known before the info bar exists
+    }
+    RECT rcBar;
+    GetWindowRect(hDlgInfo, &rcBar);
+    InfoBarHeight = static_cast<int16_t>(rcBar.bottom - rcBar.top);
+
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    SetMapMode(hdc, MM_TWIPS);
+    SetViewportOrg(hdc, 0, cyClient);
+    // The map area: from just under the info bar down to the bottom of the client area.
+    POINT ptArea[2] = {{0, InfoBarHeight}, {cxClient, cyClient}};
+    DPtoLP(hdc, ptArea, 2);
+    XYMap(hdc, hPlanets, &DisplayOptions, static_cast<uint32_t>(int32_t{ptArea[1].x}),
+          static_cast<uint32_t>(int32_t{ptArea[0].y}));
+    EndPaint(hwnd, &ps);
+    return true;
+}

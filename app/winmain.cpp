@@ -1,0 +1,58 @@
+#include "app/main_window.h"
+#include "edit/info_bar.h"
+#include "model/name_placement.h"
+
+HINSTANCE hInst;
+
+HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
+    hInst = hInstance;
+    if (hPrevInstance == 0) {
+        WNDCLASS wc{};
+        wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
+        wc.lpfnWndProc = WNDPROC;
+        wc.cbClsExtra = 0;
+        wc.cbWndExtra = 0;
+        wc.hInstance = hInstance;
+        wc.hIcon = LoadIcon(hInstance, szAppName);
+        wc.hCursor = 0; // the window procedure sets the cursor itself
+        wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+        wc.lpszMenuName = szAppName;
+        wc.lpszClassName = szAppName;
+        if (!RegisterClass(&wc)) {
+            return 0;
+        }
+    }
+    // Name placement shows the hourglass while it works.
+    SetNamePlacementCursor(SetCursor, LoadCursor(0, IDC_WAIT));
+    return CreateWindow(szAppName, szAppDescr,
+                        WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                        hInstance, nullptr);
+}
+
+void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd); // no info bar yet: the client area stays white
+    // The bar places itself across the top and has the map drawn below it.
+    hDlgInfo = CreateDialog(hInst, "InfoDlgBox", hwnd, MakeProcInstance(INFODLGPROC, hInst));
+}
+
+int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR /*lpszCmdLine*/,
+                int16_t nCmdShow) {
+    HWND hwnd = CreateMainWindow(hInstance, hPrevInstance);
+    if (hwnd == 0 || !IsWindow(hwnd)) {
+        // The galaxy could not be loaded (or the window made): the creation has said
+        // so and closed the window. Ending with 0 would report success.
+        return 1;
+    }
+    ShowMainWindow(hwnd, nCmdShow);
+
+    MSG msg{};
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    return static_cast<int16_t>(msg.wParam);
+}

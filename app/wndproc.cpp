@@ -1,0 +1,47 @@
+#include "app/main_window.h"
+#include "app/main_window_parts.h"
+
+int16_t cxClient;
+int16_t cyClient;
+
+LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(hwnd);
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_SIZE:
+        cxClient = static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam)));
+        cyClient = static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)));
+        return 0;
+    case WM_PAINT:
+        if (!OnPaint(hwnd)) {
+            break;
+        }
+        return 0;
+    case WM_COMMAND:
+        OnCommand(hwnd, wParam);
+        return 0;
+    case WM_HSCROLL:
+        OnHScroll(hwnd, wParam, lParam);
+        return 0;
+    case WM_VSCROLL:
+        OnVScroll(hwnd, wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (!(wParam & MK_RBUTTON)) {
+            OnLeftClick(hwnd, lParam);
+            return 0;
+        }
+        OnDrag(hwnd, wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        OnDrag(hwnd, wParam, lParam);
+        return 0;
+    }
+    // WM_CLOSE among them: closing destroys the window at once, without a question.
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}

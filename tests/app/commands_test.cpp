@@ -1,0 +1,112 @@
+#include "tests/app/main_window_fixture.h"
+
+#include "app/menu_ids.h"
+#include "model/galaxy.h"
+#include "platform/testing.h"
+#include "view/display_options.h"
+
+namespace {
+
+using platform::testing::ChooseMenuItem;
+using platform::testing::MenuItemChecked;
+using platform::testing::MessageBoxes;
+
+class CommandsTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        WriteTestGalaxy(dir_);
+        ASSERT_TRUE(OpenMainWindow());
+        ResetPaints();
+    }
+};
+
+TEST_F(CommandsTest, OptionsToggleTheirFlagAndCheckMark) {
+    struct Case {
+        UINT id;
+        int16_t DISPLAY_OPTIONS::*flag;
+        int16_t start;
+    } const cases[] = {{IDM_NAMES, &DISPLAY_OPTIONS::bNames, 1},
+                       {IDM_IDS, &DISPLAY_OPTIONS::bIDs, 1},
+                       {IDM_GRID, &DISPLAY_OPTIONS::bGrid, 1},
+                       {IDM_MARK_SHEETS, &DISPLAY_OPTIONS::bMarkSheets, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(DisplayOptions.*c.flag, c.start);
+        EXPECT_EQ(MenuItemChecked(hwnd_, c.id), c.start != 0);
+        ResetPaints();
+        ASSERT_TRUE(ChooseMenuItem(hwnd_, c.id));
+        EXPECT_EQ(DisplayOptions.*c.flag, 1 - c.start);
+        EXPECT_EQ(MenuItemChecked(hwnd_, c.id), c.start == 0);
+        EXPECT_GE(Paints(), 1);
+        ASSERT_TRUE(ChooseMenuItem(hwnd_, c.id));
+        EXPECT_EQ(DisplayOptions.*c.flag, c.start);
+        EXPECT_EQ(MenuItemChecked(hwnd_, c.id), c.start != 0);
+    }
+    // Only the chosen flags changed.
+    EXPECT_EQ(DisplayOptions.bXNumbers, 1);
+    EXPECT_EQ(DisplayOptions.bYNumbers, 1);
+}
+
+TEST_F(CommandsTest, MenuBarHasTheProgramsMenusWithHelpLast) {
+    EXPECT_EQ(platform::testing::MenuBarTitles(hwnd_),
+              (std::vector<std::string>{"&File", "&Options", "&Edit galaxy", "&Ships", "&Help"}));
+}
+
+TEST_F(CommandsTest, BarSpiralIsNotImplementedYet) {
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_BAR_SPIRAL));
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].text, "Not implemented");
+    EXPECT_EQ(MessageBoxes()[0].caption, "Zenorama");
+    EXPECT_EQ(MessageBoxes()[0].flags, MB_OK);
+    EXPECT_EQ(MessageBoxes()[0].owner, hwnd_);
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+}
+
+TEST_F(CommandsTest, AboutBoxShowsItsTextsAndEndsOnOk) {
+    std::string title, version;
+    int16_t result = 0;
+    platform::testing::QueueDialogScript("AboutBox", [&](HWND hDlg) {
+        char text[200];
+        GetWindowText(hDlg, text, sizeof text);
+        title = text;
+        platform::testing::ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    result = DialogBox(hInstance_, "AboutBox", hwnd_, ABOUT);
+    EXPECT_EQ(title, "About");
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+}
+
+TEST_F(CommandsTest, AboutCommandOpensTheAboutBox) {
+    bool shown = false;
+    platform::testing::QueueDialogScript("AboutBox", [&](HWND hDlg) {
+        shown = true;
+        platform::testing::PressKey(VK_RETURN, false, hDlg);
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_ABOUT));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+}
+
+TEST_F(CommandsTest, ExitDestroysTheWindowWithoutAQuestion) {
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_EXIT));
+    platform::testing::ProcessMessages();
+    EXPECT_FALSE(IsWindow(hwnd_));
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ(hPlanets, 0);
+    EXPECT_EQ(hShips, 0);
+}
+
+TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
+    for (UINT id : {IDM_FONT, IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_RACES, IDM_GALAXY_SIZE,
+                    IDM_VIEW_SHIPS, IDM_COPY, IDM_SPIRAL, IDM_ELLIPSE, IDM_RECTANGLE}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ChooseMenuItem(hwnd_, id));
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+    EXPECT_TRUE(IsWindow(hwnd_));
+}
+
+} // namespace

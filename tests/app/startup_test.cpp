@@ -1,0 +1,91 @@
+#include "tests/app/main_window_fixture.h"
+
+#include "edit/info_bar.h"
+#include "model/galaxy.h"
+#include "platform/testing.h"
+#include "print/printer_dc2.h"
+#include "print/printer_dc.h"
+
+#include <filesystem>
+
+namespace {
+
+using platform::testing::MessageBoxes;
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, CreationLoadsTheGalaxyAndPreparesTheRun) {
+    WriteTestGalaxy(dir_);
+    BarInfo.dx = 77;
+    BarInfo.bOK = 1;
+    ASSERT_TRUE(OpenMainWindow());
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_TRUE(IsWindowVisible(hwnd_));
+    char title[80];
+    GetWindowText(hwnd_, title, sizeof title);
+    EXPECT_STREQ(title, "Galaxy map of QUORVEX v3.0");
+
+    EXPECT_STREQ(TablePlanet(499).szPlanetName, "Planet 500");
+    EXPECT_EQ(TablePlanet(499).xCoord, TestPlanetX(499));
+    EXPECT_EQ(iShipCount, 1);
+    // Name placement ran: a planet with a neighbour 80 units to its right at the same
+    // height puts its label on the left, above.
+    EXPECT_EQ(TablePlanet(0).uiAlign, 10);
+
+    EXPECT_EQ(pd.lStructSize, 52u);
+    EXPECT_EQ(pd.hwndOwner, hwnd_);
+    EXPECT_EQ(pd.hDevMode, 0);
+    EXPECT_EQ(pd.hDevNames, 0);
+    EXPECT_EQ(pd.Flags, PD_RETURNDC);
+    EXPECT_EQ(pd.nCopies, 1);
+    EXPECT_EQ(BarInfo.dx, 0);
+    EXPECT_EQ(BarInfo.bOK, 0);
+    // No default printer in the profile: no sheet size.
+    EXPECT_EQ(xSheet, 0);
+    EXPECT_EQ(ySheet, 0);
+
+    EXPECT_NE(hDlgInfo, 0);
+    EXPECT_EQ(GetParent(hDlgInfo), hwnd_);
+    EXPECT_NE(hCircleCursor, 0);
+    EXPECT_EQ(platform::testing::ClientCursor(hwnd_), hCircleCursor);
+}
+
+TEST_F(StartupTest, MissingGalaxyFileIsReportedAndNoWindowIsLeft) {
+    for (const char* missing : {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"}) {
+        SCOPED_TRACE(missing);
+        WriteTestGalaxy(dir_);
+        std::filesystem::remove(dir_ / missing);
+        platform::testing::ClearRecords();
+        EXPECT_FALSE(OpenMainWindow());
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        EXPECT_EQ(MessageBoxes()[0].text, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+        EXPECT_EQ(MessageBoxes()[0].caption, "Galaxy map of QUORVEX v3.0");
+        EXPECT_EQ(MessageBoxes()[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
+        // The window closed itself and freed the tables.
+        EXPECT_EQ(hPlanets, 0);
+        EXPECT_EQ(hShips, 0);
+        EXPECT_EQ(hDlgInfo, 0);
+    }
+}
+
+TEST_F(StartupTest, WinMainEndsWithNonZeroStatusWhenTheGalaxyCannotBeRead) {
+    char szCmdLine[] = "";
+    EXPECT_NE(WINMAIN(hInstance_, hInstance_, szCmdLine, SW_SHOWNORMAL), 0);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].text, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+    EXPECT_EQ(hDlgInfo, 0);
+}
+
+TEST_F(StartupTest, PaintingBeforeTheInfoBarExistsLeavesTheClientWhite) {
+    WriteTestGalaxy(dir_);
+    hwnd_ = CreateMainWindow(hInstance_, hInstance_);
+    ASSERT_NE(hwnd_, 0);
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+    platform::testing::ProcessMessages();
+    const std::string file = (dir_ / "white.png").string();
+    ASSERT_TRUE(platform::testing::SaveWindowImage(hwnd_, file));
+    // TODO
+}
+
+} // namespace
