@@ -96,5 +96,6 @@ void OnDestroy() {
         DestroyCursor(hCircleCursor);
         hCircleCursor = 0;
     }
+    hDlgInfo = 0; // the bar goes with the window; its number may be given out again
     PostQuitMessage(0);
 }
