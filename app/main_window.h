@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-inline constexpr const char szAppName[] = "Zenorama";                     // class, menu, icon
+inline constexpr const char szAppName[] = "Zenorama";                    // class, menu, icon
 inline constexpr const char szAppDescr[] = "Galaxy map of QUORVEX v3.0"; // title, captions
 
 extern HINSTANCE hInst;
-extern int16_t cxClient;      // client area in pixels, from the last WM_SIZE
+extern int16_t cxClient; // client area in pixels, from the last WM_SIZE
 extern int16_t cyClient;
 extern int16_t InfoBarHeight; // the info bar's window height in pixels, at each paint
 extern HCURSOR hCircleCursor;
-extern uint8_t bButtonFlag;   // 1 while a left click may place during a right-button drag
+extern uint8_t bButtonFlag; // 1 while a left click may place during a right-button drag
 
 // Registers the window class unless hPrevInstance is not 0 and creates the main window,
 // which loads the galaxy from the current directory. Returns 0 when the window could

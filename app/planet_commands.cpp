@@ -8,9 +8,13 @@
 
 namespace {
 
-PLANET* LockPlanets() { return static_cast<PLANET*>(GlobalLock(hPlanets)); }
+PLANET* LockPlanets() {
+    return static_cast<PLANET*>(GlobalLock(hPlanets));
+}
 
-void RefreshInfoBar() { SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0); }
+void RefreshInfoBar() {
+    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+}
 
 // Sets every record's bUnplaced, copying the current planet's record into BarInfo.
 void SetAllUnplaced(uint8_t bUnplaced) {

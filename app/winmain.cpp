@@ -24,10 +24,9 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
     }
     // Name placement shows the hourglass while it works.
     SetNamePlacementCursor(SetCursor, LoadCursor(0, IDC_WAIT));
-    return CreateWindow(szAppName, szAppDescr,
-                        WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN,
-                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                        hInstance, nullptr);
+    return CreateWindow(
+        szAppName, szAppDescr, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, hInstance, nullptr);
 }
 
 void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {

@@ -31,7 +31,8 @@ int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR 
     }
     auto& entries = Entries();
     auto it = entries.find({Folded(section), Folded(key)});
-    const char* value = it != entries.end() ? it->second.c_str() : (defaultValue ? defaultValue : "");
+    const char* value =
+        it != entries.end() ? it->second.c_str() : (defaultValue ? defaultValue : "");
     size_t count = std::min(std::strlen(value), static_cast<size_t>(size - 1));
     std::memcpy(buffer, value, count);
     buffer[count] = '\0';

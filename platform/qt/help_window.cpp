@@ -58,9 +58,8 @@ QWidget* MakeHelpWindow(QWidget* owner) {
     QObject::connect(contents, &QPushButton::clicked, browser, &QTextBrowser::home);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
-        window->setWindowTitle(browser->documentTitle());
-    });
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window,
+                     [window, browser] { window->setWindowTitle(browser->documentTitle()); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -86,7 +85,8 @@ BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD /*data*/) {
     if (index.isEmpty()) {
         const std::string text = std::string("Cannot open the help ") + (helpFile ? helpFile : "") +
                                  ": its pages are neither in help/ next to the program nor in "
-                                 "share/" + book.toStdString() + "/help/ of its installation.";
+                                 "share/" +
+                                 book.toStdString() + "/help/ of its installation.";
         MessageBox(hwnd, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

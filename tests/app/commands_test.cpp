@@ -36,6 +36,7 @@ TEST_F(CommandsTest, OptionsToggleTheirFlagAndCheckMark) {
         EXPECT_EQ(MenuItemChecked(hwnd_, c.id), c.start != 0);
         ResetPaints();
         ASSERT_TRUE(ChooseMenuItem(hwnd_, c.id));
+        platform::testing::ProcessMessages();
         EXPECT_EQ(DisplayOptions.*c.flag, 1 - c.start);
         EXPECT_EQ(MenuItemChecked(hwnd_, c.id), c.start == 0);
         EXPECT_GE(Paints(), 1);
@@ -63,19 +64,21 @@ TEST_F(CommandsTest, BarSpiralIsNotImplementedYet) {
     EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
 }
 
-TEST_F(CommandsTest, AboutBoxShowsItsTextsAndEndsOnOk) {
-    std::string title, version;
-    int16_t result = 0;
-    platform::testing::QueueDialogScript("AboutBox", [&](HWND hDlg) {
-        char text[200];
-        GetWindowText(hDlg, text, sizeof text);
-        title = text;
-        platform::testing::ClickButton(GetDlgItem(hDlg, IDOK));
-    });
-    result = DialogBox(hInstance_, "AboutBox", hwnd_, ABOUT);
-    EXPECT_EQ(title, "About");
-    EXPECT_EQ(result, 1);
-    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+// Any command ends the About box with 1: OK (Enter) as well as Cancel (Escape).
+TEST_F(CommandsTest, AboutBoxEndsWithOneOnAnyCommand) {
+    for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        std::string title;
+        platform::testing::QueueDialogScript("AboutBox", [&](HWND hDlg) {
+            char text[200];
+            GetWindowText(hDlg, text, sizeof text);
+            title = text;
+            platform::testing::PressKey(key, false, hDlg);
+        });
+        EXPECT_EQ(DialogBox(hInstance_, "AboutBox", hwnd_, ABOUT), 1);
+        EXPECT_EQ(title, "About");
+        EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+    }
 }
 
 TEST_F(CommandsTest, AboutCommandOpensTheAboutBox) {

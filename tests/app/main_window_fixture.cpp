@@ -30,8 +30,12 @@ DISPLAY_OPTIONS startOptions;
 
 HINSTANCE MainWindowTest::hInstance_ = 0;
 
-uint16_t TestPlanetX(int k) { return static_cast<uint16_t>(1040 + 80 * (k % 25)); }
-uint16_t TestPlanetY(int k) { return static_cast<uint16_t>(1050 + 100 * (k / 25)); }
+uint16_t TestPlanetX(int k) {
+    return static_cast<uint16_t>(1040 + 80 * (k % 25));
+}
+uint16_t TestPlanetY(int k) {
+    return static_cast<uint16_t>(1050 + 100 * (k / 25));
+}
 
 void WriteTestGalaxy(const std::filesystem::path& dir) {
     Bytes names(10000, ' '), coords(3000, 0), races(682, ' '), ships(2 + 500 * 107, 0);
@@ -60,7 +64,6 @@ void MainWindowTest::SetUpTestSuite() {
     if (hInstance_ != 0) {
         return;
     }
-    static platform::Application application;
     hInstance_ = platform::CreateInstance(&ZenoramaResources());
     WNDCLASS wc{};
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
@@ -119,6 +122,16 @@ PLANET MainWindowTest::TablePlanet(int k) const {
     return planet;
 }
 
+POINT MainWindowTest::PixelOf(int k) {
+    HDC hdc = GetDC(hwnd_);
+    POINT pt = {
+        static_cast<int16_t>((TestPlanetX(k) - DisplayOptions.xOffset) * DisplayOptions.iZoom),
+        static_cast<int16_t>((TestPlanetY(k) - DisplayOptions.yOffset) * DisplayOptions.iZoom)};
+    LPtoDP(hdc, &pt, 1);
+    ReleaseDC(hwnd_, hdc);
+    return pt;
+}
+
 void MainWindowTest::MakeCurrent(int k) {
     BarInfo.planet = TablePlanet(k);
     BarInfo.bOK = 1;
@@ -135,5 +148,9 @@ Bytes MainWindowTest::ReadFile(const char* name) const {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int MainWindowTest::Paints() const { return paints; }
-void MainWindowTest::ResetPaints() { paints = 0; }
+int MainWindowTest::Paints() const {
+    return paints;
+}
+void MainWindowTest::ResetPaints() {
+    paints = 0;
+}

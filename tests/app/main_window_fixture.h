@@ -31,6 +31,9 @@ class MainWindowTest : public ::testing::Test {
     bool OpenMainWindow();
 
     PLANET TablePlanet(int k) const; // a copy of record k
+    // The client pixel where planet k is drawn, from the window's own context as the
+    // last paint left it.
+    POINT PixelOf(int k);
     // Makes planet k current as a pick does, and has the info bar show it.
     void MakeCurrent(int k);
     void SetUnplaced(int k, uint8_t bUnplaced);

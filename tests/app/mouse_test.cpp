@@ -18,16 +18,6 @@ class MouseTest : public MainWindowTest {
         WriteTestGalaxy(dir_);
         ASSERT_TRUE(OpenMainWindow());
     }
-    // The client pixel where planet k is drawn, from the window's own context as the
-    // last paint left it.
-    POINT PixelOf(int k) {
-        HDC hdc = GetDC(hwnd_);
-        POINT pt = {static_cast<int16_t>((TestPlanetX(k) - DisplayOptions.xOffset) * DisplayOptions.iZoom),
-                    static_cast<int16_t>((TestPlanetY(k) - DisplayOptions.yOffset) * DisplayOptions.iZoom)};
-        LPtoDP(hdc, &pt, 1);
-        ReleaseDC(hwnd_, hdc);
-        return pt;
-    }
     UINT Field(int16_t id) {
         BOOL ok = FALSE;
         UINT value = GetDlgItemInt(hDlgInfo, id, &ok, FALSE);
@@ -75,8 +65,8 @@ TEST_F(MouseTest, RightDragShowsTheCursorsGalaxyPointAndTheChecksumAMoveWouldGiv
     struct Case {
         int32_t v;
         const char* text;
-    } const cases[] = {{31999, "dChecksum 31999"}, {32000, "dChecksum 32E3"},
-                       {-31999, "dChecksum -31999"}, {-32000, "dChecksum -32E3"},
+    } const cases[] = {{31999, "dChecksum 31999"},    {32000, "dChecksum 32E3"},
+                       {-31999, "dChecksum -31999"},  {-32000, "dChecksum -32E3"},
                        {1500000, "dChecksum 1500E3"}, {-1500, "dChecksum -1500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
@@ -105,8 +95,10 @@ TEST_F(MouseTest, LeftPressDuringARightDragPlacesOncePerPress) {
     EXPECT_EQ(BeepCount(), 1);
     EXPECT_EQ(TablePlanet(0).xCoord, x);
 
-    // Releasing the left button and pressing it again places again, at the new point.
+    // Once the left button was seen up (the next mouse message after its release), a
+    // new press places again, at the new point.
     MouseRelease(hwnd_, further, MK_LBUTTON, MK_RBUTTON);
+    MouseMove(hwnd_, further, MK_RBUTTON);
     const UINT x2 = Field(IDC_BAR_X);
     EXPECT_GT(x2, x);
     MousePress(hwnd_, further, MK_LBUTTON, MK_LBUTTON | MK_RBUTTON);

@@ -5,6 +5,7 @@
 #include "model/galaxy.h"
 #include "platform/testing.h"
 
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 

@@ -3,8 +3,8 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
-#include "print/printer_dc2.h"
 #include "print/printer_dc.h"
+#include "print/printer_dc2.h"
 
 #include <filesystem>
 
@@ -58,7 +58,8 @@ TEST_F(StartupTest, MissingGalaxyFileIsReportedAndNoWindowIsLeft) {
         platform::testing::ClearRecords();
         EXPECT_FALSE(OpenMainWindow());
         ASSERT_EQ(MessageBoxes().size(), 1u);
-        EXPECT_EQ(MessageBoxes()[0].text, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+        EXPECT_EQ(MessageBoxes()[0].text,
+                  "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
         EXPECT_EQ(MessageBoxes()[0].caption, "Galaxy map of QUORVEX v3.0");
         EXPECT_EQ(MessageBoxes()[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
         // The window closed itself and freed the tables.
@@ -76,16 +77,52 @@ TEST_F(StartupTest, WinMainEndsWithNonZeroStatusWhenTheGalaxyCannotBeRead) {
     EXPECT_EQ(hDlgInfo, 0);
 }
 
-TEST_F(StartupTest, PaintingBeforeTheInfoBarExistsLeavesTheClientWhite) {
+// Whether any pixel within two pixels of pt is black (a planet square's outline).
+bool BlackNear(HWND hwnd, POINT pt) {
+    for (int16_t dy = -2; dy <= 2; ++dy) {
+        for (int16_t dx = -2; dx <= 2; ++dx) {
+            const POINT p = {static_cast<int16_t>(pt.x + dx), static_cast<int16_t>(pt.y + dy)};
+            if (platform::testing::ClientPixel(hwnd, p) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(StartupTest, ClientStaysWhiteUntilTheInfoBarExistsThenTheMapIsDrawnBelowIt) {
     WriteTestGalaxy(dir_);
     hwnd_ = CreateMainWindow(hInstance_, hInstance_);
     ASSERT_NE(hwnd_, 0);
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
     platform::testing::ProcessMessages();
-    const std::string file = (dir_ / "white.png").string();
-    ASSERT_TRUE(platform::testing::SaveWindowImage(hwnd_, file));
-    // TODO
+    RECT rc;
+    GetClientRect(hwnd_, &rc);
+    ASSERT_GT(rc.right, 100);
+    ASSERT_GT(rc.bottom, 100);
+    for (int16_t y = 0; y < rc.bottom; y += 7) {
+        for (int16_t x = 0; x < rc.right; x += 7) {
+            ASSERT_EQ(platform::testing::ClientPixel(hwnd_, {x, y}), 0xFFFFFFu) << x << "," << y;
+        }
+    }
+
+    hDlgInfo = CreateDialog(hInstance_, "InfoDlgBox", hwnd_, INFODLGPROC);
+    platform::testing::ProcessMessages();
+    RECT rcBar;
+    GetWindowRect(hDlgInfo, &rcBar);
+    EXPECT_EQ(InfoBarHeight, rcBar.bottom - rcBar.top);
+    // The planets of the second row (y 1150) stand where the mapping puts them, measured
+    // from the bottom-left corner of the client area.
+    int drawn = 0;
+    for (int k = 25; k < 50; ++k) {
+        const POINT pt = PixelOf(k);
+        if (pt.x > 2 && pt.x < rc.right - 2 && pt.y > InfoBarHeight && pt.y < rc.bottom - 2) {
+            EXPECT_TRUE(BlackNear(hwnd_, pt)) << "planet " << k + 1;
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 3);
 }
 
 } // namespace

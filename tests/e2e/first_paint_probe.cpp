@@ -31,7 +31,9 @@ namespace {
 constexpr int kMinBlackPixels = 16;
 constexpr int kScrollBarMargin = 24; // right and bottom edge left out
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // The largest viewable top-level window, or None.
 Window FindProgramWindow(Display* display) {

@@ -12,7 +12,8 @@ namespace {
 TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
     struct Case {
         const char* entry; // nullptr: the key is missing
-    } const cases[] = {{nullptr}, {""}, {",,,"}, {"Office,,lpt1"}, {"Office,CUPS"}, {",Office,CUPS"}};
+    } const cases[] = {{nullptr},       {""}, {",,,"}, {"Office,,lpt1"}, {"Office,CUPS"},
+                       {",Office,CUPS"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry ? c.entry : "(missing)");
         WriteProfileString("windows", "device", c.entry);

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         const QString file = folder + "/zenorama.png";
         if (!QDir().mkpath(folder) ||
             !image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(file)) {
-            std::fprintf(stderr, "zenorama-icon: cannot write %s\n", file.toLocal8Bit().constData());
+            std::fprintf(stderr, "zenorama-icon: cannot write %s\n",
+                         file.toLocal8Bit().constData());
             return 1;
         }
     }
