@@ -1,6 +1,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/menu_ids.h"
+#include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
 #include "view/display_options.h"
@@ -99,6 +100,52 @@ TEST_F(CommandsTest, ExitDestroysTheWindowWithoutAQuestion) {
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_EQ(hPlanets, 0);
     EXPECT_EQ(hShips, 0);
+}
+
+TEST_F(CommandsTest, CorrectChecksumAsksFirstAndCorrectsOnOk) {
+    PLANET* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    pPlanets[10].xCoord = static_cast<uint16_t>(pPlanets[10].xCoord + 30);
+    GlobalUnlock(hPlanets);
+    BarInfo.dx = 30;
+
+    platform::testing::QueueMessageBoxAnswer(IDCANCEL);
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_CORRECT_CHECKSUM));
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].text,
+              "The x-coordinates of the planets\nwill change a bit! Continue?");
+    EXPECT_EQ(MessageBoxes()[0].caption, "Correct checksum");
+    EXPECT_EQ(MessageBoxes()[0].flags, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(BarInfo.dx, 30);
+
+    platform::testing::QueueMessageBoxAnswer(IDOK);
+    ResetPaints();
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_CORRECT_CHECKSUM));
+    platform::testing::ProcessMessages();
+    EXPECT_EQ(BarInfo.dx, 0);
+    EXPECT_GE(Paints(), 1);
+}
+
+TEST_F(CommandsTest, FindDialogMakesTheBarLiveHoweverItEnds) {
+    EXPECT_EQ(BarInfo.bOK, 0);
+    bool shown = false;
+    platform::testing::QueueDialogScript("FindDlgBox", [&](HWND hDlg) {
+        shown = true;
+        platform::testing::ClickButton(GetDlgItem(hDlg, IDCANCEL));
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_FIND));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(BarInfo.bOK, 1);
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+}
+
+TEST_F(CommandsTest, PlacePlanetPressesTheBarsPlaceButton) {
+    MakeCurrent(7);
+    SetDlgItemInt(hDlgInfo, IDC_BAR_X, 2222, FALSE);
+    SetDlgItemInt(hDlgInfo, IDC_BAR_Y, 1333, FALSE);
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_PLACE_PLANET));
+    EXPECT_EQ(TablePlanet(7).xCoord, 2222);
+    EXPECT_EQ(TablePlanet(7).yCoord, 1333);
+    EXPECT_EQ(BarInfo.dx, 2222 - TestPlanetX(7));
 }
 
 TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
