@@ -148,6 +148,24 @@ Bytes MainWindowTest::ReadFile(const char* name) const {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+QImage MainWindowTest::ClientImage() {
+    const std::string file = (dir_ / "window.png").string();
+    if (!platform::testing::SaveWindowImage(hwnd_, file)) {
+        return QImage();
+    }
+    const QImage window(QString::fromStdString(file));
+    std::filesystem::remove(file);
+    RECT rcWindow, rcClient;
+    GetWindowRect(hwnd_, &rcWindow);
+    GetClientRect(hwnd_, &rcClient);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd_, &origin);
+    // The picture leaves out the window's border, as wide on every side.
+    const int border = (rcWindow.right - rcWindow.left - window.width()) / 2;
+    return window.copy(origin.x - rcWindow.left - border, origin.y - rcWindow.top - border,
+                       rcClient.right, rcClient.bottom);
+}
+
 int MainWindowTest::Paints() const {
     return paints;
 }

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "model/planet.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +39,9 @@ class MainWindowTest : public ::testing::Test {
     void MakeCurrent(int k);
     void SetUnplaced(int k, uint8_t bUnplaced);
     Bytes ReadFile(const char* name) const;
+
+    // What the client area shows now, one pixel per device point.
+    QImage ClientImage();
 
     int Paints() const;
     void ResetPaints();

@@ -77,17 +77,17 @@ TEST_F(StartupTest, WinMainEndsWithNonZeroStatusWhenTheGalaxyCannotBeRead) {
     EXPECT_EQ(hDlgInfo, 0);
 }
 
-// Whether any pixel within two pixels of pt is black (a planet square's outline).
-bool BlackNear(HWND hwnd, POINT pt) {
+// A black pixel (a planet square's outline) within two pixels of pt, or {-1, -1}.
+POINT BlackNear(const QImage& image, POINT pt) {
     for (int16_t dy = -2; dy <= 2; ++dy) {
         for (int16_t dx = -2; dx <= 2; ++dx) {
             const POINT p = {static_cast<int16_t>(pt.x + dx), static_cast<int16_t>(pt.y + dy)};
-            if (platform::testing::ClientPixel(hwnd, p) == 0) {
-                return true;
+            if (image.valid(p.x, p.y) && (image.pixel(p.x, p.y) & 0xFFFFFF) == 0) {
+                return p;
             }
         }
     }
-    return false;
+    return {-1, -1};
 }
 
 TEST_F(StartupTest, ClientStaysWhiteUntilTheInfoBarExistsThenTheMapIsDrawnBelowIt) {
@@ -97,13 +97,15 @@ TEST_F(StartupTest, ClientStaysWhiteUntilTheInfoBarExistsThenTheMapIsDrawnBelowI
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
     platform::testing::ProcessMessages();
+    QImage image = ClientImage();
     RECT rc;
     GetClientRect(hwnd_, &rc);
+    ASSERT_EQ(image.width(), rc.right);
+    ASSERT_EQ(image.height(), rc.bottom);
     ASSERT_GT(rc.right, 100);
-    ASSERT_GT(rc.bottom, 100);
-    for (int16_t y = 0; y < rc.bottom; y += 7) {
-        for (int16_t x = 0; x < rc.right; x += 7) {
-            ASSERT_EQ(platform::testing::ClientPixel(hwnd_, {x, y}), 0xFFFFFFu) << x << "," << y;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
         }
     }
 
@@ -114,15 +116,21 @@ TEST_F(StartupTest, ClientStaysWhiteUntilTheInfoBarExistsThenTheMapIsDrawnBelowI
     EXPECT_EQ(InfoBarHeight, rcBar.bottom - rcBar.top);
     // The planets of the second row (y 1150) stand where the mapping puts them, measured
     // from the bottom-left corner of the client area.
+    image = ClientImage();
     int drawn = 0;
+    POINT black = {-1, -1};
     for (int k = 25; k < 50; ++k) {
         const POINT pt = PixelOf(k);
         if (pt.x > 2 && pt.x < rc.right - 2 && pt.y > InfoBarHeight && pt.y < rc.bottom - 2) {
-            EXPECT_TRUE(BlackNear(hwnd_, pt)) << "planet " << k + 1;
+            black = BlackNear(image, pt);
+            EXPECT_GE(black.x, 0) << "planet " << k + 1;
             ++drawn;
         }
     }
     EXPECT_GT(drawn, 3);
+    // The picture is the client area: a black point of it is black for the driver too.
+    ASSERT_GE(black.x, 0);
+    EXPECT_EQ(platform::testing::ClientPixel(hwnd_, black), 0u);
 }
 
 } // namespace
