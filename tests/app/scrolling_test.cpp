@@ -14,6 +14,9 @@ class ScrollingTest : public MainWindowTest {
         ASSERT_TRUE(OpenMainWindow());
         ResetPaints();
     }
+    // The offsets by value: the record is packed, so its fields cannot be referred to.
+    static int32_t XOffset() { return DisplayOptions.xOffset; }
+    static int32_t YOffset() { return DisplayOptions.yOffset; }
     void Send(UINT message, WPARAM code, WORD thumb = 0) {
         SendMessage(hwnd_, message, code, MAKELPARAM(thumb, 0));
         platform::testing::ProcessMessages();
@@ -34,7 +37,7 @@ TEST_F(ScrollingTest, BarsStartAtTheStartViewWithRangesTenUnitsBelowTheGalaxy) {
 
 TEST_F(ScrollingTest, LineLeftAtTheLeftEndChangesNothing) {
     Send(WM_HSCROLL, SB_LINEUP);
-    EXPECT_EQ(DisplayOptions.xOffset, 1000);
+    EXPECT_EQ(XOffset(), 1000);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), 1000);
     EXPECT_EQ(Paints(), 0);
 }
@@ -45,22 +48,22 @@ TEST_F(ScrollingTest, LineUpAtTheTopKeepsTheOffsetButSetsTheBarAndRepaints) {
     platform::testing::ProcessMessages();
     ResetPaints();
     Send(WM_VSCROLL, SB_LINEUP);
-    EXPECT_EQ(DisplayOptions.yOffset, 3000);
+    EXPECT_EQ(YOffset(), 3000);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 1000);
     EXPECT_GE(Paints(), 1);
 }
 
 TEST_F(ScrollingTest, LineStepsMoveTenUnitsAndTheVerticalBarRunsAgainstY) {
     Send(WM_HSCROLL, SB_LINEDOWN);
-    EXPECT_EQ(DisplayOptions.xOffset, 1010);
+    EXPECT_EQ(XOffset(), 1010);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), 1010);
     EXPECT_GE(Paints(), 1);
     // Line up on the vertical bar shows higher y: the bar moves up, yOffset grows.
     Send(WM_VSCROLL, SB_LINEUP);
-    EXPECT_EQ(DisplayOptions.yOffset, 1010);
+    EXPECT_EQ(YOffset(), 1010);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 2990);
     Send(WM_VSCROLL, SB_LINEDOWN);
-    EXPECT_EQ(DisplayOptions.yOffset, 1000);
+    EXPECT_EQ(YOffset(), 1000);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 3000);
 }
 
@@ -75,11 +78,11 @@ TEST_F(ScrollingTest, PageStepIsTheGridSpacingOfTheZoomLevel) {
         DisplayOptions.xOffset = 1500;
         DisplayOptions.yOffset = 1500;
         Send(WM_HSCROLL, SB_PAGEDOWN);
-        EXPECT_EQ(DisplayOptions.xOffset, 1500 + c.lStep);
+        EXPECT_EQ(XOffset(), 1500 + c.lStep);
         Send(WM_HSCROLL, SB_PAGEUP);
-        EXPECT_EQ(DisplayOptions.xOffset, 1500);
+        EXPECT_EQ(XOffset(), 1500);
         Send(WM_VSCROLL, SB_PAGEUP);
-        EXPECT_EQ(DisplayOptions.yOffset, 1500 + c.lStep);
+        EXPECT_EQ(YOffset(), 1500 + c.lStep);
         EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), 4000 - (1500 + c.lStep));
     }
 }
@@ -92,11 +95,11 @@ TEST_F(ScrollingTest, ThumbPositionsAreLimitedToTheGalaxyRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thumb);
         Send(WM_HSCROLL, SB_THUMBPOSITION, c.thumb);
-        EXPECT_EQ(DisplayOptions.xOffset, c.lOffset);
+        EXPECT_EQ(XOffset(), c.lOffset);
         EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), c.lOffset);
         // The vertical thumb at p means yOffset = 4000 - p, also limited.
         Send(WM_VSCROLL, SB_THUMBPOSITION, c.thumb);
-        EXPECT_EQ(DisplayOptions.yOffset, std::min<int32_t>(4000 - c.thumb, 3000));
+        EXPECT_EQ(YOffset(), std::min<int32_t>(4000 - c.thumb, 3000));
     }
 }
 
@@ -105,16 +108,16 @@ TEST_F(ScrollingTest, TrackingAndEndScrollCodesLeaveTheView) {
         Send(WM_HSCROLL, code, 2000);
         Send(WM_VSCROLL, code, 2000);
     }
-    EXPECT_EQ(DisplayOptions.xOffset, 1000);
-    EXPECT_EQ(DisplayOptions.yOffset, 1000);
+    EXPECT_EQ(XOffset(), 1000);
+    EXPECT_EQ(YOffset(), 1000);
     EXPECT_EQ(Paints(), 0);
 }
 
 TEST_F(ScrollingTest, UserDraggingTheThumbMovesTheView) {
     platform::testing::Scroll(hwnd_, SB_HORZ, SB_THUMBPOSITION, 1700);
-    EXPECT_EQ(DisplayOptions.xOffset, 1700);
+    EXPECT_EQ(XOffset(), 1700);
     platform::testing::Scroll(hwnd_, SB_VERT, SB_THUMBPOSITION, 1200);
-    EXPECT_EQ(DisplayOptions.yOffset, 2800);
+    EXPECT_EQ(YOffset(), 2800);
 }
 
 } // namespace
