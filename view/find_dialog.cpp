@@ -42,11 +42,11 @@ bool FindByName(const char* pszName, PLANET* pFound) {
     return bFound;
 }
 
-void ShowCoords() {
+// 110 <- "(x,y)" of SelPlanet; the caller invalidates 110 once the other fields are set.
+void SetCoordsText() {
     char szCoords[24];
     std::snprintf(szCoords, sizeof szCoords, "(%d,%d)", SelPlanet.xCoord, SelPlanet.yCoord);
     SetWindowText(hwndCoords, szCoords);
-    InvalidateRect(hwndCoords, nullptr, TRUE);
 }
 
 // The text of list entry iIndex into pBuf (NAME_FIELD_MAX + 1 bytes); "" when none.
@@ -72,9 +72,10 @@ void SelectionChanged(HWND hDlg) {
     if (szName[0] == 0 || !FindByName(szName, &SelPlanet)) {
         return;
     }
+    SetCoordsText();
     SetDlgItemInt(hDlg, IDC_FIND_NUMBER, static_cast<UINT>(SelPlanet.ID), FALSE);
     SetDlgItemText(hDlg, IDC_FIND_NAME, szName);
-    ShowCoords();
+    InvalidateRect(hwndCoords, nullptr, TRUE);
 }
 
 void NameTyped(HWND hDlg) {
@@ -89,8 +90,9 @@ void NameTyped(HWND hDlg) {
     if (!FindByName(szName, &SelPlanet)) {
         return;
     }
+    SetCoordsText();
     SetDlgItemInt(hDlg, IDC_FIND_NUMBER, static_cast<UINT>(SelPlanet.ID), FALSE);
-    ShowCoords();
+    InvalidateRect(hwndCoords, nullptr, TRUE);
 }
 
 void NumberTyped(HWND hDlg) {
@@ -102,8 +104,9 @@ void NumberTyped(HWND hDlg) {
     auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
     SelPlanet = pPlanets[n - 1];
     GlobalUnlock(hPlanets);
+    SetCoordsText();
     SetDlgItemText(hDlg, IDC_FIND_NAME, SelPlanet.szPlanetName);
-    ShowCoords();
+    InvalidateRect(hwndCoords, nullptr, TRUE);
     SelectByPrefix(SelPlanet.szPlanetName);
 }
 
