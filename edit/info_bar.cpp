@@ -136,7 +136,9 @@ BOOL UpdatePlanet(PLANET NewPlanet) {
         GlobalUnlock(hPlanets);
         return 0;
     }
-    BarInfo.dx += static_cast<int32_t>(NewPlanet.xCoord) - static_cast<int32_t>(pRecord->xCoord);
+    // dChecksum is 32-bit and wraps around like all its arithmetic.
+    BarInfo.dx = static_cast<int32_t>(static_cast<uint32_t>(BarInfo.dx) + NewPlanet.xCoord -
+                                      pRecord->xCoord);
     NewPlanet.bUnplaced = 0;
     *pRecord = NewPlanet;
     BarInfo.planet = *pRecord;

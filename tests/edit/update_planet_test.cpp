@@ -22,6 +22,18 @@ TEST_F(UpdatePlanetTest, MovingRightAndBackAddsAndTakesBackTheChangeOfX) {
     EXPECT_EQ(Record(7).xCoord, x);
 }
 
+TEST_F(UpdatePlanetTest, DChecksumWrapsAroundInThirtyTwoBits) {
+    MakeCurrent(7);
+    PLANET moved = BarInfo.planet;
+    moved.xCoord = static_cast<uint16_t>(moved.xCoord + 20);
+    BarInfo.dx = INT32_MAX - 5;
+    ASSERT_EQ(UpdatePlanet(moved), 1);
+    EXPECT_EQ(BarInfo.dx, INT32_MIN + 14);
+    moved.xCoord = static_cast<uint16_t>(moved.xCoord - 20);
+    ASSERT_EQ(UpdatePlanet(moved), 1);
+    EXPECT_EQ(BarInfo.dx, INT32_MAX - 5);
+}
+
 TEST_F(UpdatePlanetTest, TheRangeBoundsAreAcceptedAndOneBeyondRefused) {
     MakeCurrent(3);
     const PLANET before = Record(3);
