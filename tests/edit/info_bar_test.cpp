@@ -245,6 +245,14 @@ TEST_F(InfoBarTest, CorrectionShowsTheCurrentPlanetsNewX) {
     EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
 }
 
+TEST_F(InfoBarTest, CorrectionWithNothingToCorrectStillRefreshesTheBar) {
+    MakeCurrent(3); // written, not yet shown
+    CorrectChecksum();
+    EXPECT_EQ(BarText(IDC_BAR_NAME), "P003");
+    EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(Record(3).xCoord));
+    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
+}
+
 TEST_F(InfoBarTest, TheBarAndItsFieldsAreButtonFaceColoured) {
     Pick(7);
     const std::string png = (std::filesystem::temp_directory_path() / "info-bar-test.png").string();
