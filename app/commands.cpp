@@ -6,6 +6,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
+#include "print/label_font.h"
 #include "platform/winhelp.h"
 #include "view/display_options.h"
 #include "view/find_dialog.h"
@@ -33,6 +34,9 @@ void OnCommand(HWND hwnd, WPARAM wId) {
     switch (wId) {
     case IDM_EXIT:
         SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case IDM_FONT:
+        CMUFont(hwnd);
         break;
     case IDM_NAMES:
         ToggleOption(hwnd, wId, &DisplayOptions.bNames);

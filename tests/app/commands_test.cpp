@@ -4,6 +4,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
+#include "print/label_font.h"
 #include "view/display_options.h"
 
 namespace {
@@ -148,8 +149,19 @@ TEST_F(CommandsTest, PlacePlanetPressesTheBarsPlaceButton) {
     EXPECT_EQ(BarInfo.dx, 2222 - TestPlanetX(7));
 }
 
+// The font dialog is not there yet: the command keeps the label font and repaints with it.
+TEST_F(CommandsTest, FontCommandRepaintsWithTheLabelFont) {
+    const HFONT hfBefore = hfFont;
+    ASSERT_NE(hfBefore, 0);
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_FONT));
+    platform::testing::ProcessMessages();
+    EXPECT_EQ(hfFont, hfBefore);
+    EXPECT_GE(Paints(), 1);
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
 TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
-    for (UINT id : {IDM_FONT, IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_RACES, IDM_GALAXY_SIZE,
+    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_RACES, IDM_GALAXY_SIZE,
                     IDM_VIEW_SHIPS, IDM_COPY, IDM_SPIRAL, IDM_ELLIPSE, IDM_RECTANGLE}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ChooseMenuItem(hwnd_, id));
