@@ -56,7 +56,8 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         BarInfo.bOK = 1; // however the dialog ended
         break;
     case IDM_ABOUT:
-        DialogBox(hInst, "AboutBox", hwnd, MakeProcInstance(ABOUT, hInst));
+        DialogBoxParam(hInst, "AboutBox", hwnd, MakeProcInstance(ABOUT, hInst),
+                       reinterpret_cast<LPARAM>(&DisplayOptions));
         break;
     case IDM_SAVE:
         SaveGalaxy(hwnd);
