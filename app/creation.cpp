@@ -9,19 +9,17 @@
 #include "print/printer_dc2.h"
 #include "view/display_options.h"
 
-#include <cstring>
 
 HCURSOR hCircleCursor;
 
 namespace {
 
-// The print set-up before any printer is chosen: the dialog is to return a context.
+// The print set-up before any printer is chosen (no device mode or names yet): the
+// dialog is to return a context.
 void PreparePrintSetup(HWND hwnd) {
-    std::memset(&pd, 0, sizeof pd);
+    pd = PRINTDLG{};
     pd.lStructSize = 52;
     pd.hwndOwner = hwnd;
-    pd.hDevMode = 0;
-    pd.hDevNames = 0;
     pd.Flags = PD_RETURNDC;
     pd.nCopies = 1;
 }

@@ -39,7 +39,7 @@ void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR /*lpszCmdLine*/,
                 int16_t nCmdShow) {
     HWND hwnd = CreateMainWindow(hInstance, hPrevInstance);
-    if (hwnd == 0 || !IsWindow(hwnd)) {
+    if (hwnd == 0) {
         // The galaxy could not be loaded (or the window made): the creation has said
         // so and closed the window. Ending with 0 would report success.
         return 1;

@@ -34,8 +34,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             OnLeftClick(hwnd, lParam);
             return 0;
         }
-        OnDrag(hwnd, wParam, lParam);
-        return 0;
+        [[fallthrough]]; // a left press during a right-button drag places the planet
     case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:

@@ -13,15 +13,7 @@ using platform::testing::ChooseMenuItem;
 using platform::testing::MenuItemChecked;
 using platform::testing::MessageBoxes;
 
-class CommandsTest : public MainWindowTest {
-  protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        WriteTestGalaxy(dir_);
-        ASSERT_TRUE(OpenMainWindow());
-        ResetPaints();
-    }
-};
+using CommandsTest = OpenWindowTest;
 
 TEST_F(CommandsTest, OptionsToggleTheirFlagAndCheckMark) {
     struct Case {

@@ -116,6 +116,13 @@ bool MainWindowTest::OpenMainWindow() {
     return true;
 }
 
+void OpenWindowTest::SetUp() {
+    MainWindowTest::SetUp();
+    WriteTestGalaxy(dir_);
+    ASSERT_TRUE(OpenMainWindow());
+    ResetPaints();
+}
+
 PLANET MainWindowTest::TablePlanet(int k) const {
     const PLANET planet = static_cast<PLANET*>(GlobalLock(hPlanets))[k];
     GlobalUnlock(hPlanets);

@@ -53,3 +53,9 @@ class MainWindowTest : public ::testing::Test {
   private:
     std::filesystem::path previousDir_;
 };
+
+// The main window open on the test galaxy, its paints counted from 0.
+class OpenWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override;
+};

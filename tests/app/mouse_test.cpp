@@ -11,13 +11,8 @@ namespace {
 
 using namespace platform::testing;
 
-class MouseTest : public MainWindowTest {
+class MouseTest : public OpenWindowTest {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        WriteTestGalaxy(dir_);
-        ASSERT_TRUE(OpenMainWindow());
-    }
     UINT Field(int16_t id) {
         BOOL ok = FALSE;
         UINT value = GetDlgItemInt(hDlgInfo, id, &ok, FALSE);

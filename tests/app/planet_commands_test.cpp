@@ -9,14 +9,8 @@
 
 namespace {
 
-class PlanetCommandsTest : public MainWindowTest {
+class PlanetCommandsTest : public OpenWindowTest {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        WriteTestGalaxy(dir_);
-        ASSERT_TRUE(OpenMainWindow());
-        ResetPaints();
-    }
     void Command(WPARAM id) {
         SendMessage(hwnd_, WM_COMMAND, id, 0);
         platform::testing::ProcessMessages();

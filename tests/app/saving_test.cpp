@@ -18,12 +18,10 @@ constexpr const char* kConfirmation =
     "Save the galaxy to PLANET.NM, XYPLAN.DAT, RACE.NM and SHIP.HST?";
 constexpr const char* kChecksumQuestion = "dChecksum must be 0!\nCorrect checksum?";
 
-class SavingTest : public MainWindowTest {
+class SavingTest : public OpenWindowTest {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        WriteTestGalaxy(dir_);
-        ASSERT_TRUE(OpenMainWindow());
+        OpenWindowTest::SetUp();
         original_ = ReadFile("XYPLAN.DAT");
         // An edit that saving is to write: planet 3 renamed.
         PLANET* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));

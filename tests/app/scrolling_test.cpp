@@ -6,14 +6,8 @@
 
 namespace {
 
-class ScrollingTest : public MainWindowTest {
+class ScrollingTest : public OpenWindowTest {
   protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        WriteTestGalaxy(dir_);
-        ASSERT_TRUE(OpenMainWindow());
-        ResetPaints();
-    }
     // The offsets by value: the record is packed, so its fields cannot be referred to.
     static int32_t XOffset() { return DisplayOptions.xOffset; }
     static int32_t YOffset() { return DisplayOptions.yOffset; }
