@@ -6,6 +6,7 @@
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
 #include "platform/qt/input_router.h"
+#include "platform/qt/menu_bar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -44,6 +45,7 @@ void Application::start(int& argc, char** argv) {
         std::abort();
     }
     state_->app = std::make_unique<QApplication>(argc, argv);
+    InstallProgramStyle();
     AttachServices(&state_->services);
     RegisterSystemClasses();
     state_->router = std::make_unique<InputRouter>();
