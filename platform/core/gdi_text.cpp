@@ -23,17 +23,22 @@ void RecordText(DeviceContext& dc, GdiOp op, int16_t x, int16_t y, std::string_v
     dc.surface->record(call);
 }
 
-} // namespace
-
-COLORREF SetTextColor(HDC hdc, COLORREF color) {
+// Records the call and keeps the colour's RGB part; gives the colour it replaces.
+COLORREF SetColor(HDC hdc, GdiOp op, COLORREF DcState::*slot, COLORREF color) {
     DeviceContext* dc = FindContext(hdc);
     if (!dc) {
         return 0;
     }
-    dc->record(GdiOp::SetTextColor, {}, color);
-    COLORREF old = dc->state.textColor;
-    dc->state.textColor = color & 0xFFFFFF;
+    dc->record(op, {}, color);
+    COLORREF old = dc->state.*slot;
+    dc->state.*slot = color & 0xFFFFFF;
     return old;
+}
+
+} // namespace
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    return SetColor(hdc, GdiOp::SetTextColor, &DcState::textColor, color);
 }
 
 COLORREF GetTextColor(HDC hdc) {
@@ -42,14 +47,7 @@ COLORREF GetTextColor(HDC hdc) {
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc) {
-        return 0;
-    }
-    dc->record(GdiOp::SetBkColor, {}, color);
-    COLORREF old = dc->state.bkColor;
-    dc->state.bkColor = color & 0xFFFFFF;
-    return old;
+    return SetColor(hdc, GdiOp::SetBkColor, &DcState::bkColor, color);
 }
 
 int16_t SetBkMode(HDC hdc, int16_t mode) {
