@@ -150,6 +150,25 @@ QAction* MenuAction(HWND hwnd, UINT id) {
     return view ? view->commandAction(id) : nullptr;
 }
 
+// Clicks the list item's centre once, or twice as a double click; nothing for no such item.
+void ClickListItemTimes(HWND listBox, int index, bool twice) {
+    QListWidget* list = ListWidgetOf(listBox);
+    if (!list || !list->item(index)) {
+        return;
+    }
+    Activate(list);
+    list->scrollToItem(list->item(index));
+    QPoint centre = list->visualItemRect(list->item(index)).center();
+    QWidget* viewport = list->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    if (twice) {
+        SendMouse(viewport, QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    }
+    ProcessMessages();
+}
+
 } // namespace
 
 void ProcessMessages() {
@@ -236,32 +255,11 @@ void ClickButton(HWND button) {
 }
 
 void ClickListItem(HWND listBox, int index) {
-    QListWidget* list = ListWidgetOf(listBox);
-    if (!list || !list->item(index)) {
-        return;
-    }
-    Activate(list);
-    list->scrollToItem(list->item(index));
-    QPoint centre = list->visualItemRect(list->item(index)).center();
-    SendMouse(list->viewport(), QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(list->viewport(), QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
-    ProcessMessages();
+    ClickListItemTimes(listBox, index, false);
 }
 
 void DoubleClickListItem(HWND listBox, int index) {
-    QListWidget* list = ListWidgetOf(listBox);
-    if (!list || !list->item(index)) {
-        return;
-    }
-    Activate(list);
-    list->scrollToItem(list->item(index));
-    QPoint centre = list->visualItemRect(list->item(index)).center();
-    QWidget* viewport = list->viewport();
-    SendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
-    SendMouse(viewport, QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
-    ProcessMessages();
+    ClickListItemTimes(listBox, index, true);
 }
 
 void ChooseComboItem(HWND comboBox, int index) {
