@@ -2,6 +2,7 @@
 // asked for; Escape gives Cancel or No.
 #include "platform/core/message_box.h"
 #include "platform/core/backend.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/text.h"
 
@@ -51,21 +52,6 @@ QMessageBox::Icon IconFor(UINT type) {
     }
 }
 
-int QtKey(WPARAM virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    case VK_SPACE:
-        return Qt::Key_Space;
-    case VK_TAB:
-        return Qt::Key_Tab;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type,
@@ -89,7 +75,7 @@ int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& c
     }
     box.setTextFormat(Qt::PlainText); // "\n" breaks lines; nothing is read as markup
     box.setWindowModality(Qt::ApplicationModal);
-    if (int key = QtKey(pressKey)) {
+    if (int key = QtKeyOf(pressKey, false)) {
         QTimer::singleShot(0, &box, [&box, key] {
             QWidget* focused = box.focusWidget();
             QWidget* target = focused ? focused : &box;

@@ -5,6 +5,7 @@
 #include "platform/core/window.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/text.h"
 #include "platform/testing.h"
@@ -70,45 +71,6 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
-}
-
-int QtKey(WPARAM virtualKey, bool shift) {
-    switch (virtualKey) {
-    case VK_TAB:
-        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    case VK_SPACE:
-        return Qt::Key_Space;
-    case VK_BACK:
-        return Qt::Key_Backspace;
-    case VK_DELETE:
-        return Qt::Key_Delete;
-    case VK_PRIOR:
-        return Qt::Key_PageUp;
-    case VK_NEXT:
-        return Qt::Key_PageDown;
-    case VK_HOME:
-        return Qt::Key_Home;
-    case VK_END:
-        return Qt::Key_End;
-    case VK_LEFT:
-        return Qt::Key_Left;
-    case VK_UP:
-        return Qt::Key_Up;
-    case VK_RIGHT:
-        return Qt::Key_Right;
-    case VK_DOWN:
-        return Qt::Key_Down;
-    case VK_F1:
-        return Qt::Key_F1;
-    default:
-        return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')
-                   ? static_cast<int>(virtualKey)
-                   : 0;
-    }
 }
 
 Qt::MouseButton QtButton(WPARAM button) {
@@ -224,7 +186,7 @@ void PressKey(WPARAM virtualKey, bool shift, HWND hwnd) {
     } else if (!target) {
         target = FrameOf(GetFocus());
     }
-    int key = QtKey(virtualKey, shift);
+    int key = QtKeyOf(virtualKey, shift);
     if (!target || !key) {
         return;
     }

@@ -1,0 +1,46 @@
+#include "platform/qt/keys.h"
+
+#include <Qt>
+
+namespace platform {
+
+int QtKeyOf(WPARAM virtualKey, bool shift) {
+    switch (virtualKey) {
+    case VK_TAB:
+        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_SPACE:
+        return Qt::Key_Space;
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
+    case VK_HOME:
+        return Qt::Key_Home;
+    case VK_END:
+        return Qt::Key_End;
+    case VK_LEFT:
+        return Qt::Key_Left;
+    case VK_UP:
+        return Qt::Key_Up;
+    case VK_RIGHT:
+        return Qt::Key_Right;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    case VK_F1:
+        return Qt::Key_F1;
+    default:
+        return (virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')
+                   ? static_cast<int>(virtualKey)
+                   : 0;
+    }
+}
+
+} // namespace platform
