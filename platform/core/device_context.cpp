@@ -97,6 +97,17 @@ DeviceContext* FindContext(HDC hdc) {
     return Handles().get<DeviceContext>(hdc);
 }
 
+DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(op, {x, y});
+    POINT old = dc->state.*point;
+    dc->state.*point = {x, y};
+    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+}
+
 } // namespace platform
 
 using namespace platform;
@@ -209,25 +220,11 @@ int16_t GetMapMode(HDC hdc) {
 }
 
 DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc) {
-        return 0;
-    }
-    dc->record(GdiOp::SetViewportOrg, {x, y});
-    DWORD old = PackPoint(dc->state.viewportOrg);
-    dc->state.viewportOrg = {x, y};
-    return old;
+    return SetStatePoint(hdc, GdiOp::SetViewportOrg, &DcState::viewportOrg, x, y);
 }
 
 DWORD SetWindowOrg(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc) {
-        return 0;
-    }
-    dc->record(GdiOp::SetWindowOrg, {x, y});
-    DWORD old = PackPoint(dc->state.windowOrg);
-    dc->state.windowOrg = {x, y};
-    return old;
+    return SetStatePoint(hdc, GdiOp::SetWindowOrg, &DcState::windowOrg, x, y);
 }
 
 // Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC; in the other modes the call

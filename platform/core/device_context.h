@@ -118,6 +118,10 @@ struct DeviceContext : HandleObject {
 // white brush, system font, black text on opaque white).
 HDC CreateContext(std::unique_ptr<Surface> surface, HWND window = 0);
 DeviceContext* FindContext(HDC hdc);
+// Records the call and moves one of the state's points (an origin, the current position)
+// to (x, y); gives the point it replaces, x in the low word and y in the high one, or 0
+// for no such context.
+DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t y);
 
 // Windows' MulDiv: a * b / c rounded half away from zero.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);

@@ -6,14 +6,7 @@
 using namespace platform;
 
 DWORD MoveTo(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc) {
-        return 0;
-    }
-    dc->record(GdiOp::MoveTo, {x, y});
-    POINT old = dc->state.position;
-    dc->state.position = {x, y};
-    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+    return SetStatePoint(hdc, GdiOp::MoveTo, &DcState::position, x, y);
 }
 
 // From the current position to the point, which is not drawn and becomes the current
@@ -51,12 +44,5 @@ BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom
 }
 
 DWORD SetBrushOrg(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc) {
-        return 0;
-    }
-    dc->record(GdiOp::SetBrushOrg, {x, y});
-    POINT old = dc->state.brushOrg;
-    dc->state.brushOrg = {x, y};
-    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+    return SetStatePoint(hdc, GdiOp::SetBrushOrg, &DcState::brushOrg, x, y);
 }
