@@ -152,6 +152,26 @@ void MakeIsotropic(DcState& s) {
     }
 }
 
+// Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC; in the other modes the call
+// is recorded (a metafile may be played in either) and otherwise ignored. A zero extent
+// is refused.
+DWORD SetExtent(HDC hdc, GdiOp op, POINT DcState::*extent, int16_t x, int16_t y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || x == 0 || y == 0) {
+        return 0;
+    }
+    dc->record(op, {x, y});
+    DcState& s = dc->state;
+    DWORD old = PackPoint(s.*extent);
+    if (s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) {
+        s.*extent = {x, y};
+        if (s.mapMode == MM_ISOTROPIC) {
+            MakeIsotropic(s);
+        }
+    }
+    return old;
+}
+
 } // namespace
 
 BOOL DeleteDC(HDC hdc) {
@@ -227,40 +247,12 @@ DWORD SetWindowOrg(HDC hdc, int16_t x, int16_t y) {
     return SetStatePoint(hdc, GdiOp::SetWindowOrg, &DcState::windowOrg, x, y);
 }
 
-// Extents count only in MM_ISOTROPIC and MM_ANISOTROPIC; in the other modes the call
-// is recorded (a metafile may be played in either) and otherwise ignored.
 DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc || x == 0 || y == 0) {
-        return 0;
-    }
-    dc->record(GdiOp::SetWindowExt, {x, y});
-    DcState& s = dc->state;
-    DWORD old = PackPoint(s.windowExt);
-    if (s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) {
-        s.windowExt = {x, y};
-        if (s.mapMode == MM_ISOTROPIC) {
-            MakeIsotropic(s);
-        }
-    }
-    return old;
+    return SetExtent(hdc, GdiOp::SetWindowExt, &DcState::windowExt, x, y);
 }
 
 DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc || x == 0 || y == 0) {
-        return 0;
-    }
-    dc->record(GdiOp::SetViewportExt, {x, y});
-    DcState& s = dc->state;
-    DWORD old = PackPoint(s.viewportExt);
-    if (s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC) {
-        s.viewportExt = {x, y};
-        if (s.mapMode == MM_ISOTROPIC) {
-            MakeIsotropic(s);
-        }
-    }
-    return old;
+    return SetExtent(hdc, GdiOp::SetViewportExt, &DcState::viewportExt, x, y);
 }
 
 DWORD GetViewportOrg(HDC hdc) {
