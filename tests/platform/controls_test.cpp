@@ -230,6 +230,7 @@ TEST_F(ControlsTest, ListInsertDeleteAndCount) {
     EXPECT_EQ(send(102, LB_GETCURSEL), LB_ERR);
 }
 
+// A find by prefix in a list or combo box: the start index, the prefix, what is found.
 struct FindCase {
     const char* name;
     int16_t start;
@@ -291,32 +292,25 @@ TEST_F(ControlsTest, UserSelectionNotifiesButProgramSelectionDoesNot) {
 
 // ---- Combo box -----------------------------------------------------------
 
-struct ComboFindCase {
-    const char* name;
-    int16_t start;
-    const char* prefix;
-    LRESULT found;
-};
-
-class ComboFindTest : public ControlsTest, public ::testing::WithParamInterface<ComboFindCase> {};
+class ComboFindTest : public ControlsTest, public ::testing::WithParamInterface<FindCase> {};
 
 // Unsorted items: 0 "Scout", 1 "Cruiser", 2 "scout", 3 "Freighter".
 TEST_P(ComboFindTest, FindStartsAfterTheGivenIndexAndWrapsRound) {
     for (const char* name : {"Scout", "Cruiser", "scout", "Freighter"}) {
         send(104, CB_ADDSTRING, 0, name);
     }
-    const ComboFindCase& c = GetParam();
+    const FindCase& c = GetParam();
     EXPECT_EQ(send(104, CB_FINDSTRING, static_cast<WPARAM>(c.start), c.prefix), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComboFindTest,
-                         ::testing::Values(ComboFindCase{"StartZeroSkipsTheFirst", 0, "Scout", 2},
-                                           ComboFindCase{"WrapsToTheFirst", 2, "SCOUT", 0},
-                                           ComboFindCase{"StartZeroWrapsRoundToZero", 0, "Scou", 2},
-                                           ComboFindCase{"OnlyTheFirstMatches", 0, "Sc", 2},
-                                           ComboFindCase{"FromTheTop", -1, "scout", 0},
-                                           ComboFindCase{"OnlyTheStartItself", 1, "Cru", 1},
-                                           ComboFindCase{"NoMatch", 0, "Tanker", CB_ERR}),
+                         ::testing::Values(FindCase{"StartZeroSkipsTheFirst", 0, "Scout", 2},
+                                           FindCase{"WrapsToTheFirst", 2, "SCOUT", 0},
+                                           FindCase{"StartZeroWrapsRoundToZero", 0, "Scou", 2},
+                                           FindCase{"OnlyTheFirstMatches", 0, "Sc", 2},
+                                           FindCase{"FromTheTop", -1, "scout", 0},
+                                           FindCase{"OnlyTheStartItself", 1, "Cru", 1},
+                                           FindCase{"NoMatch", 0, "Tanker", CB_ERR}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ControlsTest, ComboSelectionSetsTheEditTextAndDeletingKeepsIt) {
