@@ -2,10 +2,26 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/services.h"
+#include "platform/core/window.h"
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// A box shown for real and answered by the user: the keyboard goes back to the window
+// that owns it, as after a modal dialog. Without this, closing the box leaves no window
+// active and the owner's menu keys no longer work.
+int16_t ShowAndReturnFocus(HWND owner, const std::string& text, const std::string& caption,
+                           UINT type, WPARAM pressKey) {
+    int16_t result = backend::ShowMessageBox(owner, text, caption, type, pressKey);
+    if (Window* window = FindWindowObject(owner)) {
+        window->peer->activate();
+    }
+    return result;
+}
+
+} // namespace
 
 std::vector<int16_t> MessageBoxButtons(UINT type) {
     switch (type & 0x000F) {
@@ -53,13 +69,13 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         MessageBoxAnswer answer = driver.answers.front();
         driver.answers.pop_front();
         result = answer.key
-                     ? backend::ShowMessageBox(owner, shownText, shownCaption, type, answer.key)
+                     ? ShowAndReturnFocus(owner, shownText, shownCaption, type, answer.key)
                      : answer.result;
     } else if (backend::IsOffscreen()) {
         // No one can see or answer the box: it takes its default button.
         result = MessageBoxDefaultButton(type);
     } else {
-        result = backend::ShowMessageBox(owner, shownText, shownCaption, type, 0);
+        result = ShowAndReturnFocus(owner, shownText, shownCaption, type, 0);
     }
     TheServices().driver.boxes.push_back({owner, shownText, shownCaption, type, result});
     return result;

@@ -74,6 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyAnswer{MB_YESNO | MB_ICONEXCLAMATION, VK_RETURN, IDYES},
                       KeyAnswer{MB_YESNO | MB_DEFBUTTON2, VK_RETURN, IDNO}));
 
+// The box gives the keyboard back to its owner when it closes, so that the menu keys
+// and typing go on in the window the user was working in.
+TEST_P(ShownBoxTest, OwnerHasTheFocusAgainAfterTheBox) {
+    HWND owner = CreateTestWindow();
+    created_.push_back(owner);
+    HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 80, 20,
+                             owner, static_cast<HMENU>(101), TestInstance(), nullptr);
+    ASSERT_NE(edit, 0);
+    drive::ClickToFocus(edit);
+    ASSERT_EQ(GetFocus(), edit);
+    drive::QueueMessageBoxKey(GetParam().key);
+    MessageBox(owner, "text", "caption", GetParam().type);
+    drive::ProcessMessages();
+    EXPECT_EQ(GetFocus(), edit);
+}
+
 TEST_F(MessageBoxTest, BeepsAreCounted) {
     int before = drive::BeepCount();
     MessageBeep(0);
