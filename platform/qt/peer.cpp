@@ -119,6 +119,12 @@ void QtPeer::takeFocus(bool byTab) {
     if (window->isVisible() && !window->isActiveWindow()) {
         window->activateWindow();
     }
+    if (byTab) {
+        // Qt marks a window as worked from the keyboard only when it moves the focus on a
+        // Tab of its own; the dialog manager moves it here, so the mark is set here, or
+        // push buttons that get the focus by Tab would show no focus.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     widget->setFocus(byTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 

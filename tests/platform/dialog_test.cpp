@@ -171,6 +171,32 @@ TEST_F(DialogTest, TabMovesOverTabStopsInTemplateOrderAndWraps) {
     EXPECT_EQ(order, (std::vector<int16_t>{101, 102, 104, 105, 106, 1, 2, 101, 102, 101}));
 }
 
+// A push button reached by Tab shows that it has the focus: its frame is drawn otherwise.
+TEST_F(DialogTest, PushButtonReachedByTabShowsTheFocus) {
+    std::vector<COLORREF> unfocused;
+    std::vector<COLORREF> focused;
+    run("TestDlg", [&](HWND hDlg) {
+        HWND cancel = GetDlgItem(hDlg, IDCANCEL);
+        RECT client;
+        GetClientRect(cancel, &client);
+        auto frame = [&] {
+            std::vector<COLORREF> pixels;
+            for (int16_t x = 0; x < 4; ++x) {
+                pixels.push_back(drive::ClientPixel(cancel, {x, int16_t(client.bottom / 2)}));
+            }
+            return pixels;
+        };
+        unfocused = frame();
+        for (int i = 0; i < 7 && GetFocus() != cancel; ++i) {
+            drive::PressKey(VK_TAB);
+        }
+        ASSERT_EQ(GetFocus(), cancel);
+        focused = frame();
+        EndDialog(hDlg, 0);
+    });
+    EXPECT_NE(focused, unfocused);
+}
+
 TEST_F(DialogTest, GetFocusFollowsClicks) {
     std::vector<int16_t> order;
     run("TestDlg", [&](HWND hDlg) {
