@@ -43,11 +43,8 @@ void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam) {
     HDC hdc = GetScreenDC(hwnd);
     DPtoLP(hdc, &pt, 1);
     ReleaseDC(hwnd, hdc);
-    // Galaxy coordinates in 16-bit arithmetic, the division truncating toward zero.
-    const int16_t x = static_cast<int16_t>(pt.x / DisplayOptions.iZoom +
-                                           static_cast<int16_t>(DisplayOptions.xOffset));
-    const int16_t y = static_cast<int16_t>(pt.y / DisplayOptions.iZoom +
-                                           static_cast<int16_t>(DisplayOptions.yOffset));
+    const int16_t x = LogicalToGalaxy(pt.x, DisplayOptions.xOffset, DisplayOptions.iZoom);
+    const int16_t y = LogicalToGalaxy(pt.y, DisplayOptions.yOffset, DisplayOptions.iZoom);
     SetDlgItemInt(hDlgInfo, IDC_BAR_X, static_cast<uint16_t>(x), FALSE);
     SetDlgItemInt(hDlgInfo, IDC_BAR_Y, static_cast<uint16_t>(y), FALSE);
 
