@@ -1,5 +1,7 @@
 #include "stand_in_main.h"
 
+#include "app/main_window_parts.h"
+#include "app/menu_ids.h"
 #include "edit/info_bar.h"
 #include "platform/application.h"
 #include "platform/testing.h"
@@ -12,40 +14,13 @@ namespace {
 
 constexpr const char kClassName[] = "StandInMain";
 
-// The main window's Remove planet and Get next planet.
-void RemovePlanet() {
-    if (BarInfo.planet.bUnplaced != 0) {
-        MessageBeep(0);
-        return;
-    }
-    LockedPlanets planets;
-    for (int id = 1; id <= NUM_PLANETS; ++id) {
-        if (planets(id).ID == BarInfo.planet.ID) {
-            planets(id).bUnplaced = 1;
-            BarInfo.planet = planets(id);
-            SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
-        }
-    }
-}
-
-void NextPlanet() {
-    LockedPlanets planets;
-    for (int id = 1; id <= NUM_PLANETS; ++id) {
-        if (planets(id).bUnplaced != 0) {
-            BarInfo.planet = planets(id);
-            SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
-            return;
-        }
-    }
-}
-
 LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
         StandInMainTest::commands.push_back(wParam);
-        if (wParam == 150) {
-            RemovePlanet();
-        } else if (wParam == 151) {
-            NextPlanet();
+        if (wParam == IDM_REMOVE_PLANET) {
+            RemovePlanet(hwnd);
+        } else if (wParam == IDM_NEXT_PLANET) {
+            GetNextPlanet();
         }
         return 0;
     }

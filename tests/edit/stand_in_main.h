@@ -1,7 +1,7 @@
 // A stand-in for the main window in the editing and navigation tests: a window of a class
 // with its own device context and both scroll bars, a client area of a chosen size, the
 // info bar across its top, and the two planet commands the bar sends (150 Remove planet,
-// 151 Get next planet) done as the main window does them.
+// 151 Get next planet) passed to the main window's own handlers.
 #pragma once
 
 #include "galaxy_fixture.h"
