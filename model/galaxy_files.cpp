@@ -319,7 +319,7 @@ bool WriteTemporary(const char* dir, const FileImage& image, Replacement& file) 
 bool TablesAllocated(HGLOBAL hPlanetTable) {
     if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
         GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
-        SetError(szNamesFile, "the galaxy tables are not allocated");
+        fileError = "the galaxy tables are not allocated"; // no file is at fault
         return false;
     }
     return true;

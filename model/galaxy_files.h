@@ -27,5 +27,5 @@ int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable);
 int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable);
 
 // After a failed ReadPlanets or WritePlanets: the file and the reason,
-// e.g. "XYPLAN.DAT: Permission denied".
+// e.g. "XYPLAN.DAT: Permission denied"; the reason alone when the tables are missing.
 const char* GetGalaxyFileError();
