@@ -11,6 +11,9 @@ void SetGalaxyScrollBars(HWND hwnd);
 
 // painting.cpp: false when there is nothing to draw yet (no info bar).
 bool OnPaint(HWND hwnd);
+// The screen set-up of a context of the window: twips, origin at the bottom left of the
+// client area. Painting and the mouse share it.
+void SetScreenMapping(HDC hdc);
 
 // scrolling.cpp
 void OnHScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);

@@ -12,11 +12,10 @@ uint8_t bButtonFlag = 1;
 
 namespace {
 
-// The window's own context in the screen set-up: twips, origin at the bottom left.
+// The window's own context in the screen set-up.
 HDC GetScreenDC(HWND hwnd) {
     HDC hdc = GetDC(hwnd);
-    SetMapMode(hdc, MM_TWIPS);
-    SetViewportOrg(hdc, 0, cyClient);
+    SetScreenMapping(hdc);
     return hdc;
 }
 

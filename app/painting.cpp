@@ -7,6 +7,11 @@
 
 int16_t InfoBarHeight;
 
+void SetScreenMapping(HDC hdc) {
+    SetMapMode(hdc, MM_TWIPS);
+    SetViewportOrg(hdc, 0, cyClient);
+}
+
 bool OnPaint(HWND hwnd) {
     if (hDlgInfo == 0) {
         return false; // the map's top edge is not known before the info bar exists
@@ -17,8 +22,7 @@ bool OnPaint(HWND hwnd) {
 
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    SetMapMode(hdc, MM_TWIPS);
-    SetViewportOrg(hdc, 0, cyClient);
+    SetScreenMapping(hdc);
     // The map area: from just under the info bar down to the bottom of the client area.
     POINT ptArea[2] = {{0, InfoBarHeight}, {cxClient, cyClient}};
     DPtoLP(hdc, ptArea, 2);
