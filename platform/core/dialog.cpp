@@ -23,14 +23,6 @@ DialogState* DialogOf(HWND hDlg) {
     return window ? window->dialog.get() : nullptr;
 }
 
-HWND TopLevelOf(HWND hwnd) {
-    Window* window = FindWindowObject(hwnd);
-    while (window && window->isChild()) {
-        window = FindWindowObject(window->parent);
-    }
-    return window ? window->hwnd : 0;
-}
-
 // The dialog's own control that is hwnd or holds it.
 HWND ControlOf(HWND hDlg, HWND hwnd) {
     Window* window = FindWindowObject(hwnd);

@@ -66,18 +66,18 @@ void ClientAreaResized(HWND hwnd) {
     SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(size.x), static_cast<WORD>(size.y)));
 }
 
-namespace {
-
-void Unlink(std::vector<HWND>& list, HWND hwnd) {
-    list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
-}
-
 HWND TopLevelOf(HWND hwnd) {
     Window* window = FindWindowObject(hwnd);
     while (window && window->isChild()) {
         window = FindWindowObject(window->parent);
     }
     return window ? window->hwnd : 0;
+}
+
+namespace {
+
+void Unlink(std::vector<HWND>& list, HWND hwnd) {
+    list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
 }
 
 } // namespace

@@ -90,6 +90,9 @@ HWND CreateWindowObject(LPCSTR className, LPCSTR windowName, DWORD style, int16_
 // Sends WM_SIZE when the client area's size differs from the one last told.
 void ClientAreaResized(HWND hwnd);
 
+// The top-level window that is hwnd or holds it (0 for no window).
+HWND TopLevelOf(HWND hwnd);
+
 // The nearest window up the parent chain (starting with hwnd itself) that is a dialog.
 HWND FindDialogOf(HWND hwnd);
 
