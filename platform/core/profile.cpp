@@ -1,8 +1,8 @@
 // The profile lives for one run: nothing is read from or written to a file.
+#include "platform/core/names.h"
 #include "platform/winbase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,8 +11,7 @@ namespace {
 
 std::string Folded(LPCSTR name) {
     std::string folded(name ? name : "");
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(folded.begin(), folded.end(), folded.begin(), platform::ToLowerAnsi);
     return folded;
 }
 
