@@ -201,14 +201,6 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 void RegisterBuiltIn(const char* name, WindowKind kind, WNDPROCFN proc, UINT style,
                      HCURSOR cursor) {
     auto windowClass = std::make_unique<WindowClass>();
@@ -227,10 +219,11 @@ void RegisterSystemClasses() {
     RegisterBuiltIn(kDialogClassName, WindowKind::Dialog, DialogWindowProc, 0, arrow);
     RegisterBuiltIn("BUTTON", WindowKind::Button, ButtonProc, 0, arrow);
     RegisterBuiltIn("EDIT", WindowKind::Edit, EditProc, 0, LoadCursor(0, IDC_IBEAM));
-    RegisterBuiltIn("STATIC", WindowKind::Static, StaticProc, 0, arrow);
+    // Statics and scroll bars take only the default messages.
+    RegisterBuiltIn("STATIC", WindowKind::Static, DefWindowProc, 0, arrow);
     RegisterBuiltIn("LISTBOX", WindowKind::ListBox, ListBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("COMBOBOX", WindowKind::ComboBox, ComboBoxProc, CS_DBLCLKS, arrow);
-    RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, ScrollBarProc, 0, arrow);
+    RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, DefWindowProc, 0, arrow);
 }
 
 } // namespace platform
