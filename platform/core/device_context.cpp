@@ -3,6 +3,7 @@
 #include "platform/core/gdi_objects.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -299,37 +300,28 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         return 0;
     }
     GdiObjectDesc d = DescribeObject(object);
-    DcState& s = dc->state;
-    HGDIOBJ old = 0;
-    switch (d.kind) {
-    case GdiObjectDesc::Kind::Pen:
-        old = s.pen;
-        s.pen = object;
-        break;
-    case GdiObjectDesc::Kind::Brush:
-        old = s.brush;
-        s.brush = object;
-        break;
-    case GdiObjectDesc::Kind::Font:
-        old = s.font;
-        s.font = object;
-        break;
-    case GdiObjectDesc::Kind::None:
+    if (d.kind == GdiObjectDesc::Kind::None) {
         return 0;
     }
+    // The call is recorded with the state it finds, before the object is selected.
     if (dc->surface->records()) {
         GdiCall call = dc->newCall(GdiOp::SelectObject);
         call.object = d;
         dc->surface->record(call);
     }
+    DcState& s = dc->state;
+    HGDIOBJ old = 0;
     switch (d.kind) {
     case GdiObjectDesc::Kind::Pen:
+        old = std::exchange(s.pen, object);
         s.penDesc = d.pen;
         break;
     case GdiObjectDesc::Kind::Brush:
+        old = std::exchange(s.brush, object);
         s.brushDesc = d.brush;
         break;
     case GdiObjectDesc::Kind::Font:
+        old = std::exchange(s.font, object);
         s.fontDesc = d.font;
         break;
     case GdiObjectDesc::Kind::None:
