@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+
+DWORD PackPoint(POINT p) {
+    return MAKELONG(WORD(p.x), WORD(p.y));
+}
+
+} // namespace
+
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0) {
         return -1;
@@ -30,10 +38,8 @@ DeviceContext::DeviceContext(std::unique_ptr<Surface> s) : surface(std::move(s))
 }
 
 DevicePoint DeviceContext::toDevice(int16_t x, int16_t y) const {
-    return {MulDiv(int32_t(x) - state.windowOrg.x, state.viewportExt.x, state.windowExt.x) +
-                state.viewportOrg.x,
-            MulDiv(int32_t(y) - state.windowOrg.y, state.viewportExt.y, state.windowExt.y) +
-                state.viewportOrg.y};
+    return {toDeviceX(int32_t(x) - state.windowOrg.x) + state.viewportOrg.x,
+            toDeviceY(int32_t(y) - state.windowOrg.y) + state.viewportOrg.y};
 }
 
 int32_t DeviceContext::toDeviceX(int32_t d) const {
@@ -104,9 +110,7 @@ DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t
         return 0;
     }
     dc->record(op, {x, y});
-    POINT old = dc->state.*point;
-    dc->state.*point = {x, y};
-    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
+    return PackPoint(std::exchange(dc->state.*point, POINT{x, y}));
 }
 
 } // namespace platform
@@ -114,10 +118,6 @@ DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t
 using namespace platform;
 
 namespace {
-
-DWORD PackPoint(POINT p) {
-    return MAKELONG(WORD(p.x), WORD(p.y));
-}
 
 // Logical units per inch of the fixed mapping modes; 0 for the others.
 int16_t UnitsPerInch(int16_t mode) {
@@ -274,10 +274,8 @@ BOOL DPtoLP(HDC hdc, POINT* points, int16_t count) {
     const DcState& s = dc->state;
     for (int16_t i = 0; i < count; ++i) {
         POINT& p = points[i];
-        p = {int16_t(MulDiv(int32_t(p.x) - s.viewportOrg.x, s.windowExt.x, s.viewportExt.x) +
-                     s.windowOrg.x),
-             int16_t(MulDiv(int32_t(p.y) - s.viewportOrg.y, s.windowExt.y, s.viewportExt.y) +
-                     s.windowOrg.y)};
+        p = {int16_t(dc->toLogicalX(int32_t(p.x) - s.viewportOrg.x) + s.windowOrg.x),
+             int16_t(dc->toLogicalY(int32_t(p.y) - s.viewportOrg.y) + s.windowOrg.y)};
     }
     return TRUE;
 }
