@@ -290,10 +290,11 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         return;
     }
     window->peer->invalidate(rect, erase != FALSE);
-    // What is repainted in a dialog asks again for its colours.
+    // What is repainted in a dialog asks again for its colours (a control outside any
+    // dialog asks no one).
     if (window->dialog) {
         RefreshDialogColors(hwnd);
-    } else if (window->isChild() && FindDialogOf(window->parent) == window->parent) {
+    } else {
         RefreshControlColors(hwnd);
     }
 }
