@@ -70,7 +70,6 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     state->templateName = dialogTemplate->name;
     state->fontName = dialogTemplate->fontName ? dialogTemplate->fontName : "";
     state->fontPointSize = dialogTemplate->fontPointSize;
-    state->modal = modal;
     POINT base = backend::DialogBaseUnits(state->fontName, state->fontPointSize);
     state->baseUnits = base;
 
@@ -111,13 +110,11 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     }
 
     HWND first = GetNextDlgTabItem(hDlg, 0, FALSE);
-    DialogOf(hDlg)->initialising = true;
     LRESULT setFocus = SendMessage(hDlg, WM_INITDIALOG, first, param);
     DialogState* dialog = DialogOf(hDlg);
     if (!dialog) {
         return 0; // the procedure destroyed its own dialog
     }
-    dialog->initialising = false;
     if (setFocus && first && !dialog->ended) {
         SetFocus(first);
     }

@@ -15,11 +15,9 @@ struct DialogState {
     POINT baseUnits{0, 0}; // of the dialog's font
     std::string fontName;  // "" for the layer's dialog font
     int16_t fontPointSize = 0;
-    bool modal = false;
     bool ended = false; // EndDialog was called
     int16_t result = 0;
-    bool initialising = false; // inside WM_INITDIALOG
-    HWND disabledOwner = 0;    // the owner a modal dialog disabled, until it ends
+    HWND disabledOwner = 0; // the owner a modal dialog disabled, until it ends
 };
 
 // The built-in class of every dialog; its procedure calls the dialog procedure first.
