@@ -21,6 +21,8 @@ namespace {
 // The style of every widget: the default style with the menu bar's own ways.
 // - A separator on the bar moves the entries after it to the right end; that is how the
 //   Help menu gets there.
+// - Buttons of message boxes and other standard dialogs show their text only, with no
+//   picture beside "OK" or "Cancel".
 // - The bar's overflow button gets its chevron drawn here: the default style reads it
 //   from a picture file, and reading the first picture file loads every image-format
 //   plugin, which would cost each start-up that much before the window could show.
@@ -30,6 +32,9 @@ class ProgramStyle : public QProxyStyle {
                   QStyleHintReturn* returnData) const override {
         if (hint == QStyle::SH_DrawMenuBarSeparator) {
             return 1;
+        }
+        if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
