@@ -1,25 +1,11 @@
 #include "platform/qt/painter_surface.h"
 
-#include "platform/codepage.h"
 #include "platform/qt/font_faces.h"
+#include "platform/qt/text.h"
 
 #include <QPaintEngine>
 
 namespace platform {
-
-QString AnsiToQString(std::string_view text) {
-    // Windows-1252 equals Latin-1 outside 0x80..0x9F.
-    bool latin1 = true;
-    for (char c : text) {
-        unsigned char b = static_cast<unsigned char>(c);
-        latin1 = latin1 && !(b >= 0x80 && b < 0xA0);
-    }
-    if (latin1) {
-        return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    }
-    std::u32string u = AnsiToUnicode(text);
-    return QString::fromUcs4(u.data(), qsizetype(u.size()));
-}
 
 QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -93,7 +79,7 @@ const PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view 
         if (font.runs.size() >= 4096) {
             font.runs.clear();
         }
-        QString q = AnsiToQString(text);
+        QString q = ToQString(text);
         QStaticText laidOut(q);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font.font);

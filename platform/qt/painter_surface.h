@@ -66,7 +66,6 @@ class PainterSurface : public Surface {
     bool painterBrushSet_ = false;
 };
 
-QString AnsiToQString(std::string_view text);
 QColor ToQColor(COLORREF color);
 
 } // namespace platform
