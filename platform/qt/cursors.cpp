@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <unordered_map>
+
 namespace platform {
 
 namespace {
@@ -66,8 +68,17 @@ QCursor CursorFor(HCURSOR cursor) {
         return QCursor(Qt::ArrowCursor);
     }
     if (object->image) {
-        return QCursor(QPixmap::fromImage(ImageOf(*object->image)), object->image->hotX,
-                       object->image->hotY);
+        // The program sets its cursor on every mouse move: each picture becomes a Qt
+        // cursor once, so that the window system is not handed a new one each time. The
+        // pictures are the program's resources and stay; so do their cursors (never
+        // destroyed, as they would otherwise be after the application is gone).
+        static auto* made = new std::unordered_map<const ImageResource*, QCursor>;
+        auto [it, added] = made->try_emplace(object->image);
+        if (added) {
+            it->second = QCursor(QPixmap::fromImage(ImageOf(*object->image)), object->image->hotX,
+                                 object->image->hotY);
+        }
+        return it->second;
     }
     return QCursor(StockShape(object->stock));
 }
@@ -92,10 +103,8 @@ namespace backend {
 
 void ApplyCursor(HCURSOR cursor) {
     // Every window that relies on SetCursor (no class cursor) shows the new one.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        HWND hwnd = WindowOfWidget(widget);
-        QtPeer* peer = QtPeerOf(hwnd);
-        if (peer && peer->client() == widget) {
+    for (HWND hwnd : TheServices().windows) {
+        if (QtPeer* peer = QtPeerOf(hwnd)) {
             peer->cursorChanged(cursor);
         }
     }
