@@ -240,16 +240,13 @@ int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
         return -1;
     }
     HWND ownerWindow = TopLevelOf(owner);
-    Services& services = TheServices();
     if (Open(hDlg)) {
         if (ownerWindow && IsWindowEnabled(ownerWindow)) {
             EnableWindow(ownerWindow, FALSE);
             DialogOf(hDlg)->disabledOwner = ownerWindow;
         }
         ShowWindow(hDlg, SW_SHOWNORMAL);
-        services.modalDialogs.push_back(hDlg);
         RunModalLoop(hDlg);
-        services.modalDialogs.pop_back();
     }
     DialogState* dialog = DialogOf(hDlg);
     int16_t result = dialog ? dialog->result : -1;

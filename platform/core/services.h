@@ -1,5 +1,5 @@
 // The state of the services while an Application runs: window classes, the message queue,
-// the cursor, keyboard state, running modal dialogs and the test driver's records.
+// the cursor, keyboard state and the test driver's records.
 #pragma once
 
 #include "platform/core/window.h"
@@ -41,7 +41,6 @@ struct Services {
     bool shiftDown = false;
     bool controlDown = false;
 
-    std::vector<HWND> modalDialogs; // running modal loops, innermost last
     DriverState driver;
 };
 
