@@ -12,6 +12,7 @@
 #include "platform/core/services.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -184,6 +185,12 @@ int16_t DialogUnitsToPixelsY(int16_t units, int16_t baseY) {
     return static_cast<int16_t>(MulDiv(units, baseY, 8));
 }
 
+void GiveBackOwner(DialogState& dialog) {
+    if (HWND owner = std::exchange(dialog.disabledOwner, 0)) {
+        EnableWindow(owner, TRUE);
+    }
+}
+
 bool DispatchQueuedMessages() {
     Services& services = TheServices();
     while (!services.queue.empty()) {
@@ -250,9 +257,8 @@ int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
     }
     DialogState* dialog = DialogOf(hDlg);
     int16_t result = dialog ? dialog->result : -1;
-    if (dialog && dialog->disabledOwner) {
-        EnableWindow(dialog->disabledOwner, TRUE);
-        dialog->disabledOwner = 0;
+    if (dialog) {
+        GiveBackOwner(*dialog);
     }
     DestroyWindow(hDlg);
     if (Window* window = FindWindowObject(ownerWindow)) {
@@ -279,10 +285,7 @@ void EndDialog(HWND hDlg, int16_t result) {
     dialog->result = result;
     // The owner is usable again at once, and the dialog disappears; a modal loop ends
     // once the procedure that called this has returned.
-    if (dialog->disabledOwner) {
-        EnableWindow(dialog->disabledOwner, TRUE);
-        dialog->disabledOwner = 0;
-    }
+    GiveBackOwner(*dialog);
     ShowWindow(hDlg, SW_HIDE);
     backend::WakeUp();
 }

@@ -28,6 +28,9 @@ LRESULT DialogWindowProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 int16_t DialogUnitsToPixelsX(int16_t units, int16_t baseX);
 int16_t DialogUnitsToPixelsY(int16_t units, int16_t baseY);
 
+// Enables again the owner that a modal dialog disabled (once; nothing for other dialogs).
+void GiveBackOwner(DialogState& dialog);
+
 // Handles every queued message except WM_QUIT: a message for a window inside a dialog is
 // offered to that dialog (IsDialogMessage), every other one is dispatched. Returns false
 // when WM_QUIT is at the head of the queue.

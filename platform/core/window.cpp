@@ -206,7 +206,9 @@ BOOL DestroyWindow(HWND hwnd) {
         services.focus = 0;
     }
     if (window->dialog) {
+        // A modal dialog destroyed before EndDialog still gives its owner back.
         window->dialog->ended = true;
+        GiveBackOwner(*window->dialog);
     }
     if (Window* relative = FindWindowObject(window->parent)) {
         Unlink(relative->children, hwnd);

@@ -119,6 +119,18 @@ TEST_F(DialogTest, ModalDialogGetsItsParameterDisablesTheOwnerAndEndsWithItsResu
     EXPECT_EQ(HIWORD(static_cast<DWORD>(record_.commands[0].second)), BN_CLICKED);
 }
 
+TEST_F(DialogTest, ModalDialogDestroyedWithoutEndDialogGivesItsOwnerBack) {
+    bool ownerEnabledDuring = true;
+    int16_t result = run("TestDlg", [&](HWND hDlg) {
+        ownerEnabledDuring = IsWindowEnabled(owner_) != FALSE;
+        DestroyWindow(hDlg);
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(ownerEnabledDuring);
+    EXPECT_TRUE(IsWindowEnabled(owner_));
+    EXPECT_TRUE(drive::DialogsLeftOpen().empty());
+}
+
 TEST_F(DialogTest, EndDialogDuringInitialisationEndsBeforeTheDialogShows) {
     record_.endInInit = 7;
     bool scriptRan = false;
