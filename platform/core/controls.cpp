@@ -25,12 +25,8 @@ LRESULT CopyOut(const std::string& text, LPARAM buffer) {
     return static_cast<LRESULT>(text.size());
 }
 
-Window* ControlWindow(HWND hwnd) {
-    return FindWindowObject(hwnd);
-}
-
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = ControlWindow(hwnd);
+    Window* window = FindWindowObject(hwnd);
     EditControl* edit = window ? window->peer->edit() : nullptr;
     if (!edit) {
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -62,7 +58,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = ControlWindow(hwnd);
+    Window* window = FindWindowObject(hwnd);
     ButtonControl* button = window ? window->peer->button() : nullptr;
     if (!button) {
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -155,7 +151,7 @@ bool HandleListMessage(const ListMessages& m, ListControl& list, bool sorted, UI
 }
 
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = ControlWindow(hwnd);
+    Window* window = FindWindowObject(hwnd);
     ListControl* list = window ? window->peer->list() : nullptr;
     if (!list) {
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -178,7 +174,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = ControlWindow(hwnd);
+    Window* window = FindWindowObject(hwnd);
     ListControl* list = window ? window->peer->list() : nullptr;
     if (!list) {
         return DefWindowProc(hwnd, message, wParam, lParam);
