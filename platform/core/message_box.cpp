@@ -68,15 +68,14 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!driver.answers.empty()) {
         MessageBoxAnswer answer = driver.answers.front();
         driver.answers.pop_front();
-        result = answer.key
-                     ? ShowAndReturnFocus(owner, shownText, shownCaption, type, answer.key)
-                     : answer.result;
+        result = answer.key ? ShowAndReturnFocus(owner, shownText, shownCaption, type, answer.key)
+                            : answer.result;
     } else if (backend::IsOffscreen()) {
         // No one can see or answer the box: it takes its default button.
         result = MessageBoxDefaultButton(type);
     } else {
         result = ShowAndReturnFocus(owner, shownText, shownCaption, type, 0);
     }
-    TheServices().driver.boxes.push_back({owner, shownText, shownCaption, type, result});
+    driver.boxes.push_back({owner, shownText, shownCaption, type, result});
     return result;
 }
