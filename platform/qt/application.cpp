@@ -6,7 +6,7 @@
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
 #include "platform/qt/input_router.h"
-#include "platform/qt/menu_bar.h"
+#include "platform/qt/program_style.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

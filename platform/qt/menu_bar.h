@@ -17,10 +17,6 @@ class QWidget;
 
 namespace platform {
 
-// Makes the program's style (the default one with the menu bar's ways) the style of
-// every widget; menu bars made before it do not follow it.
-void InstallProgramStyle();
-
 class MenuBarView {
   public:
     MenuBarView(QMenuBar* bar, HWND hwnd);
