@@ -1,13 +1,13 @@
 // The menu commands of the main window.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
-#include "app/menu_ids.h"
 #include "edit/checksum.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
-#include "print/label_font.h"
 #include "platform/winhelp.h"
+#include "printer/label_font.h"
+#include "resources/ids.h"
 #include "view/display_options.h"
 #include "view/find_dialog.h"
 
@@ -85,7 +85,7 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case IDM_HELP:
-        WinHelp(hwnd, "ZENORAMA.HLP", HELP_INDEX, 0);
+        WinHelp(hwnd, szHelpFile, HELP_INDEX, 0);
         break;
     case IDM_BAR_SPIRAL:
         MessageBox(hwnd, "Not implemented", szAppName, MB_OK);

@@ -5,10 +5,9 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/name_placement.h"
-#include "print/label_font.h"
-#include "print/printer_dc2.h"
+#include "printer/label_font.h"
+#include "printer/printer_dc.h"
 #include "view/display_options.h"
-
 
 HCURSOR hCircleCursor;
 
@@ -38,8 +37,8 @@ void SetGalaxyScrollBars(HWND hwnd) {
                    static_cast<int16_t>(wGalaxyYTo), FALSE);
     SetScrollRange(hwnd, SB_HORZ, static_cast<int16_t>(wGalaxyXFrom - 10),
                    static_cast<int16_t>(wGalaxyXTo), FALSE);
-    const int32_t lVertPos = int32_t{wGalaxyYTo} + wGalaxyYFrom - DisplayOptions.yOffset;
-    SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(lVertPos), TRUE);
+    SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(VerticalScrollPos(DisplayOptions.yOffset)),
+                 TRUE);
     SetScrollPos(hwnd, SB_HORZ, static_cast<int16_t>(DisplayOptions.xOffset), TRUE);
 }
 

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "platform/win.h"
+#include "resources/ids.h" // szAppName names its class, menu and icon; szAppDescr its title
 
 #include <cstdint>
-
-inline constexpr const char szAppName[] = "Zenorama";                    // class, menu, icon
-inline constexpr const char szAppDescr[] = "Galaxy map of QUORVEX v3.0"; // title, captions
 
 extern HINSTANCE hInst;
 extern int16_t cxClient; // client area in pixels, from the last WM_SIZE

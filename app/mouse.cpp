@@ -27,7 +27,7 @@ void OnLeftClick(HWND hwnd, LPARAM lParam) {
     MoveToPlanet(hwnd, hdc, lParam, &DisplayOptions);
     ReleaseDC(hwnd, hdc);
     BarInfo.bOK = 1;
-    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+    RefreshInfoBar();
 }
 
 void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam) {
@@ -37,8 +37,7 @@ void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam) {
     }
     SetCursor(LoadCursor(0, IDC_CROSS));
 
-    POINT pt = {static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-                static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT pt = MAKEPOINT(lParam);
     HDC hdc = GetScreenDC(hwnd);
     DPtoLP(hdc, &pt, 1);
     ReleaseDC(hwnd, hdc);

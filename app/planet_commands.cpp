@@ -12,10 +12,6 @@ PLANET* LockPlanets() {
     return static_cast<PLANET*>(GlobalLock(hPlanets));
 }
 
-void RefreshInfoBar() {
-    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
-}
-
 // Sets every record's bUnplaced, copying the current planet's record into BarInfo.
 void SetAllUnplaced(uint8_t bUnplaced) {
     PLANET* pPlanets = LockPlanets();

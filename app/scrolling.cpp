@@ -47,13 +47,13 @@ void OnHScroll(HWND hwnd, WPARAM wCode, LPARAM lParam) {
 }
 
 void OnVScroll(HWND hwnd, WPARAM wCode, LPARAM lParam) {
-    const int32_t lEnds = int32_t{wGalaxyYTo} + wGalaxyYFrom;
-    const int32_t lPos = Scrolled(lEnds - DisplayOptions.yOffset, wCode, lParam);
-    DisplayOptions.yOffset = Limited(lEnds - lPos, wGalaxyYFrom, wGalaxyYTo);
+    const int32_t lPos = Scrolled(VerticalScrollPos(DisplayOptions.yOffset), wCode, lParam);
+    DisplayOptions.yOffset = Limited(YOffsetAtScrollPos(lPos), wGalaxyYFrom, wGalaxyYTo);
     // Compared with the requested position, so that a step beyond either end still
     // puts the bar back where the view is.
     if (GetScrollPos(hwnd, SB_VERT) != lPos) {
-        SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(lEnds - DisplayOptions.yOffset), TRUE);
+        SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(VerticalScrollPos(DisplayOptions.yOffset)),
+                     TRUE);
         InvalidateRect(hwnd, nullptr, TRUE);
     }
 }

@@ -52,5 +52,5 @@ void CorrectChecksum() {
         }
     }
     GlobalUnlock(hPlanets);
-    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+    RefreshInfoBar();
 }

@@ -10,13 +10,6 @@ HWND hDlgInfo = 0;
 
 namespace {
 
-// The main window's title, the caption of the bar's message box.
-constexpr const char szAppDescr[] = "Galaxy map of QUORVEX v3.0";
-
-// The main window's commands that the bar sends.
-constexpr WPARAM IDM_REMOVE_PLANET = 150;
-constexpr WPARAM IDM_NEXT_PLANET = 151;
-
 // The button-face brush of the bar and its controls, alive as long as the bar.
 HBRUSH hGreyBrush = 0;
 // The work record of the Place command.
@@ -106,6 +99,10 @@ void Place(HWND hDlg) {
 }
 
 } // namespace
+
+void RefreshInfoBar() {
+    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+}
 
 char* GetChecksumText(char* pBuf, int32_t lChecksum) {
     if (lChecksum >= -31999 && lChecksum <= 31999) {

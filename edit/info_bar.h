@@ -5,6 +5,7 @@
 
 #include "model/planet.h"
 #include "platform/win.h"
+#include "resources/ids.h" // the bar's controls, IDC_BAR_*
 
 #include <cstdint>
 
@@ -20,23 +21,17 @@ extern INFO_BAR_DATA BarInfo;
 // The info bar's window; 0 until the main window has created it.
 extern HWND hDlgInfo;
 
-// Controls of the bar ("InfoDlgBox").
-inline constexpr int16_t IDC_BAR_NAME = 101;       // planet name, at most 20 characters
-inline constexpr int16_t IDC_BAR_X = 102;          // x coordinate
-inline constexpr int16_t IDC_BAR_Y = 103;          // y coordinate
-inline constexpr int16_t IDC_BAR_CHECKSUM = 104;   // the dChecksum text
-inline constexpr int16_t IDC_BAR_PLACE = 105;      // "&Place"
-inline constexpr int16_t IDC_BAR_REMOVE = 150;     // "&Remove"
-inline constexpr int16_t IDC_BAR_GALAXYNAME = 123; // galaxy name, at most 199 characters
-inline constexpr int16_t IDC_BAR_PLACED = 171;     // "Placed %d of 500"
-
 // Commands the bar takes (wParam of WM_COMMAND, lParam 0), sent, never posted.
 inline constexpr WPARAM IDM_BAR_REFRESH = 300;           // show BarInfo again
-inline constexpr WPARAM IDM_BAR_PLACE = IDC_BAR_PLACE;   // place at the coordinates in 102, 103
+inline constexpr WPARAM IDM_BAR_PLACE = IDC_BAR_PLACE;   // place at the coordinates typed
 inline constexpr WPARAM IDM_BAR_REMOVE = IDC_BAR_REMOVE; // passed on to the main window
 
-// The bar sends its parent, the main window, WM_COMMAND 150 (remove the current planet)
-// and, after a successful Place, 151 (make the first removed planet current).
+// The bar sends its parent, the main window, IDM_REMOVE_PLANET and, after a successful
+// Place, IDM_NEXT_PLANET (make the first removed planet current).
+
+// Has the bar show BarInfo again (IDM_BAR_REFRESH): what every part of the program that
+// writes BarInfo does next.
+void RefreshInfoBar();
 
 // The bar's dialog procedure (modeless child dialog "InfoDlgBox").
 BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

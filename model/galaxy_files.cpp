@@ -1,6 +1,7 @@
 #include "model/galaxy_files.h"
 
 #include "model/galaxy.h"
+#include "model/galaxy_name.h"
 #include "platform/winbase.h"
 
 #include <cerrno>
@@ -90,10 +91,7 @@ void TakeRange(const PLANET* planets) {
     if (!stored) {
         return;
     }
-    uint16_t* values[4] = {&wGalaxyXFrom, &wGalaxyXTo, &wGalaxyYFrom, &wGalaxyYTo};
-    for (int i = 0; i < 4; ++i) {
-        *values[i] = static_cast<uint16_t>(planets[2 * i].Char1 | (planets[2 * i + 1].Char1 << 8));
-    }
+    UnpackGalaxyRange(planets);
 }
 
 void TakePlanets(const Bytes& names, const Bytes& coords, PLANET* planets) {
@@ -106,7 +104,7 @@ void TakePlanets(const Bytes& names, const Bytes& coords, PLANET* planets) {
         planet.Char1 = record[4];
         planet.bUnplaced = record[5];
         planet.ID = static_cast<int16_t>(k + 1);
-        planet.uiAlign = 6; // centred below, until the names are placed
+        planet.uiAlign = ALIGN_CENTRED_BELOW; // until the names are placed
     }
     TakeRange(planets);
 }

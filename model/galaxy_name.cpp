@@ -12,6 +12,9 @@ constexpr int kNameStart = 8;
 
 GALAXYNAMESOURCE nameSource = nullptr;
 
+// The range values in the order the Char1 bytes hold them.
+uint16_t* const kRangeInChar1[4] = {&wGalaxyXFrom, &wGalaxyXTo, &wGalaxyYFrom, &wGalaxyYTo};
+
 // The name bytes as stored, up to GALAXY_NAME_MAX characters, into pBuf
 // (GALAXY_NAME_MAX + 1 bytes). An empty result means no name is stored.
 void ReadStoredName(const PLANET* planets, char* pBuf) {
@@ -24,6 +27,20 @@ void ReadStoredName(const PLANET* planets, char* pBuf) {
 }
 
 } // namespace
+
+void PackGalaxyRange(PLANET* planets) {
+    for (int i = 0; i < 4; ++i) {
+        planets[2 * i].Char1 = static_cast<uint8_t>(*kRangeInChar1[i] & 0xFF);
+        planets[2 * i + 1].Char1 = static_cast<uint8_t>(*kRangeInChar1[i] >> 8);
+    }
+}
+
+void UnpackGalaxyRange(const PLANET* planets) {
+    for (int i = 0; i < 4; ++i) {
+        *kRangeInChar1[i] =
+            static_cast<uint16_t>(planets[2 * i].Char1 | (planets[2 * i + 1].Char1 << 8));
+    }
+}
 
 // The stored name is read up to its terminator. A name of 192 to 198 characters (the
 // longest that StoreGalaxyName writes) therefore reads back whole; Char1 bytes without a
@@ -46,11 +63,7 @@ void StoreGalaxyName(const char* pText) {
     if (!planets) {
         return;
     }
-    const uint16_t range[4] = {wGalaxyXFrom, wGalaxyXTo, wGalaxyYFrom, wGalaxyYTo};
-    for (int i = 0; i < 4; ++i) {
-        planets[2 * i].Char1 = static_cast<uint8_t>(range[i] & 0xFF);
-        planets[2 * i + 1].Char1 = static_cast<uint8_t>(range[i] >> 8);
-    }
+    PackGalaxyRange(planets);
     const size_t n = strnlen(pText, GALAXY_NAME_MAX);
     for (size_t i = 0; i < n; ++i) {
         planets[kNameStart + i].Char1 = static_cast<uint8_t>(pText[i]);

@@ -5,11 +5,18 @@
 
 #include <cstdint>
 
+struct PLANET;
+
 inline constexpr const char szDefaultGalaxyName[] = "Standard galaxy created by HOST.EXE.";
 // Longest name that fits the Char1 bytes, without its terminator.
 inline constexpr int GALAXY_NAME_MAX = 198;
 // Size of the buffer GetGalaxyName fills.
 inline constexpr int GALAXY_NAME_BUFFER = 200;
+
+// The galaxy range in the Char1 bytes of planets[0] to planets[7], each value low byte
+// first: written from the range, and read into it.
+void PackGalaxyRange(PLANET* planets);
+void UnpackGalaxyRange(const PLANET* planets);
 
 // Fills pBuf (GALAXY_NAME_BUFFER bytes) with the stored galaxy name, or with
 // szDefaultGalaxyName when none is stored. Returns pBuf.

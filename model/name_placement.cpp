@@ -3,17 +3,11 @@
 #include "model/galaxy.h"
 #include "model/random.h"
 #include "platform/winbase.h"
+#include "platform/wingdi.h"
 
 #include <cstring>
 
 namespace {
-
-// Text-alignment flags of a label, relative to its planet.
-constexpr uint16_t TA_LEFT = 0;
-constexpr uint16_t TA_RIGHT = 2;
-constexpr uint16_t TA_CENTER = 6;
-constexpr uint16_t TA_TOP = 0;
-constexpr uint16_t TA_BOTTOM = 8;
 
 // A neighbour counts when its distance measure is below this.
 constexpr int64_t kNearDistance = 2500;
@@ -83,7 +77,7 @@ void OrderPlanetNames(HGLOBAL hPlanetTable) {
             const int32_t xi = planets[i].xCoord;
             const int32_t yi = planets[i].yCoord;
             const char* name = planets[i].szPlanetName;
-            uint16_t align = TA_CENTER | TA_TOP;
+            uint16_t align = ALIGN_CENTRED_BELOW;
             int64_t best = kNearDistance;
             for (int j = 0; j < NUM_PLANETS; ++j) {
                 if (j == i) {

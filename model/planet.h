@@ -1,12 +1,17 @@
 // One planet of the galaxy, as the planet table holds it.
 #pragma once
 
+#include "platform/wingdi.h"
+
 #include <cstdint>
 
 // The planet table always holds this many records; record k is planet k + 1.
 inline constexpr int NUM_PLANETS = 500;
 // Longest planet name, without its terminator.
 inline constexpr int PLANET_NAME_MAX = 20;
+
+// A label's alignment until the names are placed: centred below its planet.
+inline constexpr uint16_t ALIGN_CENTRED_BELOW = TA_CENTER | TA_TOP;
 
 // The planet record lives only in memory (the files are read and written field by field),
 // so it keeps the compiler's natural alignment: callers may take the address of a field.

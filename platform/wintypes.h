@@ -42,27 +42,49 @@ using HFONT = HANDLE;
 using HGLOBAL = HANDLE;
 using HMETAFILE = HANDLE;
 
-constexpr WORD LOWORD(DWORD l) { return static_cast<WORD>(l & 0xFFFF); }
-constexpr WORD HIWORD(DWORD l) { return static_cast<WORD>((l >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(WORD w) { return static_cast<BYTE>(w & 0xFF); }
-constexpr BYTE HIBYTE(WORD w) { return static_cast<BYTE>(w >> 8); }
+constexpr WORD LOWORD(DWORD l) {
+    return static_cast<WORD>(l & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD l) {
+    return static_cast<WORD>((l >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(WORD w) {
+    return static_cast<BYTE>(w & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD w) {
+    return static_cast<BYTE>(w >> 8);
+}
 constexpr LONG MAKELONG(WORD low, WORD high) {
     return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+    return MAKELONG(low, high);
+}
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
            (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 struct POINT {
     int16_t x;
     int16_t y;
 };
+
+// The point a mouse message packs into lParam: x in the low word, y in the high word.
+constexpr POINT MAKEPOINT(LPARAM l) {
+    return {static_cast<int16_t>(LOWORD(static_cast<DWORD>(l))),
+            static_cast<int16_t>(HIWORD(static_cast<DWORD>(l)))};
+}
 
 struct RECT {
     int16_t left;
@@ -76,4 +98,6 @@ struct RECT {
 inline LPCSTR MAKEINTRESOURCE(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
 }
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<uintptr_t>(name) >> 16) == 0; }
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
+}

@@ -2,6 +2,7 @@
 // between galaxy coordinates and the logical units (twips) of every drawing surface.
 #pragma once
 
+#include "model/galaxy.h"
 #include "platform/commdlg.h"
 
 #include <cstdint>
@@ -45,4 +46,14 @@ inline int32_t GalaxyToLogical(uint32_t wCoord, int32_t lOffset, int16_t iZoom) 
 inline int16_t LogicalToGalaxy(int16_t iLogical, int32_t lOffset, int16_t iZoom) {
     return static_cast<int16_t>(static_cast<int16_t>(iLogical / iZoom) +
                                 static_cast<int16_t>(lOffset));
+}
+
+// The main window's vertical scroll bar runs against y, its top showing the top of the
+// galaxy range: the bar's position for a view whose bottom edge is at galaxy y lYOffset.
+inline int32_t VerticalScrollPos(int32_t lYOffset) {
+    return int32_t{wGalaxyYTo} + wGalaxyYFrom - lYOffset;
+}
+// And back: the view's bottom edge for the bar's position lPos (the same mirror).
+inline int32_t YOffsetAtScrollPos(int32_t lPos) {
+    return VerticalScrollPos(lPos);
 }

@@ -2,6 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "resources/ids.h"
 #include "view/display_options.h"
 #include "view/picking.h"
 
@@ -9,15 +10,6 @@
 #include <cstring>
 
 namespace {
-
-// The main window's class name, the caption of the dialog's message box.
-constexpr const char szAppName[] = "Zenorama";
-
-// Controls of "FindDlgBox".
-constexpr int16_t IDC_FIND_LIST = 101;   // names of the placed planets, sorted
-constexpr int16_t IDC_FIND_NAME = 102;   // planet name typed
-constexpr int16_t IDC_FIND_NUMBER = 103; // planet number typed
-constexpr int16_t IDC_FIND_COORDS = 110; // "(x,y)" of the selected planet
 
 // Longest name text taken from the name field, without its terminator.
 constexpr int16_t NAME_FIELD_MAX = 39;
@@ -113,7 +105,7 @@ void NumberTyped(HWND hDlg) {
 void Find(HWND hDlg) {
     BarInfo.bOK = 1;
     BarInfo.planet = SelPlanet;
-    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+    RefreshInfoBar();
     GotoCoord(GetParent(hDlg), SelPlanet.xCoord, SelPlanet.yCoord, pDisOp);
     EndDialog(hDlg, 0);
 }

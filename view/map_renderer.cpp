@@ -1,8 +1,8 @@
 #include "view/map_renderer.h"
 
 #include "model/galaxy.h"
-#include "print/label_font.h"
-#include "print/printer_dc.h"
+#include "printer/label_font.h"
+#include "printer/printer_dc.h"
 
 #include <cstdio>
 #include <cstring>

@@ -35,8 +35,7 @@ int32_t SquaredDistance(int16_t gx, int16_t gy, const PLANET& planet) {
 } // namespace
 
 void MoveToPlanet(HWND hwnd, HDC hdc, LPARAM lParam, DISPLAY_OPTIONS* pDisOp) {
-    POINT pt = {static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-                static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT pt = MAKEPOINT(lParam);
     DPtoLP(hdc, &pt, 1);
     int16_t gx = LogicalToGalaxy(pt.x, pDisOp->xOffset, pDisOp->iZoom);
     int16_t gy = LogicalToGalaxy(pt.y, pDisOp->yOffset, pDisOp->iZoom);
@@ -60,7 +59,7 @@ void MoveToPlanet(HWND hwnd, HDC hdc, LPARAM lParam, DISPLAY_OPTIONS* pDisOp) {
     GotoCoord(hwnd, pBest->xCoord, pBest->yCoord, pDisOp);
     BarInfo.bOK = 1;
     BarInfo.planet = *pBest;
-    SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
+    RefreshInfoBar();
     GlobalUnlock(hPlanets);
 }
 
@@ -87,8 +86,7 @@ void GotoCoord(HWND hwnd, WORD wCoordX, WORD wCoordY, DISPLAY_OPTIONS* pDisOp) {
     SetCursorPos(pt.x, pt.y);
     ReleaseDC(hwnd, hdc);
 
-    SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(wGalaxyYTo - pDisOp->yOffset + wGalaxyYFrom),
-                 TRUE);
+    SetScrollPos(hwnd, SB_VERT, static_cast<int16_t>(VerticalScrollPos(pDisOp->yOffset)), TRUE);
     SetScrollPos(hwnd, SB_HORZ, static_cast<int16_t>(pDisOp->xOffset), TRUE);
     MessageBeep(0);
     InvalidateRect(hwnd, nullptr, TRUE);

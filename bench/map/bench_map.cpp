@@ -9,7 +9,7 @@
 #include "platform/qt/font_faces.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
-#include "print/label_font.h"
+#include "printer/label_font.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
 

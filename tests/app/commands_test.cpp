@@ -1,10 +1,10 @@
 #include "tests/app/main_window_fixture.h"
 
-#include "app/menu_ids.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
-#include "print/label_font.h"
+#include "printer/label_font.h"
+#include "resources/ids.h"
 #include "view/display_options.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/app/main_window_fixture.h"
 
-#include "app/menu_ids.h"
 #include "platform/testing.h"
 #include "platform/winhelp.h"
+#include "resources/ids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tests/app/main_window_fixture.h"
 
-#include "app/menu_ids.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
+#include "resources/ids.h"
 
 #include <cstring>
 #include <filesystem>

@@ -3,8 +3,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing.h"
-#include "print/printer_dc.h"
-#include "print/printer_dc2.h"
+#include "printer/printer_dc.h"
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 #include "stand_in_main.h"
 
 #include "app/main_window_parts.h"
-#include "app/menu_ids.h"
 #include "edit/info_bar.h"
 #include "platform/application.h"
 #include "platform/testing.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 
 HINSTANCE hTestInstance = 0;

@@ -1,8 +1,8 @@
 // XYMap against the recording surface: 100 twips a character, 200 twips a line.
 #include "map_fixture.h"
 
-#include "print/label_font.h"
-#include "print/printer_dc.h"
+#include "printer/label_font.h"
+#include "printer/printer_dc.h"
 #include "view/map_renderer.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
-#include "print/label_font.h"
+#include "printer/label_font.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
 

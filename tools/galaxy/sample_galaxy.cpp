@@ -80,7 +80,7 @@ void MakePlanets(PLANET* planets) {
         planet.Char1 = 0;
         planet.bUnplaced = 0;
         planet.ID = static_cast<int16_t>(k + 1);
-        planet.uiAlign = 6;
+        planet.uiAlign = ALIGN_CENTRED_BELOW;
     }
 }
 

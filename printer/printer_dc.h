@@ -1,12 +1,20 @@
-// The print set-up record and the printer context made from it without a dialog.
+// The print set-up record of the run, the printer context made from it without a dialog,
+// and the current printer's sheet size.
 #pragma once
 
 #include "platform/commdlg.h"
 #include "platform/wintypes.h"
 
+#include <cstdint>
+
 // The one print-dialog record of the run. The main window prepares it at creation and
 // frees its device-names and device-mode blocks when it is destroyed.
 extern PRINTDLG pd;
+
+// Width and height of the printable area of the current printer's page in millimetres;
+// both 0 while no printer is known.
+extern uint16_t xSheet;
+extern uint16_t ySheet;
 
 // The size of the profile's default-printer value, terminator included.
 inline constexpr int16_t PRINTER_ENTRY_SIZE = 80;

@@ -1,12 +1,13 @@
-#include "print/printer_dc2.h"
+#include "printer/printer_dc.h"
 
 #include "platform/winbase.h"
 #include "platform/wingdi.h"
-#include "print/printer_dc.h"
 
 #include <cstring>
 
 PRINTDLG pd;
+uint16_t xSheet = 0;
+uint16_t ySheet = 0;
 
 namespace {
 

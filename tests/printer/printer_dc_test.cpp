@@ -1,5 +1,4 @@
-#include "print/printer_dc.h"
-#include "print/printer_dc2.h"
+#include "printer/printer_dc.h"
 
 #include "platform/winbase.h"
 
