@@ -1,5 +1,6 @@
 // The compiled resource table holds the menu, the twelve dialog templates, the cursor and
 // the icon as the program's dialogs and commands expect them.
+#include "resources/ids.h"
 #include "resources/resources.h"
 
 #include "platform/winuser.h"
@@ -8,7 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <ostream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,14 +145,6 @@ void CheckControls(const DialogTemplate& dialog, const std::vector<Row>& rows) {
 
 constexpr DWORD kModalFrame = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-void CheckModal(const DialogTemplate& dialog, const char* caption, int16_t cx, int16_t cy) {
-    EXPECT_EQ(dialog.style & kModalFrame, kModalFrame) << dialog.name;
-    EXPECT_FALSE(dialog.style & WS_CHILD) << dialog.name;
-    EXPECT_STREQ(dialog.caption, caption);
-    EXPECT_EQ(dialog.cx, cx) << dialog.name;
-    EXPECT_EQ(dialog.cy, cy) << dialog.name;
-}
-
 TEST(ResourceTable, HoldsTheTwelveDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
@@ -170,364 +167,427 @@ TEST(ResourceTable, NoDialogUsesAControlIdTwice) {
     }
 }
 
-TEST(ResourceTable, ZoomDialog) {
-    const DialogTemplate* d = FindDialog("ZoomDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Zoom", 104, 139);
-    ASSERT_EQ(d->itemCount, 13u);
-    CheckControls(*d, {
-                          {204, Kind::VScroll, "", 10, 15, 9, 66},
-                          {-1, Kind::LeftText, "1.4 x 1.4 Inch", 23, 16, 50, 8},
-                          {-1, Kind::LeftText, "50 x 50 Inch", 23, 72, 45, 8},
-                          {-1, Kind::LeftText, "25 x 25 Inch", 23, 44, 45, 8},
-                          {-1, Kind::LeftText, "12 x 12 Inch", 23, 30, 45, 8},
-                          {-1, Kind::LeftText, "32 x 32 Inch", 23, 58, 40, 8},
-                          {-1, Kind::LeftText, "Page size:", 10, 103, 38, 8},
-                          {102, Kind::Group, "Printer output", 5, 88, 95, 35},
-                          {202, Kind::Group, "Galaxy map 2.0 x 2.0 Inch", 5, 2, 95, 82},
-                          {-1, Kind::LeftText, "Pages:", 10, 113, 35, 8},
-                          {201, Kind::LeftText, "21 x 22 Inch", 50, 103, 35, 8},
-                          {200, Kind::LeftText, "2 x 6", 50, 113, 35, 8},
-                          {1, Kind::DefPush, "OK", 5, 126, 96, 10},
-                      });
-    EXPECT_EQ(TabOrder(*d), (std::vector<int16_t>{204, 1}));
-}
+// ---- the dialogs, one row each ----
 
-TEST(ResourceTable, FindDialog) {
-    const DialogTemplate* d = FindDialog("FindDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Find planet", 154, 129);
-    ASSERT_EQ(d->itemCount, 7u);
-    CheckControls(*d, {
-                          {101, Kind::SortedList, "", 10, 20, 90, 103},
-                          {1, Kind::Push, "&Find", 107, 77, 42, 14},
-                          {2, Kind::Push, "&Cancel", 108, 97, 40, 14},
-                          {110, Kind::CentredText, "(2017,1017)", 104, 25, 48, 10},
-                          {-1, Kind::CentredText, "Nr.", 105, 9, 15, 8},
-                          {103, Kind::Edit, "103", 125, 8, 25, 11},
-                          {102, Kind::Edit, "Planet name", 10, 6, 80, 13},
-                      });
-    EXPECT_EQ(TabOrder(*d), (std::vector<int16_t>{101, 1, 2, 103, 102}));
-}
+enum class Frame {
+    Modal,  // popup with a modal frame, caption and system menu
+    Hidden, // the same, created hidden
+    Child,  // a visible bordered child without a caption (the info bar)
+};
 
-TEST(ResourceTable, InfoBar) {
-    const DialogTemplate* d = FindDialog("InfoDlgBox");
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->style & (WS_CHILD | WS_VISIBLE | WS_BORDER), WS_CHILD | WS_VISIBLE | WS_BORDER);
-    EXPECT_EQ(d->style & (WS_POPUP | WS_DLGFRAME | WS_SYSMENU | DS_MODALFRAME), 0u); // no caption
-    EXPECT_STREQ(d->caption, "");
-    EXPECT_EQ(d->x, -2);
-    EXPECT_EQ(d->y, -1);
-    EXPECT_EQ(d->cx, 1300);
-    EXPECT_EQ(d->cy, 19);
-    ASSERT_EQ(d->itemCount, 10u);
-    CheckControls(*d, {
-                          {101, Kind::BarEdit, "", 2, 9, 63, 9},
-                          {-1, Kind::LeftText, "X:", 70, 9, 7, 8},
-                          {102, Kind::BarEdit, "0000", 78, 9, 20, 8},
-                          {-1, Kind::LeftText, "Y:", 100, 9, 7, 8},
-                          {103, Kind::BarEdit, "0000", 108, 9, 19, 8},
-                          {104, Kind::LeftText, "dChecksum 0", 130, 9, 70, 8},
-                          {105, Kind::Push, "&Place", 202, 8, 41, 10},
-                          {150, Kind::Push, "&Remove", 243, 8, 41, 10},
-                          {123, Kind::BarEdit, "", 3, 0, 187, 8},
-                          {171, Kind::LeftText, "", 203, 0, 79, 8},
-                      });
-    EXPECT_EQ(TabOrder(*d), (std::vector<int16_t>{101, 102, 103, 105, 150, 123}));
-    // The planet and galaxy names are longer than their fields show.
-    EXPECT_TRUE(d->items[0].style & ES_AUTOHSCROLL);
-    EXPECT_TRUE(d->items[8].style & ES_AUTOHSCROLL);
-}
+// One dialog template: its frame, place and caption, and its controls in template order,
+// each by the id name the code uses (resources/ids.h) and the kind of control the code
+// expects there. The tab order is that of the rows whose kind is a tab stop.
+struct DialogCase {
+    const char* name;
+    Frame frame;
+    const char* caption;
+    int16_t x, y, cx, cy;
+    size_t itemCount;      // the controls in all; the rows give the first ones
+    std::vector<Row> rows; // in template order
+};
 
-TEST(ResourceTable, SpiralDialog) {
-    const DialogTemplate* d = FindDialog("SpiralDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Generate spiral galaxy", 133, 137);
-    EXPECT_EQ(d->x, 43);
-    EXPECT_EQ(d->y, 50);
-    ASSERT_EQ(d->itemCount, 27u);
-    CheckControls(*d, {
-                          {101, Kind::Edit, "180", 56, 10, 34, 11},
-                          {120, Kind::Edit, "30", 56, 21, 34, 11},
-                          {102, Kind::Edit, "6", 56, 32, 34, 11},
-                          {103, Kind::Edit, "1700", 56, 43, 34, 11},
-                          {105, Kind::Edit, "150", 56, 54, 34, 11},
-                          {111, Kind::Edit, "3000", 56, 65, 34, 11},
-                          {110, Kind::Edit, "3000", 56, 76, 34, 11},
-                          {116, Kind::Edit, "4", 56, 87, 13, 11},
-                          {117, Kind::Edit, "7", 77, 87, 13, 11},
-                          {106, Kind::Edit, "150", 56, 98, 34, 11},
-                          {1, Kind::Push, "Generate galaxy", 11, 115, 65, 14},
-                          {2, Kind::Push, "Cancel", 83, 115, 38, 14},
-                          {-1, Kind::LeftText, "Start angle", 4, 11, 39, 8},
-                          {-1, Kind::LeftText, "Rotations", 4, 34, 41, 8},
-                          {-1, Kind::LeftText, "[0..379]", 96, 11, 33, 8},
-                          {-1, Kind::LeftText, "[1..100]", 96, 34, 30, 8},
-                          {-1, Kind::LeftText, "Start-x radius", 4, 44, 50, 8},
-                          {-1, Kind::LeftText, "End-x radius", 4, 55, 48, 8},
-                          {-1, Kind::LeftText, "Random factor", 4, 99, 48, 8},
-                          {-1, Kind::LeftText, "[1..1000]", 96, 100, 36, 7},
-                          {-1, Kind::LeftText, "X-center", 4, 66, 48, 8},
-                          {-1, Kind::LeftText, "Y-center", 4, 77, 48, 8},
-                          {-1, Kind::LeftText, "dy/dx", 4, 88, 48, 8},
-                          {-1, Kind::LeftText, "[1..100]", 96, 89, 36, 7},
-                          {-1, Kind::LeftText, "/", 71, 89, 5, 8},
-                          {-1, Kind::LeftText, "Rotation angle", 4, 23, 48, 8},
-                          {-1, Kind::LeftText, "[0..379]", 96, 23, 30, 8},
-                      });
-    EXPECT_EQ(TabOrder(*d),
-              (std::vector<int16_t>{101, 120, 102, 103, 105, 111, 110, 116, 117, 106, 1, 2}));
-}
-
-TEST(ResourceTable, EllipseDialog) {
-    const DialogTemplate* d = FindDialog("EllipseDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Generate elliptical galaxy", 142, 118);
-    EXPECT_EQ(d->x, 39);
-    EXPECT_EQ(d->y, 70);
-    ASSERT_EQ(d->itemCount, 24u);
-    CheckControls(*d, {
-                          {120, Kind::Edit, "30", 58, 6, 34, 11},
-                          {102, Kind::Edit, "6", 58, 17, 34, 11},
-                          {103, Kind::Edit, "1500", 58, 28, 34, 11},
-                          {105, Kind::Edit, "50", 58, 39, 34, 11},
-                          {111, Kind::Edit, "3000", 58, 50, 34, 11},
-                          {110, Kind::Edit, "3000", 58, 61, 34, 11},
-                          {116, Kind::Edit, "4", 58, 72, 13, 11},
-                          {117, Kind::Edit, "7", 79, 72, 13, 11},
-                          {106, Kind::Edit, "150", 58, 83, 34, 11},
-                          {1, Kind::Push, "Generate galaxy", 13, 100, 65, 14},
-                          {2, Kind::Push, "Cancel", 85, 100, 38, 14},
-                          {-1, Kind::LeftText, "Ellipses", 6, 19, 41, 8},
-                          {-1, Kind::LeftText, "[1..100]", 98, 19, 30, 8},
-                          {-1, Kind::LeftText, "Start-x radius", 6, 29, 50, 8},
-                          {-1, Kind::LeftText, "End-x radius", 6, 40, 48, 8},
-                          {-1, Kind::LeftText, "Random factor", 6, 84, 48, 8},
-                          {-1, Kind::LeftText, "[1..1000]", 98, 85, 36, 7},
-                          {-1, Kind::LeftText, "X-center", 6, 51, 48, 8},
-                          {-1, Kind::LeftText, "Y-center", 6, 62, 48, 8},
-                          {-1, Kind::LeftText, "dy/dx", 6, 73, 48, 8},
-                          {-1, Kind::LeftText, "[1..100]", 98, 74, 36, 7},
-                          {-1, Kind::LeftText, "/", 73, 74, 5, 8},
-                          {-1, Kind::LeftText, "Rotation angle", 6, 8, 48, 8},
-                          {-1, Kind::LeftText, "[0..379]", 98, 8, 30, 8},
-                      });
-    EXPECT_EQ(TabOrder(*d),
-              (std::vector<int16_t>{120, 102, 103, 105, 111, 110, 116, 117, 106, 1, 2}));
-}
-
-TEST(ResourceTable, RectangleDialog) {
-    const DialogTemplate* d = FindDialog("RectDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Generate rectangular galaxy", 124, 80);
-    EXPECT_EQ(d->x, 18);
-    EXPECT_EQ(d->y, 18);
-    ASSERT_EQ(d->itemCount, 10u);
-    CheckControls(*d, {
-                          {111, Kind::Edit, "2000", 59, 6, 34, 11},
-                          {110, Kind::Edit, "2000", 59, 17, 34, 11},
-                          {103, Kind::Edit, "2000", 59, 33, 34, 11},
-                          {105, Kind::Edit, "2000", 59, 44, 34, 11},
-                          {1, Kind::Push, "Generate galaxy", 8, 61, 65, 14},
-                          {2, Kind::Push, "Cancel", 80, 61, 38, 14},
-                          {-1, Kind::LeftText, "Height", 7, 34, 50, 8},
-                          {-1, Kind::LeftText, "Width", 7, 45, 48, 8},
-                          {-1, Kind::LeftText, "X-center", 7, 7, 48, 8},
-                          {-1, Kind::LeftText, "Y-center", 7, 18, 48, 8},
-                      });
-    EXPECT_EQ(TabOrder(*d), (std::vector<int16_t>{111, 110, 103, 105, 1, 2}));
-}
-
-TEST(ResourceTable, BarSpiralDialog) {
-    const DialogTemplate* d = FindDialog("BarDlgBox");
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->style & kModalFrame, kModalFrame);
-    EXPECT_STREQ(d->caption, "Generate bar-spiral galaxy");
-    struct Field {
-        int16_t id;
-        const char* text;
-    };
-    const Field fields[] = {{120, "30"},  {103, "1500"}, {111, "3000"}, {110, "3000"},
-                            {116, "4"},   {117, "7"},    {106, "150"},  {1, "Not implemented!"},
-                            {2, "Cancel"}};
-    std::vector<int16_t> expectedOrder;
-    for (const Field& field : fields) {
-        expectedOrder.push_back(field.id);
-        const DialogItemTemplate* item = nullptr;
-        for (size_t i = 0; i < d->itemCount; ++i) {
-            if (d->items[i].id == field.id) {
-                item = &d->items[i];
-            }
-        }
-        ASSERT_NE(item, nullptr) << field.id;
-        EXPECT_STREQ(item->text, field.text);
-        CheckKind(*item, field.id <= 2 ? Kind::Push : Kind::Edit);
-        EXPECT_LE(item->x + item->cx, d->cx) << field.id;
-        EXPECT_LE(item->y + item->cy, d->cy) << field.id;
-    }
-    EXPECT_EQ(TabOrder(*d), expectedOrder);
-}
-
-TEST(ResourceTable, GalaxySizeDialog) {
-    const DialogTemplate* d = FindDialog("GalaxyRangeBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Galaxy size", 126, 65);
-    EXPECT_EQ(d->x, 18);
-    EXPECT_EQ(d->y, 18);
-    ASSERT_EQ(d->itemCount, 10u);
-    CheckControls(*d, {
-                          {101, Kind::Edit, "", 49, 6, 23, 11},
-                          {102, Kind::Edit, "", 90, 6, 23, 11},
-                          {103, Kind::Edit, "", 49, 23, 23, 11},
-                          {104, Kind::Edit, "", 90, 23, 23, 11},
-                          {1, Kind::Push, "OK", 20, 46, 36, 14},
-                          {2, Kind::Push, "Cancel", 70, 46, 38, 14},
-                          {-1, Kind::LeftText, "X-range:", 13, 7, 31, 8},
-                          {-1, Kind::CentredText, "-", 77, 7, 8, 8},
-                          {-1, Kind::LeftText, "Y-range:", 13, 24, 31, 8},
-                          {-1, Kind::CentredText, "-", 77, 24, 8, 8},
-                      });
-    EXPECT_EQ(TabOrder(*d), (std::vector<int16_t>{101, 102, 103, 104, 1, 2}));
-}
-
-TEST(ResourceTable, PrintProgressDialogIsCreatedHidden) {
-    const DialogTemplate* d = FindDialog("AbortDlg");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Printing Quorvex 3.0 galaxy map", 158, 64);
-    EXPECT_FALSE(d->style & WS_VISIBLE);
-    EXPECT_EQ(d->x, 20);
-    EXPECT_EQ(d->y, 20);
-    ASSERT_EQ(d->itemCount, 2u);
-    CheckControls(*d, {
-                          {2, Kind::Push, "Cancel", 63, 44, 32, 14},
-                          {101, Kind::CentredText, "Printing Page 1 of 1.", 3, 19, 152, 8},
-                      });
-}
-
-TEST(ResourceTable, AboutBox) {
-    const DialogTemplate* d = FindDialog("AboutBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "About", 144, 131);
-    ASSERT_EQ(d->itemCount, 3u);
-    EXPECT_STREQ(d->items[0].text, "Quorvex 3.0 galaxy map v1.2");
-    EXPECT_STREQ(d->items[1].text, "Thanks to everyone who contributed to this program by "
-                                   "sending their experiences, tips and program lines.");
-    CheckKind(d->items[0], Kind::CentredText);
-    CheckKind(d->items[1], Kind::CentredText);
-    EXPECT_LT(d->items[0].y, d->items[1].y); // the title at the top, the thanks lower down
-    EXPECT_EQ(d->items[2].id, 1);
-    EXPECT_STREQ(d->items[2].text, "OK");
-    CheckKind(d->items[2], Kind::DefPush);
-}
-
-TEST(ResourceTable, RaceNamesDialog) {
-    const DialogTemplate* d = FindDialog("RaceDlgBox");
-    ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Edit race names", 275, 174);
-    EXPECT_EQ(d->x, 8);
-    EXPECT_EQ(d->y, 17);
-
+// The race names grid: a label and the three name fields of each of the 11 races.
+std::vector<Row> RaceRows() {
     std::vector<Row> rows = {
         {-1, Kind::LeftText, "Long name", 20, 5, 55, 8},
         {-1, Kind::LeftText, "Plural name", 140, 5, 60, 8},
         {-1, Kind::LeftText, "Adjective name", 220, 5, 52, 8},
     };
     const char* labels[] = {"1:", "2:", "3:", "4:", "5:", "6:", "7:", "8:", "9:", "A:", "B:"};
-    std::vector<int16_t> order;
     for (int16_t r = 1; r <= 11; ++r) {
         const auto y = static_cast<int16_t>(5 + 12 * r);
         rows.push_back(
             {-1, Kind::LeftText, labels[r - 1], 10, static_cast<int16_t>(7 + 12 * r), 10, 8});
-        rows.push_back({static_cast<int16_t>(100 + r), Kind::Edit, "", 20, y, 120, 12});
-        rows.push_back({static_cast<int16_t>(111 + r), Kind::Edit, "", 140, y, 80, 12});
-        rows.push_back({static_cast<int16_t>(122 + r), Kind::Edit, "", 220, y, 40, 12});
-        for (int16_t kind = 0; kind < 3; ++kind) {
-            order.push_back(static_cast<int16_t>(101 + (r - 1) + 11 * kind));
+        rows.push_back(
+            {static_cast<int16_t>(IDC_RACE_LONG + r - 1), Kind::Edit, "", 20, y, 120, 12});
+        rows.push_back(
+            {static_cast<int16_t>(IDC_RACE_PLURAL + r - 1), Kind::Edit, "", 140, y, 80, 12});
+        rows.push_back(
+            {static_cast<int16_t>(IDC_RACE_ADJECTIVE + r - 1), Kind::Edit, "", 220, y, 40, 12});
+    }
+    rows.push_back({IDOK, Kind::DefPush, "OK", 20, 156, 40, 14});
+    rows.push_back({IDCANCEL, Kind::Push, "Cancel", 70, 156, 40, 14});
+    return rows;
+}
+
+const std::vector<DialogCase>& DialogCases() {
+    static const std::vector<DialogCase> cases = {
+        {"ZoomDlgBox",
+         Frame::Modal,
+         "Zoom",
+         20,
+         20,
+         104,
+         139,
+         13,
+         {
+             {IDC_ZOOM_LEVEL, Kind::VScroll, "", 10, 15, 9, 66},
+             {-1, Kind::LeftText, "1.4 x 1.4 Inch", 23, 16, 50, 8},
+             {-1, Kind::LeftText, "50 x 50 Inch", 23, 72, 45, 8},
+             {-1, Kind::LeftText, "25 x 25 Inch", 23, 44, 45, 8},
+             {-1, Kind::LeftText, "12 x 12 Inch", 23, 30, 45, 8},
+             {-1, Kind::LeftText, "32 x 32 Inch", 23, 58, 40, 8},
+             {-1, Kind::LeftText, "Page size:", 10, 103, 38, 8},
+             {IDC_ZOOM_PRINTER_GROUP, Kind::Group, "Printer output", 5, 88, 95, 35},
+             {IDC_ZOOM_MAP_GROUP, Kind::Group, "Galaxy map 2.0 x 2.0 Inch", 5, 2, 95, 82},
+             {-1, Kind::LeftText, "Pages:", 10, 113, 35, 8},
+             {IDC_ZOOM_PAGE_SIZE, Kind::LeftText, "21 x 22 Inch", 50, 103, 35, 8},
+             {IDC_ZOOM_PAGES, Kind::LeftText, "2 x 6", 50, 113, 35, 8},
+             {IDOK, Kind::DefPush, "OK", 5, 126, 96, 10},
+         }},
+        {"FindDlgBox",
+         Frame::Modal,
+         "Find planet",
+         20,
+         20,
+         154,
+         129,
+         7,
+         {
+             {IDC_FIND_LIST, Kind::SortedList, "", 10, 20, 90, 103},
+             {IDOK, Kind::Push, "&Find", 107, 77, 42, 14},
+             {IDCANCEL, Kind::Push, "&Cancel", 108, 97, 40, 14},
+             {IDC_FIND_COORDS, Kind::CentredText, "(2017,1017)", 104, 25, 48, 10},
+             {-1, Kind::CentredText, "Nr.", 105, 9, 15, 8},
+             {IDC_FIND_NUMBER, Kind::Edit, "103", 125, 8, 25, 11},
+             {IDC_FIND_NAME, Kind::Edit, "Planet name", 10, 6, 80, 13},
+         }},
+        {"InfoDlgBox",
+         Frame::Child,
+         "",
+         -2,
+         -1,
+         1300,
+         19,
+         10,
+         {
+             {IDC_BAR_NAME, Kind::BarEdit, "", 2, 9, 63, 9},
+             {-1, Kind::LeftText, "X:", 70, 9, 7, 8},
+             {IDC_BAR_X, Kind::BarEdit, "0000", 78, 9, 20, 8},
+             {-1, Kind::LeftText, "Y:", 100, 9, 7, 8},
+             {IDC_BAR_Y, Kind::BarEdit, "0000", 108, 9, 19, 8},
+             {IDC_BAR_CHECKSUM, Kind::LeftText, "dChecksum 0", 130, 9, 70, 8},
+             {IDC_BAR_PLACE, Kind::Push, "&Place", 202, 8, 41, 10},
+             {IDC_BAR_REMOVE, Kind::Push, "&Remove", 243, 8, 41, 10},
+             {IDC_BAR_GALAXYNAME, Kind::BarEdit, "", 3, 0, 187, 8},
+             {IDC_BAR_PLACED, Kind::LeftText, "", 203, 0, 79, 8},
+         }},
+        {"SpiralDlgBox",
+         Frame::Modal,
+         "Generate spiral galaxy",
+         43,
+         50,
+         133,
+         137,
+         27,
+         {
+             {IDC_GEN_START_ANGLE, Kind::Edit, "180", 56, 10, 34, 11},
+             {IDC_GEN_ROTATION, Kind::Edit, "30", 56, 21, 34, 11},
+             {IDC_GEN_COUNT, Kind::Edit, "6", 56, 32, 34, 11},
+             {IDC_GEN_START_RADIUS, Kind::Edit, "1700", 56, 43, 34, 11},
+             {IDC_GEN_END_RADIUS, Kind::Edit, "150", 56, 54, 34, 11},
+             {IDC_GEN_X_CENTRE, Kind::Edit, "3000", 56, 65, 34, 11},
+             {IDC_GEN_Y_CENTRE, Kind::Edit, "3000", 56, 76, 34, 11},
+             {IDC_GEN_AXIS_DX, Kind::Edit, "4", 56, 87, 13, 11},
+             {IDC_GEN_AXIS_DY, Kind::Edit, "7", 77, 87, 13, 11},
+             {IDC_GEN_RANDOM, Kind::Edit, "150", 56, 98, 34, 11},
+             {IDOK, Kind::Push, "Generate galaxy", 11, 115, 65, 14},
+             {IDCANCEL, Kind::Push, "Cancel", 83, 115, 38, 14},
+             {-1, Kind::LeftText, "Start angle", 4, 11, 39, 8},
+             {-1, Kind::LeftText, "Rotations", 4, 34, 41, 8},
+             {-1, Kind::LeftText, "[0..379]", 96, 11, 33, 8},
+             {-1, Kind::LeftText, "[1..100]", 96, 34, 30, 8},
+             {-1, Kind::LeftText, "Start-x radius", 4, 44, 50, 8},
+             {-1, Kind::LeftText, "End-x radius", 4, 55, 48, 8},
+             {-1, Kind::LeftText, "Random factor", 4, 99, 48, 8},
+             {-1, Kind::LeftText, "[1..1000]", 96, 100, 36, 7},
+             {-1, Kind::LeftText, "X-center", 4, 66, 48, 8},
+             {-1, Kind::LeftText, "Y-center", 4, 77, 48, 8},
+             {-1, Kind::LeftText, "dy/dx", 4, 88, 48, 8},
+             {-1, Kind::LeftText, "[1..100]", 96, 89, 36, 7},
+             {-1, Kind::LeftText, "/", 71, 89, 5, 8},
+             {-1, Kind::LeftText, "Rotation angle", 4, 23, 48, 8},
+             {-1, Kind::LeftText, "[0..379]", 96, 23, 30, 8},
+         }},
+        {"EllipseDlgBox",
+         Frame::Modal,
+         "Generate elliptical galaxy",
+         39,
+         70,
+         142,
+         118,
+         24,
+         {
+             {IDC_GEN_ROTATION, Kind::Edit, "30", 58, 6, 34, 11},
+             {IDC_GEN_COUNT, Kind::Edit, "6", 58, 17, 34, 11},
+             {IDC_GEN_START_RADIUS, Kind::Edit, "1500", 58, 28, 34, 11},
+             {IDC_GEN_END_RADIUS, Kind::Edit, "50", 58, 39, 34, 11},
+             {IDC_GEN_X_CENTRE, Kind::Edit, "3000", 58, 50, 34, 11},
+             {IDC_GEN_Y_CENTRE, Kind::Edit, "3000", 58, 61, 34, 11},
+             {IDC_GEN_AXIS_DX, Kind::Edit, "4", 58, 72, 13, 11},
+             {IDC_GEN_AXIS_DY, Kind::Edit, "7", 79, 72, 13, 11},
+             {IDC_GEN_RANDOM, Kind::Edit, "150", 58, 83, 34, 11},
+             {IDOK, Kind::Push, "Generate galaxy", 13, 100, 65, 14},
+             {IDCANCEL, Kind::Push, "Cancel", 85, 100, 38, 14},
+             {-1, Kind::LeftText, "Ellipses", 6, 19, 41, 8},
+             {-1, Kind::LeftText, "[1..100]", 98, 19, 30, 8},
+             {-1, Kind::LeftText, "Start-x radius", 6, 29, 50, 8},
+             {-1, Kind::LeftText, "End-x radius", 6, 40, 48, 8},
+             {-1, Kind::LeftText, "Random factor", 6, 84, 48, 8},
+             {-1, Kind::LeftText, "[1..1000]", 98, 85, 36, 7},
+             {-1, Kind::LeftText, "X-center", 6, 51, 48, 8},
+             {-1, Kind::LeftText, "Y-center", 6, 62, 48, 8},
+             {-1, Kind::LeftText, "dy/dx", 6, 73, 48, 8},
+             {-1, Kind::LeftText, "[1..100]", 98, 74, 36, 7},
+             {-1, Kind::LeftText, "/", 73, 74, 5, 8},
+             {-1, Kind::LeftText, "Rotation angle", 6, 8, 48, 8},
+             {-1, Kind::LeftText, "[0..379]", 98, 8, 30, 8},
+         }},
+        {"RectDlgBox",
+         Frame::Modal,
+         "Generate rectangular galaxy",
+         18,
+         18,
+         124,
+         80,
+         10,
+         {
+             {IDC_GEN_X_CENTRE, Kind::Edit, "2000", 59, 6, 34, 11},
+             {IDC_GEN_Y_CENTRE, Kind::Edit, "2000", 59, 17, 34, 11},
+             {IDC_RECT_HEIGHT, Kind::Edit, "2000", 59, 33, 34, 11},
+             {IDC_RECT_WIDTH, Kind::Edit, "2000", 59, 44, 34, 11},
+             {IDOK, Kind::Push, "Generate galaxy", 8, 61, 65, 14},
+             {IDCANCEL, Kind::Push, "Cancel", 80, 61, 38, 14},
+             {-1, Kind::LeftText, "Height", 7, 34, 50, 8},
+             {-1, Kind::LeftText, "Width", 7, 45, 48, 8},
+             {-1, Kind::LeftText, "X-center", 7, 7, 48, 8},
+             {-1, Kind::LeftText, "Y-center", 7, 18, 48, 8},
+         }},
+        {"BarDlgBox",
+         Frame::Modal,
+         "Generate bar-spiral galaxy",
+         43,
+         50,
+         133,
+         100,
+         16,
+         {
+             {IDC_GEN_ROTATION, Kind::Edit, "30", 56, 8, 34, 11},
+             {IDC_GEN_START_RADIUS, Kind::Edit, "1500", 56, 19, 34, 11},
+             {IDC_GEN_X_CENTRE, Kind::Edit, "3000", 56, 30, 34, 11},
+             {IDC_GEN_Y_CENTRE, Kind::Edit, "3000", 56, 41, 34, 11},
+             {IDC_GEN_AXIS_DX, Kind::Edit, "4", 56, 52, 13, 11},
+             {IDC_GEN_AXIS_DY, Kind::Edit, "7", 77, 52, 13, 11},
+             {IDC_GEN_RANDOM, Kind::Edit, "150", 56, 63, 34, 11},
+             {IDOK, Kind::Push, "Not implemented!", 11, 80, 65, 14},
+             {IDCANCEL, Kind::Push, "Cancel", 83, 80, 38, 14},
+             {-1, Kind::LeftText, "Rotation angle", 4, 9, 48, 8},
+             {-1, Kind::LeftText, "Start-x radius", 4, 20, 50, 8},
+             {-1, Kind::LeftText, "X-center", 4, 31, 48, 8},
+             {-1, Kind::LeftText, "Y-center", 4, 42, 48, 8},
+             {-1, Kind::LeftText, "dy/dx", 4, 53, 48, 8},
+             {-1, Kind::LeftText, "/", 71, 54, 5, 8},
+             {-1, Kind::LeftText, "Random factor", 4, 64, 48, 8},
+         }},
+        {"GalaxyRangeBox",
+         Frame::Modal,
+         "Galaxy size",
+         18,
+         18,
+         126,
+         65,
+         10,
+         {
+             {IDC_RANGE_X_FROM, Kind::Edit, "", 49, 6, 23, 11},
+             {IDC_RANGE_X_TO, Kind::Edit, "", 90, 6, 23, 11},
+             {IDC_RANGE_Y_FROM, Kind::Edit, "", 49, 23, 23, 11},
+             {IDC_RANGE_Y_TO, Kind::Edit, "", 90, 23, 23, 11},
+             {IDOK, Kind::Push, "OK", 20, 46, 36, 14},
+             {IDCANCEL, Kind::Push, "Cancel", 70, 46, 38, 14},
+             {-1, Kind::LeftText, "X-range:", 13, 7, 31, 8},
+             {-1, Kind::CentredText, "-", 77, 7, 8, 8},
+             {-1, Kind::LeftText, "Y-range:", 13, 24, 31, 8},
+             {-1, Kind::CentredText, "-", 77, 24, 8, 8},
+         }},
+        {"AbortDlg",
+         Frame::Hidden,
+         "Printing Quorvex 3.0 galaxy map",
+         20,
+         20,
+         158,
+         64,
+         2,
+         {
+             {IDCANCEL, Kind::Push, "Cancel", 63, 44, 32, 14},
+             {IDC_ABORT_TEXT, Kind::CentredText, "Printing Page 1 of 1.", 3, 19, 152, 8},
+         }},
+        {"AboutBox",
+         Frame::Modal,
+         "About",
+         22,
+         17,
+         144,
+         131,
+         3,
+         {
+             {-1, Kind::CentredText, "Quorvex 3.0 galaxy map v1.2", 4, 14, 136, 8},
+             {-1, Kind::CentredText,
+              "Thanks to everyone who contributed to this program by sending their "
+              "experiences, tips and program lines.",
+              12, 42, 120, 40},
+             {IDOK, Kind::DefPush, "OK", 52, 106, 40, 14},
+         }},
+        {"RaceDlgBox", Frame::Modal, "Edit race names", 8, 17, 275, 174, 3 + 11 * 4 + 2,
+         RaceRows()},
+        {"ViewShipDlgBox",
+         Frame::Modal,
+         "Star Ships",
+         12,
+         15,
+         229,
+         182,
+         48,
+         {
+             {IDC_SHIP_NAME, Kind::EditCombo, "", 55, 6, 115, 156},
+             {IDC_SHIP_OWNER, Kind::ListCombo, "", 55, 18, 115, 106},
+             {IDC_SHIP_X, Kind::Edit, "", 55, 30, 35, 12},
+             {IDC_SHIP_Y, Kind::Edit, "", 100, 30, 35, 12},
+             {IDC_SHIP_ID, Kind::Edit, "", 55, 42, 35, 12},
+             {IDC_SHIP_CODE, Kind::Edit, "", 55, 54, 35, 12},
+             {IDC_SHIP_FUEL, Kind::Edit, "", 55, 66, 35, 12},
+             {IDC_SHIP_CREW, Kind::Edit, "", 55, 78, 35, 12},
+             {IDC_SHIP_COLONISTS, Kind::Edit, "", 55, 90, 35, 12},
+             {IDC_SHIP_SUPPLIES, Kind::Edit, "", 55, 102, 35, 12},
+             {IDC_SHIP_TRI, Kind::Edit, "", 55, 114, 35, 12},
+             {IDC_SHIP_DUR, Kind::Edit, "", 55, 126, 35, 12},
+             {IDC_SHIP_MOL, Kind::Edit, "", 55, 138, 35, 12},
+             {IDC_SHIP_MONEY, Kind::Edit, "", 55, 150, 35, 12},
+             {IDC_SHIP_TYPE, Kind::Edit, "", 155, 54, 55, 12},
+             {IDC_SHIP_DRIVE, Kind::ListCombo, "", 155, 66, 65, 89},
+             {IDC_SHIP_BEAM, Kind::ListCombo, "", 155, 78, 65, 112},
+             {IDC_SHIP_BEAMS, Kind::Edit, "", 155, 90, 56, 12},
+             {IDC_SHIP_BAYS, Kind::Edit, "", 155, 102, 56, 12},
+             {IDC_SHIP_TORP, Kind::ListCombo, "", 155, 114, 65, 104},
+             {IDC_SHIP_LAUNCHERS, Kind::Edit, "", 155, 126, 56, 12},
+             {IDC_SHIP_TORPS, Kind::Edit, "", 155, 138, 56, 12},
+             {IDC_SHIP_ADD, Kind::Push, "Add ship", 175, 7, 50, 14},
+             {IDC_SHIP_REMOVE, Kind::Push, "Remove ship", 175, 21, 50, 14},
+             {IDOK, Kind::DefPush, "Done", 175, 35, 50, 14},
+             {IDC_SHIP_SCROLL, Kind::HScroll, "", 0, 168, 226, 14},
+         }},
+    };
+    return cases;
+}
+
+bool IsTabStop(Kind kind) {
+    return kind != Kind::LeftText && kind != Kind::CentredText && kind != Kind::Group &&
+           kind != Kind::HScroll;
+}
+
+class DialogTemplateTest : public testing::TestWithParam<DialogCase> {};
+
+TEST_P(DialogTemplateTest, FrameControlsAndTabOrder) {
+    const DialogCase& c = GetParam();
+    const DialogTemplate* d = FindDialog(c.name);
+    ASSERT_NE(d, nullptr) << c.name;
+    if (c.frame == Frame::Child) {
+        EXPECT_EQ(d->style & (WS_CHILD | WS_VISIBLE | WS_BORDER),
+                  WS_CHILD | WS_VISIBLE | WS_BORDER);
+        EXPECT_EQ(d->style & (WS_POPUP | WS_DLGFRAME | WS_SYSMENU | DS_MODALFRAME), 0u);
+    } else {
+        EXPECT_EQ(d->style & kModalFrame, kModalFrame);
+        EXPECT_FALSE(d->style & WS_CHILD);
+    }
+    if (c.frame == Frame::Hidden) {
+        EXPECT_FALSE(d->style & WS_VISIBLE);
+    }
+    EXPECT_STREQ(d->caption, c.caption);
+    EXPECT_EQ(d->x, c.x);
+    EXPECT_EQ(d->y, c.y);
+    EXPECT_EQ(d->cx, c.cx);
+    EXPECT_EQ(d->cy, c.cy);
+
+    ASSERT_EQ(d->itemCount, c.itemCount);
+    CheckControls(*d, c.rows);
+    std::vector<int16_t> order;
+    for (const Row& row : c.rows) {
+        if (IsTabStop(row.kind)) {
+            order.push_back(row.id);
         }
     }
-    rows.push_back({1, Kind::DefPush, "OK", 20, 156, 40, 14});
-    rows.push_back({2, Kind::Push, "Cancel", 70, 156, 40, 14});
-    order.push_back(1);
-    order.push_back(2);
-    ASSERT_EQ(d->itemCount, rows.size());
-    CheckControls(*d, rows);
     EXPECT_EQ(TabOrder(*d), order);
+    // Every control lies inside its dialog; a combo box's height is that of its open list.
+    for (size_t i = 0; i < d->itemCount; ++i) {
+        const DialogItemTemplate& item = d->items[i];
+        EXPECT_LE(item.x + item.cx, d->cx) << item.text;
+        if (std::string(item.className) != "COMBOBOX") {
+            EXPECT_LE(item.y + item.cy, d->cy) << item.text;
+        }
+    }
+}
+
+// The failure message names the dialog.
+void PrintTo(const DialogCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ResourceTable, DialogTemplateTest, testing::ValuesIn(DialogCases()),
+                         [](const testing::TestParamInfo<DialogCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(ResourceTable, InfoBarNamesScrollAndAboutBoxTitleIsAtTheTop) {
+    // The planet and galaxy names are longer than their fields show.
+    const DialogTemplate* bar = FindDialog("InfoDlgBox");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->items[0].style & ES_AUTOHSCROLL);
+    EXPECT_TRUE(bar->items[8].style & ES_AUTOHSCROLL);
+    // The title at the top, the thanks lower down.
+    const DialogTemplate* about = FindDialog("AboutBox");
+    ASSERT_NE(about, nullptr);
+    EXPECT_LT(about->items[0].y, about->items[1].y);
+}
+
+TEST(ResourceTable, RaceNameFieldsDoNotScroll) {
+    const DialogTemplate* d = FindDialog("RaceDlgBox");
+    ASSERT_NE(d, nullptr);
     for (size_t i = 0; i < d->itemCount; ++i) {
         EXPECT_FALSE(d->items[i].style & ES_AUTOHSCROLL) << "no horizontal scrolling";
     }
 }
 
-TEST(ResourceTable, ShipDialog) {
+TEST(ResourceTable, EveryShipFieldHasItsLabelToItsLeft) {
     const DialogTemplate* d = FindDialog("ViewShipDlgBox");
     ASSERT_NE(d, nullptr);
-    CheckModal(*d, "Star Ships", 229, 182);
-    EXPECT_EQ(d->x, 12);
-    EXPECT_EQ(d->y, 15);
-    const std::vector<Row> rows = {
-        {101, Kind::EditCombo, "", 55, 6, 115, 156},
-        {103, Kind::ListCombo, "", 55, 18, 115, 106},
-        {104, Kind::Edit, "", 55, 30, 35, 12},
-        {105, Kind::Edit, "", 100, 30, 35, 12},
-        {102, Kind::Edit, "", 55, 42, 35, 12},
-        {114, Kind::Edit, "", 55, 54, 35, 12},
-        {106, Kind::Edit, "", 55, 66, 35, 12},
-        {107, Kind::Edit, "", 55, 78, 35, 12},
-        {112, Kind::Edit, "", 55, 90, 35, 12},
-        {108, Kind::Edit, "", 55, 102, 35, 12},
-        {109, Kind::Edit, "", 55, 114, 35, 12},
-        {110, Kind::Edit, "", 55, 126, 35, 12},
-        {111, Kind::Edit, "", 55, 138, 35, 12},
-        {113, Kind::Edit, "", 55, 150, 35, 12},
-        {130, Kind::Edit, "", 155, 54, 55, 12},
-        {131, Kind::ListCombo, "", 155, 66, 65, 89},
-        {132, Kind::ListCombo, "", 155, 78, 65, 112},
-        {133, Kind::Edit, "", 155, 90, 56, 12},
-        {134, Kind::Edit, "", 155, 102, 56, 12},
-        {136, Kind::ListCombo, "", 155, 114, 65, 104},
-        {137, Kind::Edit, "", 155, 126, 56, 12},
-        {138, Kind::Edit, "", 155, 138, 56, 12},
-        {150, Kind::Push, "Add ship", 175, 7, 50, 14},
-        {141, Kind::Push, "Remove ship", 175, 21, 50, 14},
-        {1, Kind::DefPush, "Done", 175, 35, 50, 14},
-        {120, Kind::HScroll, "", 0, 168, 226, 14},
-    };
-    CheckControls(*d, rows);
-    std::vector<int16_t> order;
-    for (const Row& row : rows) {
-        if (row.kind != Kind::HScroll) {
-            order.push_back(row.id);
-        }
-    }
-    EXPECT_EQ(TabOrder(*d), order);
-
     // Each field has a left-aligned label that ends left of it on the same line.
     struct Label {
         const char* text;
         int16_t field;
     };
     const Label labels[] = {
-        {"Name:", 101},
-        {"Owner:", 103},
-        {"Location (x,y):", 104},
-        {",", 105},
-        {"ID:", 102},
-        {"Friendly code:", 114},
-        {"Fuel:", 106},
-        {"Crew:", 107},
-        {"Colonists:", 112},
-        {"Supplies:", 108},
-        {"Tritanium:", 109},
-        {"Duranium:", 110},
-        {"Molybdenum:", 111},
-        {"Mega credits:", 113},
-        {"Hull type nr.:", 130},
-        {"Engine type:", 131},
-        {"Beam type:", 132},
-        {"Beam weapons:", 133},
-        {"Fighter bays:", 134},
-        {"Torp. type:", 136},
-        {"Torp. launchers:", 137},
-        {"Torps / Fighters:", 138},
+        {"Name:", IDC_SHIP_NAME},
+        {"Owner:", IDC_SHIP_OWNER},
+        {"Location (x,y):", IDC_SHIP_X},
+        {",", IDC_SHIP_Y},
+        {"ID:", IDC_SHIP_ID},
+        {"Friendly code:", IDC_SHIP_CODE},
+        {"Fuel:", IDC_SHIP_FUEL},
+        {"Crew:", IDC_SHIP_CREW},
+        {"Colonists:", IDC_SHIP_COLONISTS},
+        {"Supplies:", IDC_SHIP_SUPPLIES},
+        {"Tritanium:", IDC_SHIP_TRI},
+        {"Duranium:", IDC_SHIP_DUR},
+        {"Molybdenum:", IDC_SHIP_MOL},
+        {"Mega credits:", IDC_SHIP_MONEY},
+        {"Hull type nr.:", IDC_SHIP_TYPE},
+        {"Engine type:", IDC_SHIP_DRIVE},
+        {"Beam type:", IDC_SHIP_BEAM},
+        {"Beam weapons:", IDC_SHIP_BEAMS},
+        {"Fighter bays:", IDC_SHIP_BAYS},
+        {"Torp. type:", IDC_SHIP_TORP},
+        {"Torp. launchers:", IDC_SHIP_LAUNCHERS},
+        {"Torps / Fighters:", IDC_SHIP_TORPS},
     };
     for (const Label& label : labels) {
         SCOPED_TRACE(label.text);
@@ -548,6 +608,50 @@ TEST(ResourceTable, ShipDialog) {
         EXPECT_GE(text->y, field->y);
         EXPECT_LE(text->y + text->cy, field->y + 12);
     }
+}
+
+// ---- the script names its ids ----
+
+// Every id in zenorama.rc is a name of resources/ids.h or winuser.h (IDOK, IDCANCEL), or
+// -1 for a static nothing addresses: never a bare number that the code would repeat.
+TEST(ResourceScript, NamesEveryMenuAndControlId) {
+    std::ifstream file(RC_SCRIPT);
+    ASSERT_TRUE(file) << RC_SCRIPT;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string script = text.str();
+
+    const std::regex menuItem(R"(MENUITEM\s+"[^"]*"\s*,\s*([^,\n]+))");
+    const std::regex textControl(
+        R"(\b(CONTROL|PUSHBUTTON|DEFPUSHBUTTON|LTEXT|CTEXT|RTEXT|GROUPBOX)\s+"[^"]*"\s*,\s*([^,\n]+),)");
+    const std::regex plainControl(R"(\b(EDITTEXT|LISTBOX|COMBOBOX|SCROLLBAR)\s+([^,\n]+),)");
+    auto named = [](std::string id) {
+        id.erase(id.find_last_not_of(' ') + 1);
+        return id == "-1" || std::isalpha(static_cast<unsigned char>(id[0]));
+    };
+
+    size_t menuItems = 0;
+    for (auto m = std::sregex_iterator(script.begin(), script.end(), menuItem);
+         m != std::sregex_iterator(); ++m) {
+        EXPECT_TRUE(named((*m)[1])) << (*m)[0];
+        ++menuItems;
+    }
+    size_t controls = 0;
+    for (const std::regex* statement : {&textControl, &plainControl}) {
+        for (auto m = std::sregex_iterator(script.begin(), script.end(), *statement);
+             m != std::sregex_iterator(); ++m) {
+            EXPECT_TRUE(named((*m)[2])) << (*m)[0];
+            ++controls;
+        }
+    }
+    // Every statement was looked at: as many as the compiled table holds.
+    EXPECT_EQ(menuItems, 28u);
+    const auto& table = ZenoramaResources();
+    size_t items = 0;
+    for (size_t d = 0; d < table.dialogCount; ++d) {
+        items += table.dialogs[d].itemCount;
+    }
+    EXPECT_EQ(controls, items);
 }
 
 // ---- the menu ----
@@ -583,46 +687,46 @@ TEST(ResourceTable, Menu) {
     ASSERT_EQ(menu.itemCount, 5u);
 
     CheckPopup(menu.items[0], "&File",
-               {{140, "&Save galaxy", false},
-                {103, "&Print galaxy", false},
-                {102, "&Font", false},
-                {108, "P&rinter setup", false},
-                {181, "Copy to clipboard", false},
+               {{IDM_SAVE, "&Save galaxy", false},
+                {IDM_PRINT, "&Print galaxy", false},
+                {IDM_FONT, "&Font", false},
+                {IDM_PRINTER_SETUP, "P&rinter setup", false},
+                {IDM_COPY, "Copy to clipboard", false},
                 {0, "", false},
-                {101, "E&xit", false}});
+                {IDM_EXIT, "E&xit", false}});
     EXPECT_EQ(menu.items[0].childCount, 7u);
     CheckPopup(menu.items[1], "&Options",
-               {{105, "Show planet &Names", true},
-                {109, "Show &Planet numbers", true},
-                {106, "Show &Grid", true},
-                {112, "Mark printer sheets", false},
+               {{IDM_NAMES, "Show planet &Names", true},
+                {IDM_IDS, "Show &Planet numbers", true},
+                {IDM_GRID, "Show &Grid", true},
+                {IDM_MARK_SHEETS, "Mark printer sheets", false},
                 {0, "", false},
-                {107, "Zoom ...", false},
-                {110, "&Find planet ...", false},
-                {111, "&Race names ...", false},
-                {172, "Galaxy size ...", false}});
+                {IDM_ZOOM, "Zoom ...", false},
+                {IDM_FIND, "&Find planet ...", false},
+                {IDM_RACES, "&Race names ...", false},
+                {IDM_GALAXY_SIZE, "Galaxy size ...", false}});
     EXPECT_EQ(menu.items[1].childCount, 9u);
     CheckPopup(menu.items[2], "&Edit galaxy",
-               {{150, "&Remove planet", false},
-                {159, "&Place planet", false},
-                {151, "Get &next planet", false},
-                {155, "&Correct checksum", false},
-                {160, "&Align names", false},
+               {{IDM_REMOVE_PLANET, "&Remove planet", false},
+                {IDM_PLACE_PLANET, "&Place planet", false},
+                {IDM_NEXT_PLANET, "Get &next planet", false},
+                {IDM_CORRECT_CHECKSUM, "&Correct checksum", false},
+                {IDM_ALIGN_NAMES, "&Align names", false},
                 {0, "", false},
-                {152, "Remove all planets", false},
-                {154, "Restore all planets", false}});
+                {IDM_REMOVE_ALL, "Remove all planets", false},
+                {IDM_RESTORE_ALL, "Restore all planets", false}});
     ASSERT_EQ(menu.items[2].childCount, 9u);
     const MenuItemTemplate& library = menu.items[2].children[8];
     CheckPopup(library, "Library",
-               {{1001, "Spiral", false},
-                {1002, "Ellipse", false},
-                {1003, "Rectangle", false},
-                {1004, "Bar-spiral", false}});
+               {{IDM_SPIRAL, "Spiral", false},
+                {IDM_ELLIPSE, "Ellipse", false},
+                {IDM_RECTANGLE, "Rectangle", false},
+                {IDM_BAR_SPIRAL, "Bar-spiral", false}});
     EXPECT_EQ(library.childCount, 4u);
     EXPECT_EQ(library.id, 0u);
-    CheckPopup(menu.items[3], "&Ships", {{174, "&View ships ...", false}});
+    CheckPopup(menu.items[3], "&Ships", {{IDM_VIEW_SHIPS, "&View ships ...", false}});
     EXPECT_EQ(menu.items[3].childCount, 1u);
-    CheckPopup(menu.items[4], "&Help", {{402, "&Help", false}, {120, "&About", false}});
+    CheckPopup(menu.items[4], "&Help", {{IDM_HELP, "&Help", false}, {IDM_ABOUT, "&About", false}});
     EXPECT_EQ(menu.items[4].childCount, 2u);
 
     // Only the Help menu stands at the right end of the bar.
