@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,16 @@ class InfoBarTest : public StandInMainTest {
         MakeCurrent(id);
         Refresh();
     }
+    // The bar shows these texts in these fields.
+    struct Shown {
+        int16_t field;
+        std::string text;
+    };
+    static void ExpectBar(const std::vector<Shown>& shown) {
+        for (const Shown& s : shown) {
+            EXPECT_EQ(BarText(s.field), s.text) << "field " << s.field;
+        }
+    }
 };
 
 TEST_F(InfoBarTest, SpansTheTopOfTheWindowAndShowsTheTemplateTexts) {
@@ -44,19 +55,19 @@ TEST_F(InfoBarTest, SpansTheTopOfTheWindowAndShowsTheTemplateTexts) {
     EXPECT_EQ(bar.bottom - bar.top, client.bottom + 2);
     EXPECT_GT(client.bottom, 0);
 
-    EXPECT_EQ(BarText(IDC_BAR_NAME), "");
-    EXPECT_EQ(BarText(IDC_BAR_X), "0000");
-    EXPECT_EQ(BarText(IDC_BAR_Y), "0000");
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
-    EXPECT_EQ(BarText(IDC_BAR_PLACED), "");
-    EXPECT_EQ(BarText(IDC_BAR_GALAXYNAME), "Standard galaxy created by HOST.EXE.");
+    ExpectBar({{IDC_BAR_NAME, ""},
+               {IDC_BAR_X, "0000"},
+               {IDC_BAR_Y, "0000"},
+               {IDC_BAR_CHECKSUM, "dChecksum 0"},
+               {IDC_BAR_PLACED, ""},
+               {IDC_BAR_GALAXYNAME, "Standard galaxy created by HOST.EXE."}});
 }
 
 TEST_F(InfoBarTest, ShowsTheStoredGalaxyNameAndLimitsTheFields) {
     DestroyWindow(hDlgInfo);
-    StoreGalaxyName("Outer Rim");
+    StoreGalaxyName("Thessar Reach");
     hDlgInfo = CreateDialog(hTestInstance, "InfoDlgBox", hwndMain, INFODLGPROC);
-    EXPECT_EQ(BarText(IDC_BAR_GALAXYNAME), "Outer Rim");
+    EXPECT_EQ(BarText(IDC_BAR_GALAXYNAME), "Thessar Reach");
 
     Type(IDC_BAR_NAME, std::string(25, 'n'));
     EXPECT_EQ(BarText(IDC_BAR_NAME), std::string(20, 'n'));
@@ -68,10 +79,10 @@ TEST_F(InfoBarTest, RefreshBeforeAnyPickChangesNothing) {
     BarInfo.planet = Record(5); // written, but no planet chosen yet
     BarInfo.dx = 77;
     Refresh();
-    EXPECT_EQ(BarText(IDC_BAR_NAME), "");
-    EXPECT_EQ(BarText(IDC_BAR_X), "0000");
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
-    EXPECT_EQ(BarText(IDC_BAR_PLACED), "");
+    ExpectBar({{IDC_BAR_NAME, ""},
+               {IDC_BAR_X, "0000"},
+               {IDC_BAR_CHECKSUM, "dChecksum 0"},
+               {IDC_BAR_PLACED, ""}});
 }
 
 TEST_F(InfoBarTest, RefreshShowsTheCurrentPlanetTheCountAndDChecksum) {
@@ -83,11 +94,11 @@ TEST_F(InfoBarTest, RefreshShowsTheCurrentPlanetTheCountAndDChecksum) {
     BarInfo.dx = 32000;
     Pick(7);
     const PLANET p = Record(7);
-    EXPECT_EQ(BarText(IDC_BAR_NAME), "P007");
-    EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(p.xCoord));
-    EXPECT_EQ(BarText(IDC_BAR_Y), std::to_string(p.yCoord));
-    EXPECT_EQ(BarText(IDC_BAR_PLACED), "Placed 498 of 500");
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 32E3");
+    ExpectBar({{IDC_BAR_NAME, "P007"},
+               {IDC_BAR_X, std::to_string(p.xCoord)},
+               {IDC_BAR_Y, std::to_string(p.yCoord)},
+               {IDC_BAR_PLACED, "Placed 498 of 500"},
+               {IDC_BAR_CHECKSUM, "dChecksum 32E3"}});
 }
 
 TEST_F(InfoBarTest, TypingChangesNothingUntilPlaceAndARefreshDiscardsIt) {
@@ -175,9 +186,9 @@ TEST_F(InfoBarTest, InvalidFieldsAreRefusedAndTheFieldsReset) {
         EXPECT_EQ(after.yCoord, before.yCoord) << c.text;
         EXPECT_STREQ(after.szPlanetName, before.szPlanetName) << c.text;
         EXPECT_EQ(BarInfo.dx, 0);
-        EXPECT_EQ(BarText(IDC_BAR_NAME), "P020");
-        EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(before.xCoord));
-        EXPECT_EQ(BarText(IDC_BAR_Y), std::to_string(before.yCoord));
+        ExpectBar({{IDC_BAR_NAME, "P020"},
+                   {IDC_BAR_X, std::to_string(before.xCoord)},
+                   {IDC_BAR_Y, std::to_string(before.yCoord)}});
     }
 }
 
@@ -241,16 +252,15 @@ TEST_F(InfoBarTest, CorrectionShowsTheCurrentPlanetsNewX) {
     Pick(3);
     BarInfo.dx = 500;
     CorrectChecksum();
-    EXPECT_EQ(BarText(IDC_BAR_X), "1999");
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
+    ExpectBar({{IDC_BAR_X, "1999"}, {IDC_BAR_CHECKSUM, "dChecksum 0"}});
 }
 
 TEST_F(InfoBarTest, CorrectionWithNothingToCorrectStillRefreshesTheBar) {
     MakeCurrent(3); // written, not yet shown
     CorrectChecksum();
-    EXPECT_EQ(BarText(IDC_BAR_NAME), "P003");
-    EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(Record(3).xCoord));
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 0");
+    ExpectBar({{IDC_BAR_NAME, "P003"},
+               {IDC_BAR_X, std::to_string(Record(3).xCoord)},
+               {IDC_BAR_CHECKSUM, "dChecksum 0"}});
 }
 
 TEST_F(InfoBarTest, TheBarAndItsFieldsAreButtonFaceColoured) {

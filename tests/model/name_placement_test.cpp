@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,6 +17,9 @@ class NamePlacementTest : public GalaxyTest {
   protected:
     void SetUp() override {
         GalaxyTest::SetUp();
+        SpreadAndName();
+    }
+    void SpreadAndName() {
         for (int k = 0; k < NUM_PLANETS; ++k) {
             std::snprintf(Planet(k).szPlanetName, sizeof Planet(k).szPlanetName, "P%03d", k);
             Planet(k).xCoord = static_cast<uint16_t>(1000 + (k % 25) * 300);
@@ -107,50 +111,57 @@ TEST_F(NamePlacementTest, PlanetsFarApartNeverCountAsNear) {
     }
 }
 
+// Planets named before the placement, and the names they bear after it.
+struct SuffixCase {
+    const char* what;
+    std::vector<std::pair<int, std::string>> before;
+    std::vector<std::pair<int, std::string>> after;
+};
+
 TEST_F(NamePlacementTest, DuplicateNamesGetSuffixesInTableOrder) {
-    Name(10, "Vega");
-    Name(20, "Vega");
-    Name(30, "Vega");
-    Name(40, "Vega I"); // already bears a suffixed form: it is the second "Vega I"
-    Name(50, "vega");   // case counts
-    OrderPlanetNames(hPlanets);
-    EXPECT_STREQ(Planet(10).szPlanetName, "Vega");
-    EXPECT_STREQ(Planet(20).szPlanetName, "Vega I");
-    EXPECT_STREQ(Planet(30).szPlanetName, "Vega I I");
-    EXPECT_STREQ(Planet(40).szPlanetName, "Vega I I I");
-    EXPECT_STREQ(Planet(50).szPlanetName, "vega");
-}
-
-TEST_F(NamePlacementTest, EmptyNamesAreDuplicatesToo) {
-    for (int k : {3, 4, 5, 6}) {
-        Name(k, "");
+    const SuffixCase cases[] = {
+        {"duplicates",
+         {{10, "Orsk"},
+          {20, "Orsk"},
+          {30, "Orsk"},
+          {40, "Orsk I"}, // already bears a suffixed form: it is the second "Orsk I"
+          {50, "orsk"}},  // case counts
+         {{10, "Orsk"}, {20, "Orsk I"}, {30, "Orsk I I"}, {40, "Orsk I I I"}, {50, "orsk"}}},
+        {"empty names are duplicates too",
+         {{3, ""}, {4, ""}, {5, ""}, {6, ""}},
+         {{3, ""}, {4, " I"}, {5, " I I"}, {6, " I I I"}}},
+        {"suffixes of long names replace their last characters",
+         {{0, "NineteenCharacters!"},
+          {1, "NineteenCharacters!"},
+          {2, "NineteenCharacters!"},
+          {10, "TwentyCharactersLong"},
+          {11, "TwentyCharactersLong"},
+          {12, "TwentyCharactersLong"},
+          {20, "EighteenCharacters"},
+          {21, "EighteenCharacters"}},
+         {{0, "NineteenCharacters!"},
+          {1, "NineteenCharacters I"},
+          {2, "NineteenCharacte I I"},
+          {10, "TwentyCharactersLong"},
+          {11, "TwentyCharactersLo I"},
+          {12, "TwentyCharacters I I"},
+          {21, "EighteenCharacters I"}}},
+    };
+    for (const SuffixCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpreadAndName();
+        for (const auto& [k, name] : c.before) {
+            Name(k, name);
+        }
+        OrderPlanetNames(hPlanets);
+        for (const auto& [k, name] : c.after) {
+            EXPECT_STREQ(Planet(k).szPlanetName, name.c_str()) << k;
+        }
     }
-    OrderPlanetNames(hPlanets);
-    EXPECT_STREQ(Planet(3).szPlanetName, "");
-    EXPECT_STREQ(Planet(4).szPlanetName, " I");
-    EXPECT_STREQ(Planet(5).szPlanetName, " I I");
-    EXPECT_STREQ(Planet(6).szPlanetName, " I I I");
-}
-
-TEST_F(NamePlacementTest, SuffixesOfLongNamesReplaceTheirLastCharacters) {
-    for (int k : {0, 1, 2}) {
-        Name(k, "NineteenCharacters!");
-        Name(10 + k, "TwentyCharactersLong");
-    }
-    Name(20, "EighteenCharacters");
-    Name(21, "EighteenCharacters");
-    OrderPlanetNames(hPlanets);
-    EXPECT_STREQ(Planet(0).szPlanetName, "NineteenCharacters!");
-    EXPECT_STREQ(Planet(1).szPlanetName, "NineteenCharacters I");
-    EXPECT_STREQ(Planet(2).szPlanetName, "NineteenCharacte I I");
-    EXPECT_STREQ(Planet(10).szPlanetName, "TwentyCharactersLong");
-    EXPECT_STREQ(Planet(11).szPlanetName, "TwentyCharactersLo I");
-    EXPECT_STREQ(Planet(12).szPlanetName, "TwentyCharacters I I");
-    EXPECT_STREQ(Planet(21).szPlanetName, "EighteenCharacters I");
 }
 
 TEST_F(NamePlacementTest, ManyDuplicatesStayWithinTwentyCharacters) {
-    for (const char* base : {"TwentyCharactersLong", "Vega", ""}) {
+    for (const char* base : {"TwentyCharactersLong", "Orsk", ""}) {
         SCOPED_TRACE(base);
         for (int k = 0; k < NUM_PLANETS; ++k) {
             Name(k, k < 15 ? base : "P" + std::to_string(k));
@@ -176,26 +187,29 @@ int64_t ClockAt14188() {
     return 14188;
 } // draws give offsets 0, 0, then -6, +27
 
-TEST_F(NamePlacementTest, CoincidentPlanetsMoveApartByTheNextTwoDraws) {
-    SetRandomClock(ClockAt5678);
-    Place(3, 20, 20);
-    Place(8, 20, 20);
-    OrderPlanetNames(hPlanets);
-    EXPECT_EQ(Planet(3).xCoord, 20);
-    EXPECT_EQ(Planet(3).yCoord, 20);
-    EXPECT_EQ(Planet(8).xCoord, 44);
-    EXPECT_EQ(Planet(8).yCoord, 65524); // 20 - 32, wrapped
-}
-
-TEST_F(NamePlacementTest, CoincidentPlanetsLeftTogetherMoveTheEarlierOne) {
-    SetRandomClock(ClockAt14188);
-    Place(3, 2000, 2000);
-    Place(8, 2000, 2000);
-    OrderPlanetNames(hPlanets);
-    EXPECT_EQ(Planet(8).xCoord, 2000);
-    EXPECT_EQ(Planet(8).yCoord, 2000);
-    EXPECT_EQ(Planet(3).xCoord, 1994);
-    EXPECT_EQ(Planet(3).yCoord, 2027);
+// Planets 3 and 8 at one point: the later one moves by the next two draws, unless they
+// leave it where it was; then the earlier one moves by the two after them.
+TEST_F(NamePlacementTest, CoincidentPlanetsMoveApart) {
+    const struct {
+        int64_t (*clock)();
+        uint16_t at;
+        uint16_t x3, y3, x8, y8;
+    } cases[] = {
+        {ClockAt5678, 20, 20, 20, 44, 65524}, // 20 - 32, wrapped
+        {ClockAt14188, 2000, 1994, 2027, 2000, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        SpreadAndName();
+        SetRandomClock(c.clock);
+        Place(3, c.at, c.at);
+        Place(8, c.at, c.at);
+        OrderPlanetNames(hPlanets);
+        EXPECT_EQ(Planet(3).xCoord, c.x3);
+        EXPECT_EQ(Planet(3).yCoord, c.y3);
+        EXPECT_EQ(Planet(8).xCoord, c.x8);
+        EXPECT_EQ(Planet(8).yCoord, c.y8);
+    }
 }
 
 int64_t clockSeconds = 0;
