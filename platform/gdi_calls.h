@@ -90,7 +90,7 @@ struct GdiCall {
     GdiCallState state;
 };
 
-// One line for a call, as tests compare them: `TextOut 25 25 "Sol/12"`,
+// One line for a call, as tests compare them: `TextOut 25 25 "Ith/12"`,
 // `SetTextAlign 6`, `SelectObject pen 2 0 0x800000`, `Rectangle 5 45 45 5`.
 std::string Describe(const GdiCall& call);
 

@@ -61,7 +61,7 @@ TEST(Recording, ListsEveryCallWithItsLogicalArguments) {
     SelectObject(hdc, dot);
     SetTextColor(hdc, 0x800000);
     SetTextAlign(hdc, TA_CENTER | TA_TOP);
-    TextOut(hdc, 25, -25, "Sol/12", 6);
+    TextOut(hdc, 25, -25, "Ith/12", 6);
     GetTextExtent(hdc, "100", 3);
     MoveTo(hdc, 0, 0);
     LineTo(hdc, 0, 900);
@@ -69,7 +69,7 @@ TEST(Recording, ListsEveryCallWithItsLogicalArguments) {
     EXPECT_EQ(Lines(hdc),
               (std::vector<std::string>{
                   "SetMapMode 6", "SetViewportOrg 0 1000", "SelectObject pen 2 0 0x800000",
-                  "SetTextColor 0x800000", "SetTextAlign 6", "TextOut 25 -25 \"Sol/12\"",
+                  "SetTextColor 0x800000", "SetTextAlign 6", "TextOut 25 -25 \"Ith/12\"",
                   "GetTextExtent \"100\"", "MoveTo 0 0", "LineTo 0 900", "Rectangle 5 45 45 5"}));
     // Each call carries the state it was made in.
     const platform::GdiCall& text = (*platform::RecordedCalls(hdc))[5];
@@ -91,11 +91,11 @@ TEST(Text, ExtentHasWidthLowAndHeightHighInLogicalUnits) {
     options.charWidth = 8;
     options.charHeight = 16;
     HDC hdc = platform::CreateRecordingDC(options);
-    DWORD e = GetTextExtent(hdc, "Sol", 3);
+    DWORD e = GetTextExtent(hdc, "Ith", 3);
     EXPECT_EQ(LOWORD(e), 24);
     EXPECT_EQ(HIWORD(e), 16);
     SetMapMode(hdc, MM_TWIPS);
-    e = GetTextExtent(hdc, "Sol", 3);
+    e = GetTextExtent(hdc, "Ith", 3);
     EXPECT_EQ(LOWORD(e), 24 * 15);
     EXPECT_EQ(HIWORD(e), 16 * 15);
     EXPECT_EQ(GetTextExtent(hdc, "", 0), DWORD(MAKELONG(0, 16 * 15)));

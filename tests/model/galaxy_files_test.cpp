@@ -122,8 +122,8 @@ struct TrimCase {
 
 TEST_F(GalaxyFilesTest, NamesAreTrimmedOnLoadAndPaddedOnSave) {
     const TrimCase cases[] = {
-        {Field("Vega", 20), "Vega", "Vega                "},
-        {Field("  Vega Prime", 20), "  Vega Prime", "  Vega Prime        "},
+        {Field("Orsk", 20), "Orsk", "Orsk                "},
+        {Field("  Orsk Prime", 20), "  Orsk Prime", "  Orsk Prime        "},
         {Field("ExactlyTwentyLetters", 20), "ExactlyTwentyLetters", "ExactlyTwentyLetters"},
         {Field("", 20), "", std::string(20, ' ')},
         {Field(std::string("Ab\0Cd  ", 7), 20), "Ab", "Ab                  "},

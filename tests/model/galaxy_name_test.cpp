@@ -28,10 +28,10 @@ class GalaxyNameTest : public GalaxyTest {
 
 TEST_F(GalaxyNameTest, RangeAndNameGoIntoTheChar1Bytes) {
     wGalaxyXFrom = 0x0201, wGalaxyXTo = 0x0A00, wGalaxyYFrom = 0x0304, wGalaxyYTo = 0x0FFF;
-    StoreGalaxyName("Andromeda \xE9");
+    StoreGalaxyName("Ambervale \xE9");
     EXPECT_EQ(Char1s(1, 8), std::string("\x01\x02\x00\x0A\x04\x03\xFF\x0F", 8));
-    EXPECT_EQ(Char1s(9, 21), std::string("Andromeda \xE9\0", 12) + '\0');
-    EXPECT_EQ(Name(), "Andromeda \xE9");
+    EXPECT_EQ(Char1s(9, 21), std::string("Ambervale \xE9\0", 12) + '\0');
+    EXPECT_EQ(Name(), "Ambervale \xE9");
 }
 
 TEST_F(GalaxyNameTest, EmptyNameReadsAsTheDefaultName) {

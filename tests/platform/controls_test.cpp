@@ -127,10 +127,10 @@ TEST_F(ControlsTest, SetDlgItemIntWritesUnsignedOrSigned) {
 // ---- Edit ----------------------------------------------------------------
 
 TEST_F(ControlsTest, EditTellsItsParentAboutProgramTextAndTyping) {
-    SetDlgItemText(dialog_, 101, "Sol");
+    SetDlgItemText(dialog_, 101, "Tir");
     EXPECT_EQ(codesFrom(101), (std::vector<WORD>{EN_UPDATE, EN_CHANGE}));
     // The same text again still tells.
-    SetDlgItemText(dialog_, 101, "Sol");
+    SetDlgItemText(dialog_, 101, "Tir");
     EXPECT_EQ(codesFrom(101).size(), 4u);
     notified_.clear();
     drive::ReplaceText(item(101), "ab");
@@ -170,10 +170,10 @@ TEST_F(ControlsTest, LimitStopsTypingButNotTheProgram) {
 }
 
 TEST_F(ControlsTest, GetTextCutsToTheBufferWithItsTerminator) {
-    SetDlgItemText(dialog_, 101, "Andromeda");
+    SetDlgItemText(dialog_, 101, "Ambervale");
     char text[5] = {'x', 'x', 'x', 'x', 'x'};
     EXPECT_EQ(GetDlgItemText(dialog_, 101, text, sizeof text), 4);
-    EXPECT_STREQ(text, "Andr");
+    EXPECT_STREQ(text, "Ambe");
 }
 
 TEST_F(ControlsTest, Windows1252TextComesBackByteForByte) {
@@ -240,9 +240,9 @@ struct FindCase {
 
 class ListFindTest : public ControlsTest, public ::testing::WithParamInterface<FindCase> {};
 
-// Items, sorted: 0 "Algol", 1 "Alpha", 2 "alpha centauri", 3 "Beta", 4 "Sol".
+// Items, sorted: 0 "Alrim", 1 "Alvor", 2 "alvor tessile", 3 "Bren", 4 "Tir".
 TEST_P(ListFindTest, FindsByPrefixFromAfterTheStartRoundToIt) {
-    for (const char* name : {"Sol", "Alpha", "Beta", "alpha centauri", "Algol"}) {
+    for (const char* name : {"Tir", "Alvor", "Bren", "alvor tessile", "Alrim"}) {
         send(102, LB_ADDSTRING, 0, name);
     }
     const FindCase& c = GetParam();
@@ -256,19 +256,19 @@ TEST_P(ListFindTest, FindsByPrefixFromAfterTheStartRoundToIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListFindTest,
                          ::testing::Values(FindCase{"FromTheTop", -1, "al", 0},
-                                           FindCase{"IgnoringCase", -1, "ALPHA", 1},
-                                           FindCase{"AfterTheStart", 1, "alpha", 2},
-                                           FindCase{"WrapsRound", 2, "alpha", 1},
-                                           FindCase{"StartItselfLast", 4, "sol", 4},
-                                           FindCase{"WholeNameIsAPrefix", -1, "Beta", 3},
-                                           FindCase{"LongerThanTheName", -1, "Betamax", LB_ERR},
+                                           FindCase{"IgnoringCase", -1, "ALVOR", 1},
+                                           FindCase{"AfterTheStart", 1, "alvor", 2},
+                                           FindCase{"WrapsRound", 2, "alvor", 1},
+                                           FindCase{"StartItselfLast", 4, "tir", 4},
+                                           FindCase{"WholeNameIsAPrefix", -1, "Bren", 3},
+                                           FindCase{"LongerThanTheName", -1, "Brenwick", LB_ERR},
                                            FindCase{"NoneBegins", -1, "x", LB_ERR},
-                                           FindCase{"NotInTheMiddle", -1, "pha", LB_ERR},
+                                           FindCase{"NotInTheMiddle", -1, "vor", LB_ERR},
                                            FindCase{"StartOutOfRangeIsTheTop", 40, "al", 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ControlsTest, UserSelectionNotifiesButProgramSelectionDoesNot) {
-    for (const char* name : {"Sol", "Vega", "Rigel"}) {
+    for (const char* name : {"Mev", "Wen", "Dal"}) {
         send(102, LB_ADDSTRING, 0, name);
     }
     EXPECT_EQ(send(102, LB_SETCURSEL, 1), 1);

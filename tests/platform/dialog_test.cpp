@@ -214,7 +214,7 @@ TEST_F(DialogTest, GetFocusFollowsClicks) {
     run("TestDlg", [&](HWND hDlg) {
         drive::ClickButton(GetDlgItem(hDlg, 106));
         order.push_back(GetDlgCtrlID(GetFocus()));
-        SendDlgItemMessage(hDlg, 102, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Sol"));
+        SendDlgItemMessage(hDlg, 102, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Tir"));
         drive::ClickListItem(GetDlgItem(hDlg, 102), 0);
         order.push_back(GetDlgCtrlID(GetFocus()));
         drive::ClickToFocus(GetDlgItem(hDlg, 104));

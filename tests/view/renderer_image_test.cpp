@@ -20,7 +20,7 @@ TEST_F(RendererImage, LabelsStandOnTheChosenSide) {
     for (Case k : {Case{TA_LEFT | TA_BOTTOM, true, true}, Case{TA_RIGHT | TA_TOP, false, false},
                    Case{TA_RIGHT | TA_BOTTOM, false, true}, Case{TA_LEFT | TA_TOP, true, false}}) {
         // The planet lands on pixel (200, 150) of a 400 x 300 image at 96 dpi.
-        Place(1, "Sirius", 1120, 1090, uint16_t(k.align));
+        Place(1, "Tessil", 1120, 1090, uint16_t(k.align));
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::white);
         HDC dc = platform::CreateImageDC(&image, 96);

@@ -47,11 +47,11 @@ TEST_F(Renderer, LabelIsNameSlashNumberAsTheFlagsSay) {
         std::vector<std::string> calls;
     };
     for (const Case& k :
-         {Case{1, 1, {"SetTextAlign 6", "TextOut 25 25 \"Sol/12\"", "Rectangle 5 5 45 45"}},
-          Case{1, 0, {"SetTextAlign 6", "TextOut 25 25 \"Sol\"", "Rectangle 5 5 45 45"}},
+         {Case{1, 1, {"SetTextAlign 6", "TextOut 25 25 \"Ith/12\"", "Rectangle 5 5 45 45"}},
+          Case{1, 0, {"SetTextAlign 6", "TextOut 25 25 \"Ith\"", "Rectangle 5 5 45 45"}},
           Case{0, 1, {"SetTextAlign 6", "TextOut 25 25 \"12\"", "Rectangle 5 5 45 45"}},
           Case{0, 0, {"Rectangle 5 5 45 45"}}}) {
-        Place(12, "Sol", 1001, 1001, TA_CENTER | TA_TOP);
+        Place(12, "Ith", 1001, 1001, TA_CENTER | TA_TOP);
         options.bNames = k.bNames;
         options.bIDs = k.bIDs;
         std::vector<std::string> drawn = Draw(10000, 8000);
@@ -73,7 +73,7 @@ TEST_F(Renderer, UnnamedPlanetGetsOnlyItsSquare) {
 }
 
 TEST_F(Renderer, RemovedPlanetDrawsNothing) {
-    Place(3, "Vega", 1100, 1100);
+    Place(3, "Orsk", 1100, 1100);
     Remove(3);
     EXPECT_EQ(Draw(10000, 8000, {GdiOp::TextOut, GdiOp::Rectangle}),
               (std::vector<std::string>{"TextOut 0 -180 \"\""}));
@@ -97,7 +97,7 @@ TEST_F(Renderer, PlanetsOnTheEdgesOfTheMapArea) {
 TEST_F(Renderer, TheLabelFontIsSelectedAndGivenBack) {
     MakeLabelFont();
     EXPECT_EQ(lfTemp.lfHeight, -13);
-    Place(12, "Sol", 1001, 1001);
+    Place(12, "Ith", 1001, 1001);
     std::vector<std::string> drawn = Draw(10000, 8000, {GdiOp::SelectObject});
     EXPECT_EQ(drawn, (std::vector<std::string>{"SelectObject font \"Courier\" -260 500",
                                                "SelectObject stock 13"}));

@@ -7,7 +7,9 @@
 //
 // The offscreen platform draws no window frames, so the caption of each dialog is drawn
 // above it as a plain title strip, to show whether it fits.
+#include "resources/ids.h"
 #include "resources/resources.h"
+#include "tools/galaxy/sample_races.h"
 
 #include "platform/application.h"
 #include "platform/qt/window_bridge.h"
@@ -84,74 +86,82 @@ void AddStrings(HWND hDlg, int16_t id, UINT message, const std::vector<const cha
     }
 }
 
-const std::vector<const char*> kRaceLongNames = {
-    "The Solar Federation",       "The Lizard Alliance",
-    "The Empire of the Birds",    "The Fascist Empire",
-    "The Privateer Bands",        "The Cyborg",
-    "The Crystal Confederation",  "The Evil Empire",
-    "The Robotic Imperium",       "The Rebel Confederation",
-    "The Missing Colonies of Man"};
+std::vector<const char*> RaceLongNames() {
+    std::vector<const char*> names;
+    for (const SampleRace& race : kSampleRaces) {
+        names.push_back(race.longName);
+    }
+    return names;
+}
 
 void Fill(HWND hDlg, const std::string& name) {
     if (name == "ZOOMDLGBOX") {
-        SetDlgItemText(hDlg, 202, "Galaxy map 249 x 249");
-        SetDlgItemText(hDlg, 201, "11.7 x 16.5");
-        SetDlgItemText(hDlg, 200, "34 x 22");
+        SetDlgItemText(hDlg, IDC_ZOOM_MAP_GROUP, "Galaxy map 249 x 249");
+        SetDlgItemText(hDlg, IDC_ZOOM_PAGE_SIZE, "11.7 x 16.5");
+        SetDlgItemText(hDlg, IDC_ZOOM_PAGES, "34 x 22");
     } else if (name == "FINDDLGBOX") {
-        AddStrings(hDlg, 101, LB_ADDSTRING,
-                   {"Alpha Centauri Prime", "Barnard's World", "Wolf 359", "Mwmwmwmwmwmwmwmwmwmw",
-                    "Vega", "Vega I", "Zeta Reticuli III"});
-        SendDlgItemMessage(hDlg, 101, LB_SETCURSEL, 0, 0);
-        SetDlgItemText(hDlg, 110, "(9990,9990)");
-        SetDlgItemText(hDlg, 103, "500");
-        SetDlgItemText(hDlg, 102, "Alpha Centauri Prime");
+        AddStrings(hDlg, IDC_FIND_LIST, LB_ADDSTRING,
+                   {"Dalambe Prime Minor", "Fenuria's Reach", "Hesondo 4417",
+                    "Mwmwmwmwmwmwmwmwmwmw", "Orskel", "Orskel I", "Tiradrie Outer III"});
+        SendDlgItemMessage(hDlg, IDC_FIND_LIST, LB_SETCURSEL, 0, 0);
+        SetDlgItemText(hDlg, IDC_FIND_COORDS, "(9990,9990)");
+        SetDlgItemText(hDlg, IDC_FIND_NUMBER, "500");
+        SetDlgItemText(hDlg, IDC_FIND_NAME, "Dalambe Prime Minor");
     } else if (name == "INFODLGBOX") {
-        SetDlgItemText(hDlg, 101, "Alpha Centauri Prime");
-        SetDlgItemText(hDlg, 102, "9990");
-        SetDlgItemText(hDlg, 103, "9990");
-        SetDlgItemText(hDlg, 104, "dChecksum -31999");
-        SetDlgItemText(hDlg, 123, "Standard galaxy created by HOST.EXE.");
-        SetDlgItemText(hDlg, 171, "Placed 500 of 500");
+        SetDlgItemText(hDlg, IDC_BAR_NAME, "Dalambe Prime Minor");
+        SetDlgItemText(hDlg, IDC_BAR_X, "9990");
+        SetDlgItemText(hDlg, IDC_BAR_Y, "9990");
+        SetDlgItemText(hDlg, IDC_BAR_CHECKSUM, "dChecksum -31999");
+        SetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, "Standard galaxy created by HOST.EXE.");
+        SetDlgItemText(hDlg, IDC_BAR_PLACED, "Placed 500 of 500");
     } else if (name == "ABORTDLG") {
-        SetDlgItemText(hDlg, 101, "Printing page 81 of 81.");
+        SetDlgItemText(hDlg, IDC_ABORT_TEXT, "Printing page 81 of 81.");
     } else if (name == "SPIRALDLGBOX" || name == "ELLIPSEDLGBOX" || name == "RECTDLGBOX" ||
                name == "BARDLGBOX") {
-        for (int16_t id : {101, 120, 102, 103, 105, 111, 110, 106}) {
+        for (int16_t id :
+             {IDC_GEN_START_ANGLE, IDC_GEN_ROTATION, IDC_GEN_COUNT, IDC_GEN_START_RADIUS,
+              IDC_GEN_END_RADIUS, IDC_GEN_X_CENTRE, IDC_GEN_Y_CENTRE, IDC_GEN_RANDOM}) {
             if (GetDlgItem(hDlg, id)) {
                 SetDlgItemText(hDlg, id, "32767");
             }
         }
-        SetDlgItemText(hDlg, 116, "100");
-        SetDlgItemText(hDlg, 117, "100");
+        SetDlgItemText(hDlg, IDC_GEN_AXIS_DX, "100");
+        SetDlgItemText(hDlg, IDC_GEN_AXIS_DY, "100");
     } else if (name == "GALAXYRANGEBOX") {
-        for (int16_t id : {101, 102, 103, 104}) {
+        for (int16_t id : {IDC_RANGE_X_FROM, IDC_RANGE_X_TO, IDC_RANGE_Y_FROM, IDC_RANGE_Y_TO}) {
             SetDlgItemText(hDlg, id, "9990");
         }
     } else if (name == "RACEDLGBOX") {
         for (int16_t race = 0; race < 11; ++race) {
-            SetDlgItemText(hDlg, static_cast<int16_t>(101 + race), kRaceLongNames[race]);
-            SetDlgItemText(hDlg, static_cast<int16_t>(112 + race), "Missing Colonists");
-            SetDlgItemText(hDlg, static_cast<int16_t>(123 + race), "Crystalline");
+            SetDlgItemText(hDlg, static_cast<int16_t>(IDC_RACE_LONG + race),
+                           kSampleRaces[race].longName);
+            SetDlgItemText(hDlg, static_cast<int16_t>(IDC_RACE_PLURAL + race),
+                           kSampleRaces[race].plural);
+            SetDlgItemText(hDlg, static_cast<int16_t>(IDC_RACE_ADJECTIVE + race),
+                           kSampleRaces[race].adjective);
         }
-        SetDlgItemText(hDlg, 101, "The Missing Colonies of Man XX"); // 30 characters
-        SetDlgItemText(hDlg, 112, "Mmmmmmmmmmmmmmmmmmmm");           // 20
-        SetDlgItemText(hDlg, 123, "Mmmmmmmmmmmm");                   // 12
+        SetDlgItemText(hDlg, IDC_RACE_LONG, "The Free Colonies of Thessar W"); // 30 characters
+        SetDlgItemText(hDlg, IDC_RACE_PLURAL, "Mmmmmmmmmmmmmmmmmmmm");         // 20
+        SetDlgItemText(hDlg, IDC_RACE_ADJECTIVE, "Mmmmmmmmmmmm");              // 12
     } else if (name == "VIEWSHIPDLGBOX") {
-        AddStrings(hDlg, 101, CB_ADDSTRING, {"No name 1           ", "Mwmwmwmwmwmwmwmwmwmw"});
-        SendDlgItemMessage(hDlg, 101, CB_SETCURSEL, 1, 0);
-        AddStrings(hDlg, 103, CB_ADDSTRING, kRaceLongNames);
-        SendDlgItemMessage(hDlg, 103, CB_SETCURSEL, 10, 0);
-        AddStrings(hDlg, 131, CB_ADDSTRING, {"HeavyNove Drive 6", "Transwarp Drive"});
-        SendDlgItemMessage(hDlg, 131, CB_SETCURSEL, 0, 0);
-        AddStrings(hDlg, 132, CB_ADDSTRING, {"Heavy Disruptor"});
-        SendDlgItemMessage(hDlg, 132, CB_SETCURSEL, 0, 0);
-        AddStrings(hDlg, 136, CB_ADDSTRING, {"Mark 8 Phoont"});
-        SendDlgItemMessage(hDlg, 136, CB_SETCURSEL, 0, 0);
+        AddStrings(hDlg, IDC_SHIP_NAME, CB_ADDSTRING,
+                   {"No name 1           ", "Mwmwmwmwmwmwmwmwmwmw"});
+        SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_SETCURSEL, 1, 0);
+        AddStrings(hDlg, IDC_SHIP_OWNER, CB_ADDSTRING, RaceLongNames());
+        SendDlgItemMessage(hDlg, IDC_SHIP_OWNER, CB_SETCURSEL, 10, 0);
+        AddStrings(hDlg, IDC_SHIP_DRIVE, CB_ADDSTRING, {"HeavyNove Drive 6", "Transwarp Drive"});
+        SendDlgItemMessage(hDlg, IDC_SHIP_DRIVE, CB_SETCURSEL, 0, 0);
+        AddStrings(hDlg, IDC_SHIP_BEAM, CB_ADDSTRING, {"Heavy Disruptor"});
+        SendDlgItemMessage(hDlg, IDC_SHIP_BEAM, CB_SETCURSEL, 0, 0);
+        AddStrings(hDlg, IDC_SHIP_TORP, CB_ADDSTRING, {"Mark 8 Phoont"});
+        SendDlgItemMessage(hDlg, IDC_SHIP_TORP, CB_SETCURSEL, 0, 0);
         for (int16_t id :
-             {104, 105, 102, 106, 107, 112, 108, 109, 110, 111, 113, 130, 133, 134, 137, 138}) {
+             {IDC_SHIP_X, IDC_SHIP_Y, IDC_SHIP_ID, IDC_SHIP_FUEL, IDC_SHIP_CREW, IDC_SHIP_COLONISTS,
+              IDC_SHIP_SUPPLIES, IDC_SHIP_TRI, IDC_SHIP_DUR, IDC_SHIP_MOL, IDC_SHIP_MONEY,
+              IDC_SHIP_TYPE, IDC_SHIP_BEAMS, IDC_SHIP_BAYS, IDC_SHIP_LAUNCHERS, IDC_SHIP_TORPS}) {
             SetDlgItemText(hDlg, id, "65535");
         }
-        SetDlgItemText(hDlg, 114, "WWW");
+        SetDlgItemText(hDlg, IDC_SHIP_CODE, "WWW");
     }
 }
 
@@ -254,11 +264,11 @@ int main(int argc, char** argv) {
     wc.lpfnWndProc = FrameProc;
     wc.hInstance = instance;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszMenuName = "Zenorama";
+    wc.lpszMenuName = szAppName;
     wc.lpszClassName = "ZenoramaPreview";
     RegisterClass(&wc);
-    const HWND frame = CreateWindow("ZenoramaPreview", "Galaxy map of QUORVEX v3.0",
-                                    WS_OVERLAPPEDWINDOW, 0, 0, 640, 160, 0, 0, instance, nullptr);
+    const HWND frame = CreateWindow("ZenoramaPreview", szAppDescr, WS_OVERLAPPEDWINDOW, 0, 0, 640,
+                                    160, 0, 0, instance, nullptr);
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
 

@@ -1,4 +1,5 @@
 #include "sample_galaxy.h"
+#include "sample_races.h"
 
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -21,24 +23,7 @@ const char* const kEndings[20] = {"arel", "iel",  "isk",  "orne", "une",  "axa",
                                   "ima",  "ondo", "ys",   "ova",  "enth", "uria", "ak",
                                   "ivre", "oth",  "ambe", "ep",   "ium",  "adrie"};
 
-struct RaceNames {
-    const char* longName;
-    const char* plural;
-    const char* adjective;
-};
-const RaceNames kRaces[NUM_RACES] = {
-    {"The Solenne Concord", "Solenni", "Solenni"},
-    {"The Varrow Dominion", "Varrowi", "Varrowian"},
-    {"The Free Colonies of Thessar", "Thessari", "Thessari"},
-    {"The Orrun Hive", "Orrun", "Orrunic"},
-    {"The Kelvane Republic", "Kelvanes", "Kelvanese"},
-    {"The Drift Merchants", "Drifters", "Drifter"},
-    {"The Iridane Empire", "Iridanes", "Iridane"},
-    {"The Mossback Collective", "Mossbacks", "Mossback"},
-    {"The Halcyon Assembly", "Halcyons", "Halcyon"},
-    {"The Quorra Swarm", "Quorra", "Quorran"},
-    {"The Wardens of the Rim", "Wardens", "Warden"},
-};
+static_assert(std::size(kSampleRaces) == NUM_RACES);
 
 struct SampleShip {
     uint16_t wRace;
@@ -123,9 +108,9 @@ void MakeSampleGalaxy() {
     GlobalUnlock(hShips);
     GlobalUnlock(hPlanets);
     for (int race = 0; race < NUM_RACES; ++race) {
-        std::strcpy(szRaceNames[race][RACE_LONG], kRaces[race].longName);
-        std::strcpy(szRaceNames[race][RACE_PLURAL], kRaces[race].plural);
-        std::strcpy(szRaceNames[race][RACE_ADJECTIVE], kRaces[race].adjective);
+        std::strcpy(szRaceNames[race][RACE_LONG], kSampleRaces[race].longName);
+        std::strcpy(szRaceNames[race][RACE_PLURAL], kSampleRaces[race].plural);
+        std::strcpy(szRaceNames[race][RACE_ADJECTIVE], kSampleRaces[race].adjective);
     }
     bShipHeader[0] = bShipHeader[1] = 0;
     wGalaxyXFrom = wGalaxyYFrom = GALAXY_FROM_DEFAULT;
