@@ -15,7 +15,7 @@ HBRUSH hGreyBrush = 0;
 // The work record of the Place command.
 PLANET planet;
 
-// UpdateGalaxyName takes the galaxy name from the bar's field 123.
+// UpdateGalaxyName takes the galaxy name from the bar's galaxy-name field.
 void ReadGalaxyNameField(char* pBuf, int16_t cbBuf) {
     GetDlgItemText(hDlgInfo, IDC_BAR_GALAXYNAME, pBuf, cbBuf);
 }

@@ -34,7 +34,8 @@ bool FindByName(const char* pszName, PLANET* pFound) {
     return bFound;
 }
 
-// 110 <- "(x,y)" of SelPlanet; the caller invalidates 110 once the other fields are set.
+// The coordinates field <- "(x,y)" of SelPlanet; the caller invalidates it once the other
+// fields are set.
 void SetCoordsText() {
     char szCoords[24];
     std::snprintf(szCoords, sizeof szCoords, "(%d,%d)", SelPlanet.xCoord, SelPlanet.yCoord);
