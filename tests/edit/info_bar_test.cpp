@@ -121,7 +121,7 @@ TEST_F(InfoBarTest, PlacingTwentyRightAndBackMovesDChecksum) {
     EXPECT_EQ(BarInfo.dx, 20);
     EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), "dChecksum 20");
     EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(x + 20));
-    EXPECT_EQ(commands, (std::vector<WPARAM>{151}));
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_NEXT_PLANET}));
 
     Type(IDC_BAR_X, std::to_string(x));
     PressPlace();
@@ -242,7 +242,7 @@ TEST_F(InfoBarTest, PlaceStoresTheGalaxyNameTypedAndTheRange) {
 TEST_F(InfoBarTest, RemoveIsPassedOnToTheMainWindow) {
     Pick(40);
     t::ClickButton(GetDlgItem(hDlgInfo, IDC_BAR_REMOVE));
-    EXPECT_EQ(commands, (std::vector<WPARAM>{150}));
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_REMOVE_PLANET}));
     EXPECT_EQ(Record(40).bUnplaced, 1);
     EXPECT_EQ(BarText(IDC_BAR_PLACED), "Placed 499 of 500");
 }

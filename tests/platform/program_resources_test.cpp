@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "platform/qt/window_bridge.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -153,9 +154,9 @@ TEST_F(ProgramResourcesTest, MenuHasHelpAtTheRightAndWorksFromTheKeyboard) {
     created_.push_back(hwnd);
     EXPECT_EQ(drive::MenuBarTitles(hwnd),
               (std::vector<std::string>{"&File", "&Options", "&Edit galaxy", "&Ships", "&Help"}));
-    EXPECT_TRUE(drive::MenuItemChecked(hwnd, 106));
-    EXPECT_FALSE(drive::MenuItemChecked(hwnd, 112));
-    EXPECT_EQ(drive::MenuItemText(hwnd, 1004), "Bar-spiral");
+    EXPECT_TRUE(drive::MenuItemChecked(hwnd, IDM_GRID));
+    EXPECT_FALSE(drive::MenuItemChecked(hwnd, IDM_MARK_SHEETS));
+    EXPECT_EQ(drive::MenuItemText(hwnd, IDM_BAR_SPIRAL), "Bar-spiral");
 
     // Alt+O opens Options, F chooses "&Find planet ...".
     std::vector<WPARAM> commands;
@@ -173,7 +174,7 @@ TEST_F(ProgramResourcesTest, MenuHasHelpAtTheRightAndWorksFromTheKeyboard) {
             commands.push_back(msg.wParam);
         }
     }
-    EXPECT_EQ(commands, (std::vector<WPARAM>{110}));
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_FIND}));
 }
 
 TEST_F(ProgramResourcesTest, CircleCursorAndIconLoadByName) {

@@ -2,6 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "platform/testing.h"
+#include "resources/ids.h"
 #include "tests/edit/stand_in_main.h"
 #include "view/display_options.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 namespace t = platform::testing;
 
-constexpr int16_t IDC_LIST = 101;
-constexpr int16_t IDC_NAME = 102;
-constexpr int16_t IDC_NUMBER = 103;
-constexpr int16_t IDC_COORDS = 110;
-
 class FindDialogTest : public StandInMainTest {
   protected:
     void SetUp() override {
@@ -28,7 +24,7 @@ class FindDialogTest : public StandInMainTest {
         Name(17, "Zeta");
         Name(3, "alpha");
         Name(250, "Beta");
-        Name(8, "Bellatrix");
+        Name(8, "Belmorane");
     }
     static void Name(int id, const char* name) {
         LockedPlanets planets;
@@ -51,17 +47,17 @@ class FindDialogTest : public StandInMainTest {
     }
     static std::vector<std::string> ListEntries(HWND hDlg) {
         std::vector<std::string> entries;
-        LRESULT n = SendDlgItemMessage(hDlg, IDC_LIST, LB_GETCOUNT, 0, 0);
+        LRESULT n = SendDlgItemMessage(hDlg, IDC_FIND_LIST, LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
             char text[64] = {};
-            SendDlgItemMessage(hDlg, IDC_LIST, LB_GETTEXT, static_cast<WPARAM>(i),
+            SendDlgItemMessage(hDlg, IDC_FIND_LIST, LB_GETTEXT, static_cast<WPARAM>(i),
                                reinterpret_cast<LPARAM>(text));
             entries.push_back(text);
         }
         return entries;
     }
     static std::string Selected(HWND hDlg) {
-        LRESULT i = SendDlgItemMessage(hDlg, IDC_LIST, LB_GETCURSEL, 0, 0);
+        LRESULT i = SendDlgItemMessage(hDlg, IDC_FIND_LIST, LB_GETCURSEL, 0, 0);
         return i < 0 ? "" : ListEntries(hDlg)[static_cast<size_t>(i)];
     }
     static std::string Coords(int id) {
@@ -85,15 +81,15 @@ TEST_F(FindDialogTest, ListsThePlacedPlanetsSortedAndShowsTheFirst) {
     std::string coords, number, name;
     Open([&](HWND hDlg) {
         entries = ListEntries(hDlg);
-        coords = Text(hDlg, IDC_COORDS);
-        number = Text(hDlg, IDC_NUMBER);
-        name = Text(hDlg, IDC_NAME);
-        EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, IDC_LIST));
+        coords = Text(hDlg, IDC_FIND_COORDS);
+        number = Text(hDlg, IDC_FIND_NUMBER);
+        name = Text(hDlg, IDC_FIND_NAME);
+        EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, IDC_FIND_LIST));
         Cancel(hDlg);
     });
     ASSERT_EQ(entries.size(), 498u);
     EXPECT_EQ(entries[0], "alpha");
-    EXPECT_EQ(entries[1], "Bellatrix");
+    EXPECT_EQ(entries[1], "Belmorane");
     EXPECT_EQ(entries[2], "Beta");
     EXPECT_EQ(entries[3], "P001");
     EXPECT_EQ(entries.back(), "P500");
@@ -110,29 +106,29 @@ TEST_F(FindDialogTest, ListsThePlacedPlanetsSortedAndShowsTheFirst) {
 
 TEST_F(FindDialogTest, SelectingAnEntryShowsItsPlanet) {
     Open([&](HWND hDlg) {
-        t::ClickListItem(GetDlgItem(hDlg, IDC_LIST), 2); // "Beta"
-        EXPECT_EQ(Text(hDlg, IDC_COORDS), Coords(250));
-        EXPECT_EQ(Text(hDlg, IDC_NUMBER), "250");
-        EXPECT_EQ(Text(hDlg, IDC_NAME), "Beta");
+        t::ClickListItem(GetDlgItem(hDlg, IDC_FIND_LIST), 2); // "Beta"
+        EXPECT_EQ(Text(hDlg, IDC_FIND_COORDS), Coords(250));
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NUMBER), "250");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NAME), "Beta");
         Cancel(hDlg);
     });
 }
 
 TEST_F(FindDialogTest, TypingTheStartOfANameSelectsTheFirstMatchIgnoringCase) {
     Open([&](HWND hDlg) {
-        Type(hDlg, IDC_NAME, "BE");
-        EXPECT_EQ(Selected(hDlg), "Bellatrix");
-        EXPECT_EQ(Text(hDlg, IDC_COORDS), Coords(8));
-        EXPECT_EQ(Text(hDlg, IDC_NUMBER), "8");
-        EXPECT_EQ(Text(hDlg, IDC_NAME), "BE");
+        Type(hDlg, IDC_FIND_NAME, "BE");
+        EXPECT_EQ(Selected(hDlg), "Belmorane");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_COORDS), Coords(8));
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NUMBER), "8");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NAME), "BE");
 
         // No name begins with it: nothing changes.
-        t::ClickListItem(GetDlgItem(hDlg, IDC_LIST), 2); // "Beta"
-        Type(hDlg, IDC_NAME, "Q");
+        t::ClickListItem(GetDlgItem(hDlg, IDC_FIND_LIST), 2); // "Beta"
+        Type(hDlg, IDC_FIND_NAME, "Q");
         EXPECT_EQ(Selected(hDlg), "Beta");
-        EXPECT_EQ(Text(hDlg, IDC_COORDS), Coords(250));
-        EXPECT_EQ(Text(hDlg, IDC_NUMBER), "250");
-        EXPECT_EQ(Text(hDlg, IDC_NAME), "Q");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_COORDS), Coords(250));
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NUMBER), "250");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NAME), "Q");
         Cancel(hDlg);
     });
 }
@@ -149,15 +145,15 @@ TEST_F(FindDialogTest, NumbersOutsideOneToFiveHundredChangeNothing) {
         {"50", "1", "P050"}, {"25", "x", "P025"}, {"70", "000", "P070"},
     };
     Open([&](HWND hDlg) {
-        HWND number = GetDlgItem(hDlg, IDC_NUMBER);
+        HWND number = GetDlgItem(hDlg, IDC_FIND_NUMBER);
         for (const auto& c : cases) {
-            Type(hDlg, IDC_NUMBER, c.first);
+            Type(hDlg, IDC_FIND_NUMBER, c.first);
             t::TypeText(number, c.then);
-            EXPECT_EQ(Text(hDlg, IDC_NUMBER), std::string(c.first) + c.then);
-            EXPECT_EQ(Text(hDlg, IDC_NAME), c.name) << c.first << c.then;
+            EXPECT_EQ(Text(hDlg, IDC_FIND_NUMBER), std::string(c.first) + c.then);
+            EXPECT_EQ(Text(hDlg, IDC_FIND_NAME), c.name) << c.first << c.then;
             EXPECT_EQ(Selected(hDlg), c.name) << c.first << c.then;
         }
-        EXPECT_EQ(Text(hDlg, IDC_COORDS), Coords(70));
+        EXPECT_EQ(Text(hDlg, IDC_FIND_COORDS), Coords(70));
         Cancel(hDlg);
     });
 }
@@ -171,9 +167,9 @@ TEST_F(FindDialogTest, ARemovedPlanetIsFoundByNumberAndCentred) {
     }
     std::string selectedAfterTyping;
     Open([&](HWND hDlg) {
-        Type(hDlg, IDC_NUMBER, "42");
-        EXPECT_EQ(Text(hDlg, IDC_NAME), "P042");
-        EXPECT_EQ(Text(hDlg, IDC_COORDS), "(2400,2300)");
+        Type(hDlg, IDC_FIND_NUMBER, "42");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_NAME), "P042");
+        EXPECT_EQ(Text(hDlg, IDC_FIND_COORDS), "(2400,2300)");
         selectedAfterTyping = Selected(hDlg);
         t::ClickButton(GetDlgItem(hDlg, IDOK));
     });
@@ -194,14 +190,14 @@ TEST_F(FindDialogTest, TwoPlanetsWithOneNameBothSelectTheFirst) {
     Name(12, "Twin");
     std::vector<std::string> numbers;
     Open([&](HWND hDlg) {
-        HWND list = GetDlgItem(hDlg, IDC_LIST);
+        HWND list = GetDlgItem(hDlg, IDC_FIND_LIST);
         LRESULT first = SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                     reinterpret_cast<LPARAM>("Twin"));
         ASSERT_GE(first, 0);
         for (LRESULT i : {first, first + 1}) {
             t::ClickListItem(list, static_cast<int>(i));
             EXPECT_EQ(Selected(hDlg), "Twin");
-            numbers.push_back(Text(hDlg, IDC_NUMBER));
+            numbers.push_back(Text(hDlg, IDC_FIND_NUMBER));
         }
         t::DoubleClickListItem(list, static_cast<int>(first + 1));
     });
@@ -212,11 +208,11 @@ TEST_F(FindDialogTest, TwoPlanetsWithOneNameBothSelectTheFirst) {
 TEST_F(FindDialogTest, EnterAndEscapeOutsideTheButtonsDoNothing) {
     bool stillOpen = false;
     const int16_t result = Open([&](HWND hDlg) {
-        HWND list = GetDlgItem(hDlg, IDC_LIST);
+        HWND list = GetDlgItem(hDlg, IDC_FIND_LIST);
         t::ClickToFocus(list);
         t::PressKey(VK_RETURN);
         t::PressKey(VK_ESCAPE);
-        t::ClickToFocus(GetDlgItem(hDlg, IDC_NAME));
+        t::ClickToFocus(GetDlgItem(hDlg, IDC_FIND_NAME));
         t::PressKey(VK_RETURN);
         stillOpen = IsWindow(hDlg) && IsWindowVisible(hDlg);
         Cancel(hDlg);
@@ -229,8 +225,8 @@ TEST_F(FindDialogTest, EnterAndEscapeOutsideTheButtonsDoNothing) {
 
 TEST_F(FindDialogTest, EnterOnTheFindButtonFinds) {
     Open([&](HWND hDlg) {
-        t::ClickListItem(GetDlgItem(hDlg, IDC_LIST), 1); // "Bellatrix"
-        t::PressKey(VK_TAB);                             // to Find
+        t::ClickListItem(GetDlgItem(hDlg, IDC_FIND_LIST), 1); // "Belmorane"
+        t::PressKey(VK_TAB);                                  // to Find
         EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, IDOK));
         t::PressKey(VK_RETURN);
     });
