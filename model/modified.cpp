@@ -1,0 +1,3 @@
+#include "model/modified.h"
+
+bool bGalaxyModified = false;
