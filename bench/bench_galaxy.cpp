@@ -1,16 +1,14 @@
 #include "bench/bench_galaxy.h"
 
 #include "model/galaxy.h"
+#include "model/galaxy_tables.h"
 #include "model/random.h"
 #include "platform/winbase.h"
 
 #include <cstdio>
 
 void MakeBenchGalaxy() {
-    if (!hPlanets) {
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    }
+    static const GalaxyTables tables; // for the whole run
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
     SeedRandom(1);
     const char* syllables[] = {"Ka", "Lor", "Mex", "Nu", "Or", "Pa", "Qui", "Ros", "Sel", "Tam"};

@@ -13,9 +13,7 @@ const uint16_t GRID_SIZES[ZOOM_MAX] = {
     50,   50,   50,  50,  50,  50,  50,  50,  50,  50,  50,            // 26 - 36
 };
 
-namespace {
-
-DISPLAY_OPTIONS StartOptions() {
+DISPLAY_OPTIONS StartDisplayOptions() {
     DISPLAY_OPTIONS d{};
     d.bNames = 1;
     d.bIDs = 1;
@@ -31,6 +29,4 @@ DISPLAY_OPTIONS StartOptions() {
     return d;
 }
 
-} // namespace
-
-DISPLAY_OPTIONS DisplayOptions = StartOptions();
+DISPLAY_OPTIONS DisplayOptions = StartDisplayOptions();

@@ -30,6 +30,8 @@ struct DISPLAY_OPTIONS {
 
 // The screen's view, owned by the main window for the whole run.
 extern DISPLAY_OPTIONS DisplayOptions;
+// What DisplayOptions holds when the program starts.
+DISPLAY_OPTIONS StartDisplayOptions();
 
 // The grid spacing of each zoom level; also the main window's page-scroll step.
 extern const uint16_t GRID_SIZES[ZOOM_MAX];

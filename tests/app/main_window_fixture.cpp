@@ -5,11 +5,12 @@
 #include "platform/application.h"
 #include "platform/testing.h"
 #include "resources/resources.h"
+#include "tests/support/driver_check.h"
+#include "tests/support/program_state.h"
 #include "view/display_options.h"
 
-#include <cstdio>
 #include <fstream>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
@@ -24,8 +25,6 @@ LRESULT CountingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return WNDPROC(hwnd, message, wParam, lParam);
 }
 
-DISPLAY_OPTIONS startOptions;
-
 } // namespace
 
 HINSTANCE MainWindowTest::hInstance_ = 0;
@@ -37,27 +36,17 @@ uint16_t TestPlanetY(int k) {
     return static_cast<uint16_t>(1050 + 100 * (k / 25));
 }
 
-void WriteTestGalaxy(const std::filesystem::path& dir) {
-    Bytes names(10000, ' '), coords(3000, 0), races(682, ' '), ships(2 + 500 * 107, 0);
+GalaxyBuilder TestGalaxy() {
+    GalaxyBuilder galaxy;
     for (int k = 0; k < NUM_PLANETS; ++k) {
-        const std::string name = "Planet " + std::to_string(k + 1);
-        std::copy(name.begin(), name.end(), names.begin() + 20 * k);
-        coords[6 * k] = static_cast<uint8_t>(TestPlanetX(k) & 0xFF);
-        coords[6 * k + 1] = static_cast<uint8_t>(TestPlanetX(k) >> 8);
-        coords[6 * k + 2] = static_cast<uint8_t>(TestPlanetY(k) & 0xFF);
-        coords[6 * k + 3] = static_cast<uint8_t>(TestPlanetY(k) >> 8);
+        galaxy.Planet(k + 1, ("Planet " + std::to_string(k + 1)).c_str(), TestPlanetX(k),
+                      TestPlanetY(k));
     }
-    const std::string race = "The Testers";
-    std::copy(race.begin(), race.end(), races.begin());
-    ships[2] = 7; // slot 0: ship 7 of race 1
-    ships[4] = 1;
-    const std::pair<const char*, const Bytes*> files[] = {
-        {"PLANET.NM", &names}, {"XYPLAN.DAT", &coords}, {"RACE.NM", &races}, {"SHIP.HST", &ships}};
-    for (const auto& [name, bytes] : files) {
-        std::ofstream out(dir / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes->data()),
-                  static_cast<std::streamsize>(bytes->size()));
-    }
+    return galaxy.Race(1, "The Testers").Ship(0, 7, 1);
+}
+
+void WriteTestGalaxy(const std::filesystem::path& dir) {
+    ASSERT_TRUE(TestGalaxy().WriteFiles(dir));
 }
 
 void MainWindowTest::SetUpTestSuite() {
@@ -74,20 +63,14 @@ void MainWindowTest::SetUpTestSuite() {
     wc.lpszMenuName = szAppName;
     wc.lpszClassName = szAppName;
     ASSERT_NE(RegisterClass(&wc), 0);
-    startOptions = DisplayOptions;
 }
 
 void MainWindowTest::SetUp() {
-    DisplayOptions = startOptions;
-    BarInfo = {};
-    wGalaxyXFrom = wGalaxyYFrom = GALAXY_FROM_DEFAULT;
-    wGalaxyXTo = wGalaxyYTo = GALAXY_TO_DEFAULT;
-    bButtonFlag = 1;
+    ResetProgramState();
     platform::testing::ClearRecords();
+    ASSERT_FALSE(scratch_.Path().empty());
+    dir_ = scratch_.Path();
     previousDir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/zenorama-app-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     std::filesystem::current_path(dir_);
 }
 
@@ -96,13 +79,10 @@ void MainWindowTest::TearDown() {
         DestroyWindow(hwnd_);
     }
     hwnd_ = 0;
-    hDlgInfo = 0;
     platform::testing::ProcessMessages();
+    ExpectDriverQueuesUsed();
     std::filesystem::current_path(previousDir_);
-    std::error_code ignored;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(dir_, ignored);
+    ResetProgramState();
 }
 
 bool MainWindowTest::OpenMainWindow() {

@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 #include "model/planet.h"
+#include "tests/support/galaxy_builder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@ using Bytes = std::vector<uint8_t>;
 // x = 1040 + 80 (k mod 25), y = 1050 + 100 (k div 25), with no stored range or name.
 uint16_t TestPlanetX(int k);
 uint16_t TestPlanetY(int k);
+// The test galaxy: those planets, race 1 "The Testers" and ship 7 of race 1 in slot 0.
+GalaxyBuilder TestGalaxy();
 // Writes the test galaxy's four files into dir.
 void WriteTestGalaxy(const std::filesystem::path& dir);
 
@@ -51,6 +55,7 @@ class MainWindowTest : public ::testing::Test {
     static HINSTANCE hInstance_;
 
   private:
+    ScratchDir scratch_;
     std::filesystem::path previousDir_;
 };
 

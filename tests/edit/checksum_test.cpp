@@ -1,10 +1,10 @@
 #include "edit/checksum.h"
 
-#include "galaxy_fixture.h"
+#include "tests/support/numbered_galaxy_test.h"
 
 namespace {
 
-class CorrectChecksumTest : public GalaxyTest {};
+class CorrectChecksumTest : public NumberedGalaxyTest {};
 
 TEST_F(CorrectChecksumTest, SevenHundredThirtyFourTakesTwoSweeps) {
     PutAllAt(2000, 2000);

@@ -2,7 +2,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy_name.h"
 #include "platform/testing.h"
-#include "stand_in_main.h"
+#include "tests/support/stand_in_main.h"
 
 #include <QImage>
 

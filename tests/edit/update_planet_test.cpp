@@ -1,10 +1,10 @@
-#include "galaxy_fixture.h"
+#include "tests/support/numbered_galaxy_test.h"
 
 #include <cstring>
 
 namespace {
 
-class UpdatePlanetTest : public GalaxyTest {};
+class UpdatePlanetTest : public NumberedGalaxyTest {};
 
 TEST_F(UpdatePlanetTest, MovingRightAndBackAddsAndTakesBackTheChangeOfX) {
     MakeCurrent(7);

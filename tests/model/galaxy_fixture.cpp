@@ -1,36 +1,18 @@
 #include "galaxy_fixture.h"
 
+#include "platform/winbase.h"
+
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 void GalaxyTest::SetUp() {
-    hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-    hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    ASSERT_NE(hPlanets, 0);
-    ASSERT_NE(hShips, 0);
+    GalaxyTablesTest::SetUp();
+    ASSERT_FALSE(dir_.Path().empty());
+    // The tables stay where they are while they are allocated; the helpers keep pointers.
     planets_ = static_cast<PLANET*>(GlobalLock(hPlanets));
     ships_ = static_cast<SHIPDATA*>(GlobalLock(hShips));
     GlobalUnlock(hPlanets);
     GlobalUnlock(hShips);
-    for (int k = 0; k < NUM_PLANETS; ++k) {
-        planets_[k].ID = static_cast<int16_t>(k + 1);
-    }
-    wGalaxyXFrom = wGalaxyYFrom = GALAXY_FROM_DEFAULT;
-    wGalaxyXTo = wGalaxyYTo = GALAXY_TO_DEFAULT;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zenorama-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-}
-
-void GalaxyTest::TearDown() {
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(dir_);
-    GlobalFree(hPlanets);
-    GlobalFree(hShips);
-    hPlanets = hShips = 0;
 }
 
 PLANET& GalaxyTest::Planet(int k) {

@@ -1,11 +1,11 @@
-// A galaxy in memory for tests: both tables allocated as the main window does, and a
-// scratch directory for galaxy files.
+// A galaxy in memory for tests: both tables owned for the test with every planet
+// numbered, and a scratch directory for galaxy files. The file images are written byte
+// by byte on purpose: they are what the reader and the writer are tested against.
 #pragma once
 
 #include "model/galaxy.h"
-#include "platform/winbase.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/galaxy_test.h"
+#include "tests/support/scratch_dir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,23 +22,22 @@ struct GalaxyImages {
     Bytes ships = Bytes(53502, 0);
 };
 
-class GalaxyTest : public ::testing::Test {
+class GalaxyTest : public GalaxyTablesTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The tables, locked for the test's access; each helper unlocks again.
     PLANET& Planet(int k);
     SHIPDATA& Ship(int slot);
 
-    std::string Dir() const { return dir_.string(); }
-    std::filesystem::path PathOf(const char* name) const { return dir_ / name; }
+    std::string Dir() const { return dir_.Path().string(); }
+    std::filesystem::path PathOf(const char* name) const { return dir_.PathOf(name); }
     void WriteBytes(const char* name, const Bytes& bytes) const;
     Bytes ReadBytes(const char* name) const;
     void WriteGalaxy(const GalaxyImages& images) const;
 
   private:
-    std::filesystem::path dir_;
+    ScratchDir dir_;
     PLANET* planets_ = nullptr;
     SHIPDATA* ships_ = nullptr;
 };

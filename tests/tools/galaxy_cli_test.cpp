@@ -1,9 +1,7 @@
 // zenorama-galaxy as a separate process: its files, its JSON, its exit codes.
-#include "model/galaxy.h"
-#include "model/galaxy_files.h"
-#include "model/galaxy_name.h"
 #include "platform/codepage.h"
-#include "platform/winbase.h"
+#include "tests/support/galaxy_builder.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,12 +45,7 @@ std::string Contents(const fs::path& path) {
 
 class GalaxyCliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zenorama-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
     QString Dir(const char* sub = "galaxy") const {
         return QString::fromStdString((dir_ / sub).string());
     }
@@ -70,7 +62,8 @@ class GalaxyCliTest : public ::testing::Test {
         return document.object();
     }
 
-    fs::path dir_;
+    ScratchDir scratch_;
+    const fs::path dir_ = scratch_.Path();
     std::string json_;
 };
 
@@ -152,18 +145,13 @@ TEST_F(GalaxyCliTest, NewWritesAGalaxyThatInfoShowsWhole) {
 }
 
 TEST_F(GalaxyCliTest, JsonCarriesEveryByteOfTheNames) {
-    hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-    hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
     const std::string odd = "\x80\x81\x9D\xFF\"\\\x01\t \xE9";
-    std::memcpy(planets[0].szPlanetName, odd.c_str(), odd.size() + 1);
-    GlobalUnlock(hPlanets);
-    std::strcpy(szRaceNames[4][RACE_PLURAL], "\x8A\xC6");
-    StoreGalaxyName("Caf\xE9 \x93galaxy\x94");
     fs::create_directories(dir_ / "odd");
-    ASSERT_EQ(WritePlanetsIn((dir_ / "odd").c_str(), hPlanets), 0);
-    GlobalFree(hPlanets);
-    GlobalFree(hShips);
+    ASSERT_TRUE(GalaxyBuilder()
+                    .Planet(1, odd.c_str(), 0, 0)
+                    .Race(5, "", "\x8A\xC6")
+                    .Name("Caf\xE9 \x93galaxy\x94")
+                    .WriteFiles(dir_ / "odd"));
 
     const QJsonObject galaxy = InfoJson(Dir("odd"));
     const auto ansi = [](const QJsonValue& value) {

@@ -5,23 +5,11 @@
 
 #include "view/map_renderer.h"
 
-void MapTest::SetUp() {
-    hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-    ASSERT_NE(hPlanets, 0);
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-    for (int k = 0; k < NUM_PLANETS; ++k) {
-        planets[k].ID = static_cast<int16_t>(k + 1);
-        planets[k].bUnplaced = 1;
-    }
-    GlobalUnlock(hPlanets);
-}
-
 void MapTest::TearDown() {
     if (hdc != 0) {
         DeleteDC(hdc);
     }
-    GlobalFree(hPlanets);
-    hPlanets = 0;
+    GalaxyTablesTest::TearDown();
 }
 
 void MapTest::Place(int id, const char* name, uint16_t x, uint16_t y, uint16_t uiAlign) {

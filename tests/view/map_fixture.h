@@ -5,16 +5,15 @@
 #include "model/galaxy.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
+#include "tests/support/galaxy_test.h"
 #include "view/display_options.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-class MapTest : public ::testing::Test {
+class MapTest : public GalaxyTablesTest {
   protected:
-    void SetUp() override;
+    GalaxyBuilder Galaxy() const override { return GalaxyBuilder().AllUnplaced(); }
     void TearDown() override;
 
     // Places planet number id (1..500) at (x, y) with the label alignment uiAlign.

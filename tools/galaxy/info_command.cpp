@@ -1,7 +1,7 @@
 #include "info_command.h"
 
-#include "galaxy_tables.h"
 #include "json_text.h"
+#include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "platform/codepage.h"
@@ -119,7 +119,7 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     const std::string dir =
         arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
     GalaxyTables tables;
-    if (!tables.load(dir)) {
+    if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));

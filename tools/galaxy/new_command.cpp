@@ -1,8 +1,8 @@
 #include "new_command.h"
 
-#include "galaxy_tables.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "model/galaxy_tables.h"
 #include "sample_galaxy.h"
 
 #include <QFile>

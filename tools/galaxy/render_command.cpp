@@ -1,6 +1,6 @@
 #include "render_command.h"
 
-#include "galaxy_tables.h"
+#include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
@@ -137,7 +137,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     }
 
     GalaxyTables tables;
-    if (!tables.load(dir)) {
+    if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
     // What the program does at start before it first paints.

@@ -1,4 +1,4 @@
-#include "stand_in_main.h"
+#include "tests/support/stand_in_main.h"
 
 #include "app/main_window_parts.h"
 #include "edit/info_bar.h"
@@ -6,6 +6,7 @@
 #include "platform/testing.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
+#include "tests/support/driver_check.h"
 
 HINSTANCE hTestInstance = 0;
 std::vector<WPARAM> StandInMainTest::commands;
@@ -30,7 +31,7 @@ LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 void StandInMainTest::SetUp() {
-    GalaxyTest::SetUp();
+    NumberedGalaxyTest::SetUp();
     if (hTestInstance == 0) {
         hTestInstance = platform::CreateInstance(&ZenoramaResources());
         WNDCLASS wc = {};
@@ -61,7 +62,8 @@ void StandInMainTest::TearDown() {
     DestroyWindow(hwndMain); // the bar goes with it
     hDlgInfo = 0;
     platform::testing::ProcessMessages();
-    GalaxyTest::TearDown();
+    ExpectDriverQueuesUsed();
+    NumberedGalaxyTest::TearDown();
 }
 
 void StandInMainTest::SetClientSize(int16_t width, int16_t height) {

@@ -5,8 +5,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/win.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/galaxy_test.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,27 +24,16 @@ class LockedPlanets {
     PLANET* pPlanets_;
 };
 
-class GalaxyTest : public ::testing::Test {
+class NumberedGalaxyTest : public GalaxyTablesTest {
   protected:
-    void SetUp() override {
-        hPlanets = GlobalAlloc(GHND, sizeof(PLANET) * NUM_PLANETS);
-        ASSERT_NE(hPlanets, 0);
-        LockedPlanets planets;
-        for (int id = 1; id <= NUM_PLANETS; ++id) {
-            PLANET& p = planets(id);
-            std::snprintf(p.szPlanetName, sizeof p.szPlanetName, "P%03d", id);
-            p.xCoord = static_cast<uint16_t>(1000 + (id * 37) % 2000);
-            p.yCoord = static_cast<uint16_t>(1000 + (id * 53) % 2000);
-            p.ID = static_cast<int16_t>(id);
-        }
-        wGalaxyXFrom = wGalaxyYFrom = 1000;
-        wGalaxyXTo = wGalaxyYTo = 3000;
-        BarInfo = {};
-    }
-    void TearDown() override {
-        GlobalFree(hPlanets);
-        hPlanets = 0;
-        BarInfo = {};
+    GalaxyBuilder Galaxy() const override {
+        return GalaxyBuilder()
+            .EveryPlanet([](int id, PLANET& p) {
+                std::snprintf(p.szPlanetName, sizeof p.szPlanetName, "P%03d", id);
+                p.xCoord = static_cast<uint16_t>(1000 + (id * 37) % 2000);
+                p.yCoord = static_cast<uint16_t>(1000 + (id * 53) % 2000);
+            })
+            .Range(1000, 3000, 1000, 3000);
     }
 
     // Every planet at (x, y).

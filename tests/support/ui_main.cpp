@@ -1,5 +1,5 @@
-// The GDI tests run on one Application (fonts and window contexts need it), on Qt's
-// offscreen platform unless the environment asks for another.
+// The tests on real widgets run on one Application, on Qt's offscreen platform unless the
+// environment names another.
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::Application application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

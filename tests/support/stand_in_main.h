@@ -4,7 +4,7 @@
 // 151 Get next planet) passed to the main window's own handlers.
 #pragma once
 
-#include "galaxy_fixture.h"
+#include "tests/support/numbered_galaxy_test.h"
 
 #include "platform/win.h"
 
@@ -12,7 +12,7 @@
 
 extern HINSTANCE hTestInstance;
 
-class StandInMainTest : public GalaxyTest {
+class StandInMainTest : public NumberedGalaxyTest {
   public:
     // Commands (wParam of WM_COMMAND) the stand-in received, oldest first.
     static std::vector<WPARAM> commands;

@@ -2,7 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "platform/testing.h"
-#include "tests/edit/stand_in_main.h"
+#include "tests/support/stand_in_main.h"
 #include "view/display_options.h"
 
 namespace {

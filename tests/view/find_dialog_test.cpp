@@ -3,7 +3,7 @@
 #include "edit/info_bar.h"
 #include "platform/testing.h"
 #include "resources/ids.h"
-#include "tests/edit/stand_in_main.h"
+#include "tests/support/stand_in_main.h"
 #include "view/display_options.h"
 
 #include <cstring>

@@ -1,0 +1,71 @@
+#include "tests/support/program_state.h"
+
+#include "app/main_window.h"
+#include "edit/info_bar.h"
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
+#include "model/name_placement.h"
+#include "model/random.h"
+#include "platform/win.h"
+#include "print/label_font.h"
+#include "print/printer_dc.h"
+#include "print/printer_dc2.h"
+#include "view/display_options.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+// lfTemp's initialiser is all constants, so it holds the start font before any dynamic
+// initialisation, this one included.
+const LOGFONT kStartLabelFont = lfTemp;
+
+void ResetModel() {
+    wGalaxyXFrom = wGalaxyYFrom = GALAXY_FROM_DEFAULT;
+    wGalaxyXTo = wGalaxyYTo = GALAXY_TO_DEFAULT;
+    std::memset(szRaceNames, 0, sizeof szRaceNames);
+    iShipCount = 0;
+    iNewShipID = 0;
+    bShipHeader[0] = bShipHeader[1] = 0;
+    SetRandomClock(nullptr);
+    SeedRandom(1);
+    SetGalaxyNameSource(nullptr);
+    SetNamePlacementCursor(nullptr, 0);
+}
+
+void ResetPrint() {
+    if (hfFont != 0) {
+        DeleteObject(hfFont);
+    }
+    hfFont = 0;
+    lfTemp = kStartLabelFont;
+    crColor = 0x000000;
+    xSheet = ySheet = 0;
+    for (HGLOBAL hBlock : {pd.hDevMode, pd.hDevNames}) {
+        if (hBlock != 0) {
+            GlobalFree(hBlock);
+        }
+    }
+    pd = PRINTDLG{};
+}
+
+void ResetApp() {
+    hInst = 0;
+    cxClient = cyClient = 0;
+    InfoBarHeight = 0;
+    hCircleCursor = 0;
+    bButtonFlag = 1;
+}
+
+} // namespace
+
+void ResetProgramState() {
+    ResetModel();
+    DisplayOptions = StartDisplayOptions();
+    BarInfo = {};
+    hDlgInfo = 0;
+    ResetPrint();
+    ResetApp();
+}
