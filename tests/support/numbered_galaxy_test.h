@@ -27,13 +27,11 @@ class LockedPlanets {
 class NumberedGalaxyTest : public GalaxyTablesTest {
   protected:
     GalaxyBuilder Galaxy() const override {
-        return GalaxyBuilder()
-            .EveryPlanet([](int id, PLANET& p) {
-                std::snprintf(p.szPlanetName, sizeof p.szPlanetName, "P%03d", id);
-                p.xCoord = static_cast<uint16_t>(1000 + (id * 37) % 2000);
-                p.yCoord = static_cast<uint16_t>(1000 + (id * 53) % 2000);
-            })
-            .Range(1000, 3000, 1000, 3000);
+        return GalaxyBuilder().EveryPlanet([](int id, PLANET& p) {
+            std::snprintf(p.szPlanetName, sizeof p.szPlanetName, "P%03d", id);
+            p.xCoord = static_cast<uint16_t>(1000 + (id * 37) % 2000);
+            p.yCoord = static_cast<uint16_t>(1000 + (id * 53) % 2000);
+        });
     }
 
     // Every planet at (x, y).
