@@ -179,8 +179,8 @@ TEST_F(FindDialogTest, ARemovedPlanetIsFoundByNumberAndCentred) {
     EXPECT_EQ(BarText(IDC_BAR_NAME), "P042");
     EXPECT_EQ(BarText(IDC_BAR_X), "2400");
     // Centred on the main window: 640 x 480 pixels at zoom 25.
-    EXPECT_EQ(options.xOffset, 2400 - 192);
-    EXPECT_EQ(options.yOffset, 2300 - 144);
+    EXPECT_EQ(int32_t{options.xOffset}, 2400 - 192);
+    EXPECT_EQ(int32_t{options.yOffset}, 2300 - 144);
     EXPECT_EQ(GetScrollPos(hwndMain, SB_HORZ), 2400 - 192);
     EXPECT_EQ(t::BeepCount(), 1);
 }

@@ -71,8 +71,8 @@ TEST_F(PickingAtZoom15Test, TheNearestPlacedPlanetBecomesCurrentAndTheEarlierOfT
     EXPECT_EQ(BarInfo.bOK, 1);
     EXPECT_EQ(BarText(IDC_BAR_NAME), "P004");
     // Centred: half the client width, 320 units, and half its full height, 240 units.
-    EXPECT_EQ(options.xOffset, 1520 - 320);
-    EXPECT_EQ(options.yOffset, 1500 - 240);
+    EXPECT_EQ(int32_t{options.xOffset}, 1520 - 320);
+    EXPECT_EQ(int32_t{options.yOffset}, 1500 - 240);
 
     Put(10, 1490, 1500); // now the nearest
     options.xOffset = 1000;
@@ -92,8 +92,8 @@ TEST_F(PickingAtZoom15Test, WithEveryPlanetRemovedPlanetOneBecomesCurrent) {
     }
     ClickAt(1400, 1500);
     EXPECT_EQ(BarInfo.planet.ID, 1);
-    EXPECT_EQ(options.xOffset, 1700 - 320);
-    EXPECT_EQ(options.yOffset, 1800 - 240);
+    EXPECT_EQ(int32_t{options.xOffset}, 1700 - 320);
+    EXPECT_EQ(int32_t{options.yOffset}, 1800 - 240);
 }
 
 TEST_F(PickingAtZoom15Test, APointAtTenThousandOrBeyondPicksNothing) {
@@ -105,8 +105,8 @@ TEST_F(PickingAtZoom15Test, APointAtTenThousandOrBeyondPicksNothing) {
         Click(10, kHeight - 10); // galaxy (x + 10, y + 10)
         EXPECT_EQ(BarInfo.bOK, 0);
         EXPECT_EQ(BarInfo.planet.ID, 0);
-        EXPECT_EQ(options.xOffset, x);
-        EXPECT_EQ(options.yOffset, y);
+        EXPECT_EQ(int32_t{options.xOffset}, x);
+        EXPECT_EQ(int32_t{options.yOffset}, y);
         EXPECT_EQ(t::BeepCount(), 0);
     }
     options.xOffset = 9989; // 9999 is still a point
@@ -117,8 +117,8 @@ TEST_F(PickingAtZoom15Test, APointAtTenThousandOrBeyondPicksNothing) {
 
 TEST_F(PickingTest, CentringPutsThePointMidwayAndMovesScrollBarsAndCursor) {
     GotoCoord(hwndMain, 2000, 2000, &options);
-    EXPECT_EQ(options.xOffset, 2000 - 192);
-    EXPECT_EQ(options.yOffset, 2000 - 144);
+    EXPECT_EQ(int32_t{options.xOffset}, 2000 - 192);
+    EXPECT_EQ(int32_t{options.yOffset}, 2000 - 144);
     EXPECT_EQ(GetScrollPos(hwndMain, SB_HORZ), 2000 - 192);
     EXPECT_EQ(GetScrollPos(hwndMain, SB_VERT), 3000 + 1000 - (2000 - 144));
     const POINT cursor = CursorInClient();
@@ -129,8 +129,8 @@ TEST_F(PickingTest, CentringPutsThePointMidwayAndMovesScrollBarsAndCursor) {
 
 TEST_F(PickingTest, CentringNearTheCornerClampsToTheRange) {
     GotoCoord(hwndMain, 1010, 1010, &options);
-    EXPECT_EQ(options.xOffset, 1000);
-    EXPECT_EQ(options.yOffset, 1000);
+    EXPECT_EQ(int32_t{options.xOffset}, 1000);
+    EXPECT_EQ(int32_t{options.yOffset}, 1000);
     EXPECT_EQ(GetScrollPos(hwndMain, SB_HORZ), 1000);
     EXPECT_EQ(GetScrollPos(hwndMain, SB_VERT), 3000);
     // 250 twips right of and above the bottom-left corner: 16.7 pixels.
@@ -139,11 +139,11 @@ TEST_F(PickingTest, CentringNearTheCornerClampsToTheRange) {
     EXPECT_EQ(cursor.y, kHeight - 17);
 
     GotoCoord(hwndMain, 2990, 2995, &options);
-    EXPECT_EQ(options.xOffset, 2990 - 192);
-    EXPECT_EQ(options.yOffset, 2995 - 144);
+    EXPECT_EQ(int32_t{options.xOffset}, 2990 - 192);
+    EXPECT_EQ(int32_t{options.yOffset}, 2995 - 144);
     wGalaxyXTo = 2500; // an offset above the range's end comes back to it
     GotoCoord(hwndMain, 2990, 2995, &options);
-    EXPECT_EQ(options.xOffset, 2500);
+    EXPECT_EQ(int32_t{options.xOffset}, 2500);
 }
 
 TEST_F(PickingTest, EveryCentringBeepsOnceAlsoWhenNothingMoves) {
