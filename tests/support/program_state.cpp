@@ -5,12 +5,12 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
+#include "model/modified.h"
 #include "model/name_placement.h"
 #include "model/random.h"
 #include "platform/win.h"
-#include "print/label_font.h"
-#include "print/printer_dc.h"
-#include "print/printer_dc2.h"
+#include "printer/label_font.h"
+#include "printer/printer_dc.h"
 #include "view/display_options.h"
 
 #include <cstring>
@@ -29,6 +29,7 @@ void ResetModel() {
     iShipCount = 0;
     iNewShipID = 0;
     bShipHeader[0] = bShipHeader[1] = 0;
+    bGalaxyModified = false;
     SetRandomClock(nullptr);
     SeedRandom(1);
     SetGalaxyNameSource(nullptr);
