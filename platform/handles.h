@@ -1,7 +1,6 @@
 // The process's table of 16-bit handles. Every object the services hand out (memory
 // blocks, windows, menus, cursors, device contexts, pens, fonts, metafiles ...) lives
-// here under its number; 0 is never used. This table is the process state of the
-// services, the one application-wide object of the layer.
+// here under its number; 0 is never used. The running Session's state owns the table.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -43,12 +42,15 @@ class HandleTable {
     // Gives the object back to the caller and frees the number.
     std::unique_ptr<HandleObject> remove(HANDLE handle);
     size_t size() const { return objects_.size(); }
+    // Frees every object. Objects freed now find the table empty.
+    void clear();
 
   private:
     std::unordered_map<HANDLE, std::unique_ptr<HandleObject>> objects_;
     HANDLE next_ = 1;
 };
 
+// The table of the running Session (see platform/application.h).
 HandleTable& Handles();
 
 } // namespace platform

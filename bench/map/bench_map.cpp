@@ -6,6 +6,7 @@
 #include "bench/bench_galaxy.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
+#include "platform/null/headless.h"
 #include "platform/qt/font_faces.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
@@ -200,6 +201,7 @@ BENCHMARK(BM_FloorStaticText)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    platform::HeadlessServices services;
     MakeBenchGalaxy();
     OrderPlanetNames(hPlanets);
     MakeLabelFont();

@@ -4,6 +4,7 @@
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
+#include "platform/null/headless.h"
 #include "platform/winbase.h"
 
 #include <benchmark/benchmark.h>
@@ -43,3 +44,12 @@ void BM_LoadAndSave(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The benchmarks run on the services without a screen: memory and handles, no windows.
+int main(int argc, char** argv) {
+    platform::HeadlessServices services;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

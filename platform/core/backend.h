@@ -1,4 +1,7 @@
-// The services that core code takes from the Qt backend, besides window peers.
+// The services that core code takes from a backend: window peers, the event loop, message
+// boxes, the cursor, system metrics and the surfaces that windows and metafiles draw on.
+// The Application installs the Qt backend; core tests and the command-line companion run
+// on the null backend (platform/null), which has no screen at all.
 #pragma once
 
 #include "platform/core/window_peer.h"
@@ -9,48 +12,66 @@
 
 namespace platform {
 
+class Surface;
+struct SurfaceCaps;
 struct Window;
 
-namespace backend {
-
-// Where CreateWindow asks a window to be. CW_USEDEFAULT leaves the choice to the backend.
+// Where CreateWindow asks a window to be. CW_USEDEFAULT leaves the choice to the backend;
+// cascade counts the top-level windows placed by default before this one, for the backend to set
+// each new one a little apart from the last.
 struct Placement {
     int16_t x, y, width, height;
+    int cascade = 0;
 };
 
-// Builds the widgets of a window that core has just set up (class, styles, family).
-std::unique_ptr<WindowPeer> CreatePeer(Window& window, const std::string& text,
-                                       const Placement& placement);
+class Backend {
+  public:
+    virtual ~Backend() = default;
 
-// The event loop: wait for at least one event (or a WakeUp) and handle what is there;
-// handle what is there without waiting; make a waiting loop return.
-void WaitForEvents();
-void ProcessEvents();
-void WakeUp();
+    // Builds the widgets of a window that core has just set up (class, styles, family).
+    virtual std::unique_ptr<WindowPeer> createPeer(Window& window, const std::string& text,
+                                                   const Placement& placement) = 0;
 
-// Shows a message box and returns the button chosen (IDOK ...). pressKey, when not 0, is a
-// virtual key pressed in the box as soon as it is up (for the test driver).
-int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type,
-                       WPARAM pressKey);
-void Beep();
+    // The event loop: wait for at least one event (or a wakeUp) and handle what is there;
+    // handle what is there without waiting; make a waiting loop return.
+    virtual void waitForEvents() = 0;
+    virtual void processEvents() = 0;
+    virtual void wakeUp() = 0;
 
-// The cursor that SetCursor chose, for every window that has no class cursor.
-void ApplyCursor(HCURSOR cursor);
-POINT CursorPos();
-void MoveCursor(POINT screen);
+    // Shows a message box and returns the button chosen (IDOK ...). pressKey, when not 0,
+    // is a virtual key pressed in the box as soon as it is up.
+    virtual int16_t showMessageBox(HWND owner, const std::string& text, const std::string& caption,
+                                   UINT type, WPARAM pressKey) = 0;
+    virtual void beep() = 0;
 
-// Average character width and height of the dialog font in pixels. An empty font name
-// means the layer's own dialog font.
-POINT DialogBaseUnits(const std::string& fontName, int16_t pointSize);
+    // The cursor that SetCursor chose, for every window that has no class cursor.
+    virtual void applyCursor(HCURSOR cursor) = 0;
+    virtual POINT cursorPos() = 0;
+    virtual void moveCursor(POINT screen) = 0;
 
-DWORD SystemColor(int16_t index);
+    // Average character width and height of the dialog font in pixels. An empty font name
+    // means the layer's own dialog font.
+    virtual POINT dialogBaseUnits(const std::string& fontName, int16_t pointSize) = 0;
 
-// True on Qt's offscreen platform, where no one can answer a box that the test driver
-// has not been told about.
-bool IsOffscreen();
+    virtual DWORD systemColor(int16_t index) = 0;
 
-// The window that has the keyboard focus according to Qt, or 0.
-HWND QtFocusWindow();
+    // True where no one can see or answer a box (Qt's offscreen platform, no screen).
+    virtual bool isOffscreen() = 0;
 
-} // namespace backend
+    // Surfaces for window contexts: one for a window's client area, which draws only
+    // between beginPaint and endPaint, and one with the caps of the whole screen.
+    virtual std::unique_ptr<Surface> windowSurface(HWND hwnd) = 0;
+    virtual std::unique_ptr<Surface> screenSurface() = 0;
+    // True while the window's WM_PAINT is being delivered, the only time its surface may
+    // draw.
+    virtual bool isPainting(HWND hwnd) = 0;
+
+    // A surface that draws nothing but measures text as the backend draws it, for
+    // contexts that have no pixels of their own (metafiles).
+    virtual std::unique_ptr<Surface> measuringSurface(const SurfaceCaps& caps) = 0;
+};
+
+// The backend of the running services.
+Backend& TheBackend();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/core/cursor.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/hooks.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 
@@ -53,7 +54,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     Services& services = TheServices();
     HCURSOR previous = services.cursor;
     services.cursor = cursor;
-    backend::ApplyCursor(cursor);
+    TheBackend().applyCursor(cursor);
     return previous;
 }
 
@@ -68,12 +69,12 @@ BOOL DestroyCursor(HCURSOR cursor) {
 }
 
 void SetCursorPos(int16_t x, int16_t y) {
-    backend::MoveCursor(POINT{x, y});
+    TheBackend().moveCursor(POINT{x, y});
 }
 
 void GetCursorPos(POINT* point) {
     if (point) {
-        *point = backend::CursorPos();
+        *point = TheBackend().cursorPos();
     }
 }
 
@@ -101,6 +102,8 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
 }
 
 void MessageBeep(UINT) {
-    ++TheServices().driver.beeps;
-    backend::Beep();
+    if (MessageBoxHook* hook = TheServices().messageBoxHook) {
+        hook->beeped();
+    }
+    TheBackend().beep();
 }

@@ -68,6 +68,9 @@ class Surface {
                           COLORREF /*color*/, const COLORREF* /*background*/) {}
     virtual void drawLine(const RealPen&, DevicePoint /*from*/, DevicePoint /*to*/) {}
     virtual void drawRectangle(const RealPen&, const BrushDesc&, DeviceRect) {}
+    // A window's surface draws only between these, called while the window paints.
+    virtual void beginPaint() {}
+    virtual void endPaint() {}
 };
 
 struct DcState {
@@ -125,9 +128,5 @@ DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t
 
 // Windows' MulDiv: a * b / c rounded half away from zero.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
-
-// A surface that draws nothing but measures text as the Qt backend draws it, for
-// contexts that have no pixels of their own (metafiles). Made by the Qt backend.
-std::unique_ptr<Surface> MakeMeasuringSurface(const SurfaceCaps& caps);
 
 } // namespace platform

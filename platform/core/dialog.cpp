@@ -7,6 +7,7 @@
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_int.h"
 #include "platform/core/focus.h"
+#include "platform/core/hooks.h"
 #include "platform/core/names.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
@@ -71,7 +72,7 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     state->templateName = dialogTemplate->name;
     state->fontName = dialogTemplate->fontName ? dialogTemplate->fontName : "";
     state->fontPointSize = dialogTemplate->fontPointSize;
-    POINT base = backend::DialogBaseUnits(state->fontName, state->fontPointSize);
+    POINT base = TheBackend().dialogBaseUnits(state->fontName, state->fontPointSize);
     state->baseUnits = base;
 
     DWORD style = dialogTemplate->style;
@@ -126,53 +127,12 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     return hDlg;
 }
 
-testing::DialogScript TakeScript(const std::string& templateName) {
-    auto& scripts = TheServices().driver.dialogScripts;
-    for (auto it = scripts.begin(); it != scripts.end(); ++it) {
-        if (it->first.empty() || EqualNoCase(it->first, templateName)) {
-            testing::DialogScript script = std::move(it->second);
-            scripts.erase(it);
-            return script;
-        }
-    }
-    return nullptr;
-}
-
-bool Open(HWND hDlg) {
-    DialogState* dialog = DialogOf(hDlg);
-    return dialog && !dialog->ended;
-}
-
-// A dialog that no one will close: the test driver ends it and says so.
-void EndLeftOpen(HWND hDlg) {
-    TheServices().driver.dialogsLeftOpen.push_back(DialogOf(hDlg)->templateName);
-    EndDialog(hDlg, -1);
-}
-
 void RunModalLoop(HWND hDlg) {
-    if (testing::DialogScript script = TakeScript(DialogOf(hDlg)->templateName)) {
-        backend::ProcessEvents();
-        DispatchQueuedMessages();
-        if (Open(hDlg)) {
-            script(hDlg);
-        }
-        backend::ProcessEvents();
-        DispatchQueuedMessages();
-        if (Open(hDlg)) {
-            EndLeftOpen(hDlg);
-        }
+    if (ModalLoopHook* hook = TheServices().modalLoopHook) {
+        hook->run(hDlg, DialogOf(hDlg)->templateName);
         return;
     }
-    if (backend::IsOffscreen()) {
-        EndLeftOpen(hDlg);
-        return;
-    }
-    while (Open(hDlg)) {
-        backend::WaitForEvents();
-        if (!DispatchQueuedMessages()) {
-            return; // WM_QUIT stays queued for the program's own loop
-        }
-    }
+    RunDialogLoop(hDlg);
 }
 
 } // namespace
@@ -188,6 +148,20 @@ int16_t DialogUnitsToPixelsY(int16_t units, int16_t baseY) {
 void GiveBackOwner(DialogState& dialog) {
     if (HWND owner = std::exchange(dialog.disabledOwner, 0)) {
         EnableWindow(owner, TRUE);
+    }
+}
+
+bool DialogIsOpen(HWND hDlg) {
+    DialogState* dialog = DialogOf(hDlg);
+    return dialog && !dialog->ended;
+}
+
+void RunDialogLoop(HWND hDlg) {
+    while (DialogIsOpen(hDlg)) {
+        TheBackend().waitForEvents();
+        if (!DispatchQueuedMessages()) {
+            return; // WM_QUIT stays queued for the program's own loop
+        }
     }
 }
 
@@ -247,7 +221,7 @@ int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
         return -1;
     }
     HWND ownerWindow = TopLevelOf(owner);
-    if (Open(hDlg)) {
+    if (DialogIsOpen(hDlg)) {
         if (ownerWindow && IsWindowEnabled(ownerWindow)) {
             EnableWindow(ownerWindow, FALSE);
             DialogOf(hDlg)->disabledOwner = ownerWindow;
@@ -287,7 +261,7 @@ void EndDialog(HWND hDlg, int16_t result) {
     // once the procedure that called this has returned.
     GiveBackOwner(*dialog);
     ShowWindow(hDlg, SW_HIDE);
-    backend::WakeUp();
+    TheBackend().wakeUp();
 }
 
 BOOL IsDialogMessage(HWND hDlg, MSG* msg) {
@@ -418,7 +392,7 @@ LRESULT SendDlgItemMessage(HWND hDlg, int16_t id, UINT message, WPARAM wParam, L
 }
 
 LONG GetDialogBaseUnits() {
-    POINT base = backend::DialogBaseUnits("", 0);
+    POINT base = TheBackend().dialogBaseUnits("", 0);
     return MAKELONG(static_cast<WORD>(base.x), static_cast<WORD>(base.y));
 }
 

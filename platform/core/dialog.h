@@ -36,4 +36,10 @@ void GiveBackOwner(DialogState& dialog);
 // when WM_QUIT is at the head of the queue.
 bool DispatchQueuedMessages();
 
+// True while the dialog exists and EndDialog has not ended it.
+bool DialogIsOpen(HWND hDlg);
+// A modal dialog's loop as the user runs it: events and queued messages until the dialog
+// ends (or WM_QUIT is posted).
+void RunDialogLoop(HWND hDlg);
+
 } // namespace platform

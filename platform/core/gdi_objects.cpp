@@ -1,8 +1,8 @@
 #include "platform/core/gdi_objects.h"
 
+#include "platform/core/services.h"
 #include "platform/wingdi.h"
 
-#include <array>
 #include <cstring>
 
 namespace platform {
@@ -85,8 +85,6 @@ GdiObjectDesc StockDesc(int16_t index) {
     return d;
 }
 
-constexpr int16_t kStockCount = SYSTEM_FIXED_FONT + 1;
-
 HGDIOBJ AddObject(const GdiObjectDesc& d, int16_t stock) {
     switch (d.kind) {
     case GdiObjectDesc::Kind::Pen: {
@@ -150,9 +148,9 @@ std::optional<COLORREF> SolidBrushColor(HBRUSH handle) {
 using namespace platform;
 
 HGDIOBJ GetStockObject(int16_t index) {
-    // Stock objects are made on first use and live as long as the process.
-    static std::array<HGDIOBJ, kStockCount> stock{};
-    if (index < 0 || index >= kStockCount) {
+    // Stock objects are made on first use and live as long as the services.
+    auto& stock = TheServices().stockObjects;
+    if (index < 0 || index >= kStockObjectCount) {
         return 0;
     }
     if (stock[index] == 0 || !Handles().find(stock[index])) {

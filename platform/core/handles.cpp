@@ -19,6 +19,11 @@ HandleObject* HandleTable::find(HANDLE handle) const {
     return it == objects_.end() ? nullptr : it->second.get();
 }
 
+void HandleTable::clear() {
+    std::unordered_map<HANDLE, std::unique_ptr<HandleObject>> objects = std::move(objects_);
+    objects_.clear();
+}
+
 std::unique_ptr<HandleObject> HandleTable::remove(HANDLE handle) {
     auto it = objects_.find(handle);
     if (it == objects_.end()) {
@@ -27,11 +32,6 @@ std::unique_ptr<HandleObject> HandleTable::remove(HANDLE handle) {
     std::unique_ptr<HandleObject> object = std::move(it->second);
     objects_.erase(it);
     return object;
-}
-
-HandleTable& Handles() {
-    static HandleTable table;
-    return table;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/core/message_box.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/hooks.h"
 #include "platform/core/services.h"
 #include "platform/core/window.h"
 
@@ -14,7 +15,7 @@ namespace {
 // active and the owner's menu keys no longer work.
 int16_t ShowAndReturnFocus(HWND owner, const std::string& text, const std::string& caption,
                            UINT type, WPARAM pressKey) {
-    int16_t result = backend::ShowMessageBox(owner, text, caption, type, pressKey);
+    int16_t result = TheBackend().showMessageBox(owner, text, caption, type, pressKey);
     if (Window* window = FindWindowObject(owner)) {
         window->peer->activate();
     }
@@ -63,19 +64,15 @@ using namespace platform;
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::string shownText = text ? text : "";
     std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
-    DriverState& driver = TheServices().driver;
-    int16_t result;
-    if (!driver.answers.empty()) {
-        MessageBoxAnswer answer = driver.answers.front();
-        driver.answers.pop_front();
-        result = answer.key ? ShowAndReturnFocus(owner, shownText, shownCaption, type, answer.key)
-                            : answer.result;
-    } else if (backend::IsOffscreen()) {
-        // No one can see or answer the box: it takes its default button.
-        result = MessageBoxDefaultButton(type);
-    } else {
-        result = ShowAndReturnFocus(owner, shownText, shownCaption, type, 0);
+    auto show = [&](WPARAM key) -> int16_t {
+        if (key == 0 && TheBackend().isOffscreen()) {
+            // No one can see or answer the box: it takes its default button.
+            return MessageBoxDefaultButton(type);
+        }
+        return ShowAndReturnFocus(owner, shownText, shownCaption, type, key);
+    };
+    if (MessageBoxHook* hook = TheServices().messageBoxHook) {
+        return hook->answer({owner, shownText, shownCaption, type}, show);
     }
-    driver.boxes.push_back({owner, shownText, shownCaption, type, result});
-    return result;
+    return show(0);
 }

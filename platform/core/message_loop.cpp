@@ -49,9 +49,9 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd && !IsWindow(hwnd)) {
         return FALSE;
     }
-    POINT cursor = backend::CursorPos();
+    POINT cursor = TheBackend().cursorPos();
     TheServices().queue.push_back(MSG{hwnd, message, wParam, lParam, 0, cursor});
-    backend::WakeUp();
+    TheBackend().wakeUp();
     return TRUE;
 }
 
@@ -59,18 +59,18 @@ void PostQuitMessage(int16_t exitCode) {
     Services& services = TheServices();
     services.quitPosted = true;
     services.quitCode = exitCode;
-    backend::WakeUp();
+    TheBackend().wakeUp();
 }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     while (!TakeMessage(msg, hwnd, filterMin, filterMax, true)) {
-        backend::WaitForEvents();
+        TheBackend().waitForEvents();
     }
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
-    backend::ProcessEvents();
+    TheBackend().processEvents();
     return TakeMessage(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE
                                                                                         : FALSE;
 }

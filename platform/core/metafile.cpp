@@ -1,5 +1,6 @@
 // Memory metafiles: a context that keeps every drawing call, and playback of the kept
 // calls onto any other context.
+#include "platform/core/backend.h"
 #include "platform/core/device_context.h"
 #include "platform/core/gdi_objects.h"
 
@@ -13,7 +14,8 @@ class MetaFileSurface : public Surface {
   public:
     // Text is measured as on a surface whose pixel is one logical unit, so that the
     // extents a drawing asks for while it is recorded fit the logical units it draws in.
-    MetaFileSurface() : measuring_(MakeMeasuringSurface({1440, 1440, 32767, 32767, 0, 0})) {}
+    MetaFileSurface()
+        : measuring_(TheBackend().measuringSurface({1440, 1440, 32767, 32767, 0, 0})) {}
     SurfaceCaps caps() const override { return measuring_->caps(); }
     bool records() const override { return true; }
     void record(const GdiCall& call) override {

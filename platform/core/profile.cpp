@@ -1,5 +1,7 @@
-// The profile lives for one run: nothing is read from or written to a file.
+// The profile lives for one run, in the services' state: nothing is read from or written
+// to a file.
 #include "platform/core/names.h"
+#include "platform/core/services.h"
 #include "platform/winbase.h"
 
 #include <algorithm>
@@ -15,10 +17,8 @@ std::string Folded(LPCSTR name) {
     return folded;
 }
 
-// Values by (section, key), both case-folded.
-std::map<std::pair<std::string, std::string>, std::string>& Entries() {
-    static std::map<std::pair<std::string, std::string>, std::string> entries;
-    return entries;
+auto& Entries() {
+    return platform::TheServices().profile;
 }
 
 } // namespace

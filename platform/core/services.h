@@ -1,35 +1,41 @@
-// The state of the services while an Application runs: window classes, the message queue,
-// the cursor, keyboard state and the test driver's records.
+// The state of the services, one owner for all of it: the handle table and everything
+// behind the handles, window classes, the message queue, the cursor, keyboard state, the
+// profile, the stock objects, window device contexts and the hooks that stand in for the
+// user. A Session owns it while a program (or a test) runs; the Application holds one.
 #pragma once
 
 #include "platform/core/window.h"
-#include "platform/testing.h"
+#include "platform/core/window_dc.h"
+#include "platform/handles.h"
+#include "platform/wingdi.h"
 #include "platform/winuser.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
-struct MessageBoxAnswer {
-    int16_t result = 0; // returned without showing the box, when key is 0
-    WPARAM key = 0;     // else: the box is shown and this key is pressed in it
-};
+class Backend;
+class MessageBoxHook;
+class ModalLoopHook;
 
-struct DriverState {
-    std::deque<MessageBoxAnswer> answers;
-    std::vector<testing::MessageBoxRecord> boxes;
-    int beeps = 0;
-    std::deque<std::pair<std::string, testing::DialogScript>> dialogScripts;
-    std::vector<std::string> dialogsLeftOpen;
-};
+inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
 
 struct Services {
+    explicit Services(Backend& backend) : backend(backend) {}
+
+    Backend& backend;
+    HandleTable handles; // emptied first when the Session ends
+
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::vector<HWND> windows; // every window that exists
+    std::unordered_map<HWND, WindowContexts> windowDCs;
+    int windowsPlacedByDefault = 0; // top-level windows at CW_USEDEFAULT so far
     std::deque<MSG> queue;
     bool quitPosted = false;
     int16_t quitCode = 0;
@@ -41,13 +47,36 @@ struct Services {
     bool shiftDown = false;
     bool controlDown = false;
 
-    DriverState driver;
+    std::array<HGDIOBJ, kStockObjectCount> stockObjects{}; // made on first use
+    // Profile values by (section, key), both case-folded. Nothing is read from or
+    // written to a file: the profile lives for one run.
+    std::map<std::pair<std::string, std::string>, std::string> profile;
+
+    // Installed by the test driver (platform/testing); a user's run has neither.
+    MessageBoxHook* messageBoxHook = nullptr;
+    ModalLoopHook* modalLoopHook = nullptr;
 };
 
-// The services of the running Application. Calling the API without one is a programming
+// The services of the running Session. Calling the API without one is a programming
 // error that stops the program with a message.
 Services& TheServices();
-void AttachServices(Services* services);
 bool HaveServices();
+
+// Owns the services' state over a backend and makes it the current one for its
+// lifetime. One Session at a time.
+class Session {
+  public:
+    explicit Session(Backend& backend);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Services& services() { return *services_; }
+    // Removes the windows still open, without messages: the program has stopped.
+    void closeWindows();
+
+  private:
+    std::unique_ptr<Services> services_;
+};
 
 } // namespace platform

@@ -9,7 +9,7 @@
 #include "platform/core/menu.h"
 #include "platform/core/names.h"
 #include "platform/core/services.h"
-#include "platform/qt/window_bridge.h"
+#include "platform/core/window_dc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -154,8 +154,11 @@ HWND CreateWindowObject(LPCSTR className, LPCSTR windowName, DWORD style, int16_
     if (Menu* bar = FindMenuObject(window->menu)) {
         bar->window = hwnd;
     }
-    window->peer =
-        backend::CreatePeer(*window, windowName ? windowName : "", {x, y, width, height});
+    Placement placement{x, y, width, height};
+    if (x == CW_USEDEFAULT && !window->isChild()) {
+        placement.cascade = TheServices().windowsPlacedByDefault++;
+    }
+    window->peer = TheBackend().createPeer(*window, windowName ? windowName : "", placement);
 
     CREATESTRUCT create{
         param,      instance,  menu, parent, height, width, y, x, static_cast<LONG>(style),
@@ -219,7 +222,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     Unlink(services.windows, hwnd);
     Handles().remove(hwnd);
-    backend::WakeUp();
+    TheBackend().wakeUp();
     return TRUE;
 }
 
@@ -459,7 +462,7 @@ int16_t GetWindowTextLength(HWND hwnd) {
 }
 
 DWORD GetSysColor(int16_t index) {
-    return backend::SystemColor(index);
+    return TheBackend().systemColor(index);
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,18 +2,14 @@
 // message loops run on.
 #include "platform/application.h"
 
-#include "platform/core/backend.h"
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
 #include "platform/qt/input_router.h"
 #include "platform/qt/program_style.h"
+#include "platform/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace platform {
 
@@ -23,13 +19,10 @@ struct Application::State {
     char name[10] = "zenorama";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> app;
-    Services services;
+    QtBackend backend;
+    std::unique_ptr<Session> session;
     std::unique_ptr<InputRouter> router;
 };
-
-namespace {
-bool running = false;
-}
 
 Application::Application() : state_(std::make_unique<State>()) {
     start(state_->argc, state_->argv);
@@ -40,32 +33,18 @@ Application::Application(int& argc, char** argv) : state_(std::make_unique<State
 }
 
 void Application::start(int& argc, char** argv) {
-    if (running) {
-        std::fputs("Only one platform::Application may run at a time\n", stderr);
-        std::abort();
-    }
+    state_->session = std::make_unique<Session>(state_->backend);
     state_->app = std::make_unique<QApplication>(argc, argv);
     InstallProgramStyle();
-    AttachServices(&state_->services);
     RegisterSystemClasses();
     state_->router = std::make_unique<InputRouter>();
-    running = true;
 }
 
 Application::~Application() {
     state_->router.reset();
-    // Windows still open at the end go without messages: the program has stopped.
-    for (HWND hwnd : state_->services.windows) {
-        Handles().remove(hwnd);
-    }
-    state_->services.windows.clear();
+    state_->session->closeWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AttachServices(nullptr);
-    running = false;
-}
-
-bool Application::Running() {
-    return running;
+    state_->session.reset();
 }
 
 namespace backend {

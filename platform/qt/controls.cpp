@@ -459,7 +459,7 @@ template <class Widget> Widget* WidgetOf(HWND hwnd) {
 } // namespace
 
 std::unique_ptr<WindowPeer> CreateControlPeer(Window& window, const std::string& text,
-                                              const backend::Placement& placement) {
+                                              const Placement& placement) {
     QtPeer* parentPeer = QtPeerOf(window.parent);
     QWidget* parent = parentPeer ? parentPeer->client() : nullptr;
     std::unique_ptr<QtPeer> peer = MakePeer(window, parent, placement.height);

@@ -3,9 +3,9 @@
 // and scroll bar (QScrollBar). User actions become the original notifications.
 #pragma once
 
-#include "platform/core/backend.h"
 #include "platform/core/window.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/qt_backend.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ class QListWidget;
 namespace platform {
 
 std::unique_ptr<WindowPeer> CreateControlPeer(Window& window, const std::string& text,
-                                              const backend::Placement& placement);
+                                              const Placement& placement);
 
 // The widgets behind controls, for the test driver (nullptr for other windows).
 QLineEdit* EditWidgetOf(HWND hwnd); // an edit, or a combo box's edit field

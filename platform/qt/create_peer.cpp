@@ -1,11 +1,11 @@
 // Building the widgets of a new window.
-#include "platform/core/backend.h"
 #include "platform/core/dialog.h"
 #include "platform/core/services.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/scroll_bar.h"
 #include "platform/qt/text.h"
 
@@ -41,12 +41,11 @@ Qt::WindowFlags TopLevelFlags(const Window& window) {
 // Where CW_USEDEFAULT puts a new top-level window: three quarters of the screen, each
 // new one a little further down and right.
 QRect DefaultGeometry(const Placement& placement) {
-    static int cascade = 0;
     QScreen* screen = QGuiApplication::primaryScreen();
     QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     QRect geometry(placement.x, placement.y, placement.width, placement.height);
     if (placement.x == CW_USEDEFAULT) {
-        int step = 24 * (cascade++ % 8);
+        int step = 24 * (placement.cascade % 8);
         geometry.moveTopLeft(available.topLeft() + QPoint(step + 16, step + 16));
     }
     if (placement.width == CW_USEDEFAULT) {

@@ -1,9 +1,9 @@
 #include "platform/qt/cursors.h"
 
-#include "platform/core/backend.h"
 #include "platform/core/cursor.h"
 #include "platform/core/services.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/qt_backend.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,8 +11,6 @@
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
-
-#include <unordered_map>
 
 namespace platform {
 
@@ -70,10 +68,8 @@ QCursor CursorFor(HCURSOR cursor) {
     if (object->image) {
         // The program sets its cursor on every mouse move: each picture becomes a Qt
         // cursor once, so that the window system is not handed a new one each time. The
-        // pictures are the program's resources and stay; so do their cursors (never
-        // destroyed, as they would otherwise be after the application is gone).
-        static auto* made = new std::unordered_map<const ImageResource*, QCursor>;
-        auto [it, added] = made->try_emplace(object->image);
+        // backend keeps them until the Application goes.
+        auto [it, added] = TheQtBackend().cursors.try_emplace(object->image);
         if (added) {
             it->second = QCursor(QPixmap::fromImage(ImageOf(*object->image)), object->image->hotX,
                                  object->image->hotY);

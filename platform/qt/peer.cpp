@@ -1,7 +1,7 @@
 #include "platform/qt/peer.h"
 
-#include "platform/core/backend.h"
 #include "platform/core/window.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/text.h"
 
 #include <QVariant>

@@ -2,6 +2,7 @@
 #include "platform/surfaces.h"
 
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/qt_backend.h"
 
 #include <QImage>
 #include <QSvgGenerator>
@@ -43,7 +44,7 @@ int16_t DpiOf(int dotsPerMeter) {
 
 } // namespace
 
-std::unique_ptr<Surface> MakeMeasuringSurface(const SurfaceCaps& caps) {
+std::unique_ptr<Surface> backend::MeasuringSurface(const SurfaceCaps& caps) {
     return std::make_unique<FixedSurface>(caps);
 }
 
@@ -84,7 +85,7 @@ HDC CreateNullDC(int16_t dpiX, int16_t dpiY, int32_t widthPx, int32_t heightPx) 
     if (dpiX <= 0 || dpiY <= 0) {
         return 0;
     }
-    return CreateContext(MakeMeasuringSurface({dpiX, dpiY, widthPx, heightPx, 0, 0}));
+    return CreateContext(backend::MeasuringSurface({dpiX, dpiY, widthPx, heightPx, 0, 0}));
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // System colours, the bell, the platform's kind and the dialog font.
-#include "platform/core/backend.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/winuser.h"
 
 #include <QApplication>
@@ -66,14 +66,9 @@ bool IsOffscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-HWND QtFocusWindow() {
-    return WindowOfWidget(QApplication::focusWidget());
-}
-
 POINT DialogBaseUnits(const std::string& fontName, int16_t pointSize) {
     QFontMetrics metrics(DialogFont(fontName, pointSize));
-    static const QString letters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     int width = metrics.horizontalAdvance(letters);
     return {static_cast<int16_t>((width + 26) / 52), static_cast<int16_t>(metrics.height())};
 }

@@ -10,11 +10,6 @@ QWidget* WindowClientWidget(HWND hwnd) {
     return peer ? peer->client() : nullptr;
 }
 
-bool WindowHasOwnDC(HWND hwnd) {
-    Window* window = FindWindowObject(hwnd);
-    return window && (window->windowClass->style & CS_OWNDC);
-}
-
 bool WindowIsPainting(HWND hwnd) {
     QtPeer* peer = QtPeerOf(hwnd);
     return peer && peer->isPainting();

@@ -1,6 +1,6 @@
 #include "tests/app/main_window_fixture.h"
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "platform/winhelp.h"
 #include "resources/ids.h"
 

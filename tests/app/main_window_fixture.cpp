@@ -3,7 +3,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/resources.h"
 #include "tests/support/driver_check.h"
 #include "tests/support/program_state.h"

@@ -2,7 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "view/display_options.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "model/galaxy.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "view/display_options.h"
 
 namespace {

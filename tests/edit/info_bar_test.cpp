@@ -1,7 +1,7 @@
 #include "edit/checksum.h"
 #include "edit/info_bar.h"
 #include "model/galaxy_name.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/support/stand_in_main.h"
 
 #include <QImage>

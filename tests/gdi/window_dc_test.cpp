@@ -2,7 +2,7 @@
 // others hand out a fresh one each time; BeginPaint draws on the window's client area.
 #include "platform/application.h"
 #include "platform/qt/window_bridge.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "platform/win.h"
 
 #include <QImage>

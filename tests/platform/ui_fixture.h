@@ -5,7 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/resource.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "platform/win.h"
 
 #include <gtest/gtest.h>

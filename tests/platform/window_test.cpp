@@ -2,6 +2,7 @@
 // window's scroll bars, the mouse and the menu bar.
 #include "ui_fixture.h"
 
+#include "platform/core/window.h"
 #include "platform/qt/window_bridge.h"
 
 #include <QImage>
@@ -165,7 +166,7 @@ TEST_F(WindowTest, PaintReachesTheProcedureOnlyFromThePaintEvent) {
     UpdateWindow(hwnd); // nothing to paint
     EXPECT_EQ(paintingFlags.size(), 1u);
     EXPECT_FALSE(platform::WindowIsPainting(hwnd));
-    EXPECT_TRUE(platform::WindowHasOwnDC(hwnd));
+    EXPECT_TRUE(platform::FindWindowObject(hwnd)->windowClass->style & CS_OWNDC);
 }
 
 TEST_F(WindowTest, OnlyInvalidatingWithEraseRepaintsTheBackground) {

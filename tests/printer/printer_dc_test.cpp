@@ -1,5 +1,6 @@
 #include "printer/printer_dc.h"
 
+#include "platform/null/headless.h"
 #include "platform/winbase.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ namespace {
 // Without a usable default printer there is no context and no sheet size, whatever
 // sheet size an earlier printer left.
 TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
+    platform::HeadlessServices services;
     struct Case {
         const char* entry; // nullptr: the key is missing
     } const cases[] = {{nullptr},       {""}, {",,,"}, {"Office,,lpt1"}, {"Office,CUPS"},
@@ -26,6 +28,7 @@ TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
 
 // A complete entry names a printer that the services do not know: no context either.
 TEST(GetPrinterDC2, UnknownPrinterGivesNoContextAndNoSheet) {
+    platform::HeadlessServices services;
     WriteProfileString("windows", "device", "Nowhere,NoDriver,nul:,extra");
     xSheet = 210;
     EXPECT_EQ(GetPrinterDC2(), 0);

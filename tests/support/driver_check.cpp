@@ -1,6 +1,6 @@
 #include "tests/support/driver_check.h"
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 #include <gtest/gtest.h>
 

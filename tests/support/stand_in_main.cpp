@@ -3,7 +3,7 @@
 #include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "tests/support/driver_check.h"

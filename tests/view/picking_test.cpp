@@ -1,7 +1,7 @@
 #include "view/picking.h"
 
 #include "edit/info_bar.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/support/stand_in_main.h"
 #include "view/display_options.h"
 

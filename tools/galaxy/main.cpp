@@ -6,6 +6,8 @@
 #include "new_command.h"
 #include "render_command.h"
 
+#include "platform/null/headless.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
         }
     }
     QGuiApplication app(argc, argv);
+    // Memory and drawing on images, without windows.
+    platform::HeadlessServices services;
     QCoreApplication::setApplicationName(kProgram);
     const QStringList args = QCoreApplication::arguments();
 

@@ -1,18 +1,22 @@
 #include "platform/winbase.h"
 
+#include "services_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
 
-TEST(Profile, MissingKeyGivesTheDefault) {
+using Profile = CoreTest;
+
+TEST_F(Profile, MissingKeyGivesTheDefault) {
     char buffer[80] = "garbage";
     EXPECT_EQ(GetProfileString("windows", "device", ",,,", buffer, sizeof buffer), 3);
     EXPECT_STREQ(buffer, ",,,");
 }
 
-TEST(Profile, WrittenValueIsReadBackWithNamesInAnyCase) {
+TEST_F(Profile, WrittenValueIsReadBackWithNamesInAnyCase) {
     ASSERT_TRUE(WriteProfileString("windows", "device", "Office,CUPS,ipp://office"));
     char buffer[80];
     EXPECT_EQ(GetProfileString("WINDOWS", "Device", ",,,", buffer, sizeof buffer), 24);
@@ -22,7 +26,7 @@ TEST(Profile, WrittenValueIsReadBackWithNamesInAnyCase) {
     EXPECT_STREQ(buffer, "none");
 }
 
-TEST(Profile, LongValueIsCutToTheBuffer) {
+TEST_F(Profile, LongValueIsCutToTheBuffer) {
     WriteProfileString("windows", "device", "abcdefghij");
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
@@ -30,7 +34,7 @@ TEST(Profile, LongValueIsCutToTheBuffer) {
     EXPECT_STREQ(buffer, "abcdefg");
 }
 
-TEST(Profile, NullValueRemovesTheKey) {
+TEST_F(Profile, NullValueRemovesTheKey) {
     WriteProfileString("windows", "device", "A,B,C");
     WriteProfileString("windows", "device", nullptr);
     char buffer[80];

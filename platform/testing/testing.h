@@ -6,10 +6,27 @@
 #include "platform/winuser.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform::testing {
+
+class Driver;
+
+// Installs the driver into the running services for the object's lifetime: from then on
+// message boxes and modal dialogs are answered as below. A test executable makes one
+// right after its Application; the program itself never has one.
+class DriverInstallation {
+  public:
+    DriverInstallation();
+    ~DriverInstallation();
+    DriverInstallation(const DriverInstallation&) = delete;
+    DriverInstallation& operator=(const DriverInstallation&) = delete;
+
+  private:
+    std::unique_ptr<Driver> driver_;
+};
 
 // ---- Message boxes -------------------------------------------------------
 struct MessageBoxRecord {

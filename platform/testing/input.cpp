@@ -8,7 +8,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/text.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -42,7 +42,7 @@ void Activate(QWidget* widget) {
     QWidget* window = widget->window();
     if (window->isVisible() && !window->isActiveWindow()) {
         window->activateWindow();
-        backend::ProcessEvents();
+        TheBackend().processEvents();
     }
 }
 
@@ -134,7 +134,7 @@ void ClickListItemTimes(HWND listBox, int index, bool twice) {
 } // namespace
 
 void ProcessMessages() {
-    backend::ProcessEvents();
+    TheBackend().processEvents();
     DispatchQueuedMessages();
 }
 
@@ -232,7 +232,7 @@ void ChooseComboItem(HWND comboBox, int index) {
     Activate(combo);
     combo->setFocus(Qt::MouseFocusReason);
     combo->showPopup();
-    backend::ProcessEvents();
+    TheBackend().processEvents();
     QAbstractItemView* view = combo->view();
     QModelIndex item = view->model()->index(index, combo->modelColumn(), view->rootIndex());
     view->scrollTo(item);

@@ -1,12 +1,16 @@
 #include "platform/winbase.h"
 
+#include "services_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
 
-TEST(GlobalMemory, ZeroInitBlockHoldsZerosAndKeepsItsAddress) {
+using GlobalMemory = CoreTest;
+
+TEST_F(GlobalMemory, ZeroInitBlockHoldsZerosAndKeepsItsAddress) {
     const HGLOBAL block = GlobalAlloc(GHND, 16000);
     ASSERT_NE(block, 0);
     EXPECT_EQ(GlobalSize(block), 16000u);
@@ -24,7 +28,7 @@ TEST(GlobalMemory, ZeroInitBlockHoldsZerosAndKeepsItsAddress) {
     EXPECT_EQ(GlobalFree(block), 0);
 }
 
-TEST(GlobalMemory, LocksAreCountedAndALockedBlockIsNotFreed) {
+TEST_F(GlobalMemory, LocksAreCountedAndALockedBlockIsNotFreed) {
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 100);
     ASSERT_NE(block, 0);
     EXPECT_EQ(GlobalUnlock(block), FALSE); // not locked
@@ -38,7 +42,7 @@ TEST(GlobalMemory, LocksAreCountedAndALockedBlockIsNotFreed) {
     EXPECT_EQ(GlobalFree(block), 0);
 }
 
-TEST(GlobalMemory, FreedAndUnknownHandlesAreRefused) {
+TEST_F(GlobalMemory, FreedAndUnknownHandlesAreRefused) {
     const HGLOBAL block = GlobalAlloc(GMEM_FIXED, 8);
     ASSERT_NE(block, 0);
     ASSERT_EQ(GlobalFree(block), 0);
@@ -50,7 +54,7 @@ TEST(GlobalMemory, FreedAndUnknownHandlesAreRefused) {
     EXPECT_EQ(GlobalFree(block), block);
 }
 
-TEST(GlobalMemory, BlocksAreDistinct) {
+TEST_F(GlobalMemory, BlocksAreDistinct) {
     const HGLOBAL first = GlobalAlloc(GHND, 32);
     const HGLOBAL second = GlobalAlloc(GHND, 32);
     ASSERT_NE(first, 0);

@@ -1,0 +1,38 @@
+// What a stand-in for the user may install (the test driver, platform/testing): an
+// answer to each message box and the running of each modal dialog's loop. A user's run
+// installs neither, and boxes and dialogs wait for the user.
+#pragma once
+
+#include "platform/wintypes.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct MessageBoxCall {
+    HWND owner;
+    const std::string& text;
+    const std::string& caption; // as shown: "Error" when none was given
+    UINT type;
+};
+
+class MessageBoxHook {
+  public:
+    virtual ~MessageBoxHook() = default;
+    // Returns the box's answer. show(key) shows the box for real, presses key in it when
+    // key is not 0, and returns what it makes of that.
+    virtual int16_t answer(const MessageBoxCall& box,
+                           const std::function<int16_t(WPARAM key)>& show) = 0;
+    // MessageBeep rang the bell.
+    virtual void beeped() = 0;
+};
+
+class ModalLoopHook {
+  public:
+    virtual ~ModalLoopHook() = default;
+    // Runs the loop of the modal dialog hDlg (made from templateName) until it ends.
+    virtual void run(HWND hDlg, const std::string& templateName) = 0;
+};
+
+} // namespace platform

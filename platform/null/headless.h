@@ -1,0 +1,25 @@
+// The services on the null backend, for as long as the object lives: for a program or a
+// test that needs memory, GDI, metafiles and the profile but no Application (see
+// platform/application.h). One at a time, and not beside an Application.
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+class NullBackend;
+class Session;
+
+class HeadlessServices {
+  public:
+    HeadlessServices();
+    ~HeadlessServices();
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
+
+  private:
+    std::unique_ptr<NullBackend> backend_;
+    std::unique_ptr<Session> session_;
+};
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/qt/qt_backend.h"
+
+#include "platform/core/device_context.h"
+
+namespace platform {
+
+std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window, const std::string& text,
+                                                  const Placement& placement) {
+    return backend::CreatePeer(window, text, placement);
+}
+void QtBackend::waitForEvents() {
+    backend::WaitForEvents();
+}
+void QtBackend::processEvents() {
+    backend::ProcessEvents();
+}
+void QtBackend::wakeUp() {
+    backend::WakeUp();
+}
+int16_t QtBackend::showMessageBox(HWND owner, const std::string& text, const std::string& caption,
+                                  UINT type, WPARAM pressKey) {
+    return backend::ShowMessageBox(owner, text, caption, type, pressKey);
+}
+void QtBackend::beep() {
+    backend::Beep();
+}
+void QtBackend::applyCursor(HCURSOR cursor) {
+    backend::ApplyCursor(cursor);
+}
+POINT QtBackend::cursorPos() {
+    return backend::CursorPos();
+}
+void QtBackend::moveCursor(POINT screen) {
+    backend::MoveCursor(screen);
+}
+POINT QtBackend::dialogBaseUnits(const std::string& fontName, int16_t pointSize) {
+    return backend::DialogBaseUnits(fontName, pointSize);
+}
+DWORD QtBackend::systemColor(int16_t index) {
+    return backend::SystemColor(index);
+}
+bool QtBackend::isOffscreen() {
+    return backend::IsOffscreen();
+}
+std::unique_ptr<Surface> QtBackend::windowSurface(HWND hwnd) {
+    return backend::WindowSurface(hwnd);
+}
+std::unique_ptr<Surface> QtBackend::screenSurface() {
+    return backend::ScreenSurface();
+}
+bool QtBackend::isPainting(HWND hwnd) {
+    return backend::IsPainting(hwnd);
+}
+QtBackend& TheQtBackend() {
+    return static_cast<QtBackend&>(TheBackend());
+}
+
+std::unique_ptr<Surface> QtBackend::measuringSurface(const SurfaceCaps& caps) {
+    return backend::MeasuringSurface(caps);
+}
+
+} // namespace platform

@@ -1,0 +1,129 @@
+// The test driver's records and queues (the input half is in input.cpp).
+#include "platform/testing/driver.h"
+
+#include "platform/core/backend.h"
+#include "platform/core/dialog.h"
+#include "platform/core/names.h"
+#include "platform/core/services.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::testing {
+
+int16_t Driver::answer(const MessageBoxCall& box, const std::function<int16_t(WPARAM key)>& show) {
+    int16_t result;
+    if (!answers.empty()) {
+        MessageBoxAnswer queued = answers.front();
+        answers.pop_front();
+        result = queued.key ? show(queued.key) : queued.result;
+    } else {
+        result = show(0);
+    }
+    boxes.push_back({box.owner, box.text, box.caption, box.type, result});
+    return result;
+}
+
+DialogScript Driver::takeScript(const std::string& templateName) {
+    for (auto it = dialogScripts.begin(); it != dialogScripts.end(); ++it) {
+        if (it->first.empty() || EqualNoCase(it->first, templateName)) {
+            DialogScript script = std::move(it->second);
+            dialogScripts.erase(it);
+            return script;
+        }
+    }
+    return nullptr;
+}
+
+// A dialog that no one will close: the driver ends it and says so.
+void Driver::endLeftOpen(HWND hDlg, const std::string& templateName) {
+    dialogsLeftOpen.push_back(templateName);
+    EndDialog(hDlg, -1);
+}
+
+void Driver::run(HWND hDlg, const std::string& templateName) {
+    if (DialogScript script = takeScript(templateName)) {
+        TheBackend().processEvents();
+        DispatchQueuedMessages();
+        if (DialogIsOpen(hDlg)) {
+            script(hDlg);
+        }
+        TheBackend().processEvents();
+        DispatchQueuedMessages();
+        if (DialogIsOpen(hDlg)) {
+            endLeftOpen(hDlg, templateName);
+        }
+        return;
+    }
+    if (TheBackend().isOffscreen()) {
+        endLeftOpen(hDlg, templateName);
+        return;
+    }
+    RunDialogLoop(hDlg);
+}
+
+Driver& TheDriver() {
+    Services& services = TheServices();
+    auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
+    if (!driver) {
+        std::fputs("The test driver is used before InstallDriver\n", stderr);
+        std::abort();
+    }
+    return *driver;
+}
+
+DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
+    Services& services = TheServices();
+    services.messageBoxHook = driver_.get();
+    services.modalLoopHook = driver_.get();
+}
+
+DriverInstallation::~DriverInstallation() {
+    if (HaveServices()) {
+        TheServices().messageBoxHook = nullptr;
+        TheServices().modalLoopHook = nullptr;
+    }
+}
+
+void QueueMessageBoxAnswer(int16_t answer) {
+    TheDriver().answers.push_back({answer, 0});
+}
+
+void QueueMessageBoxKey(WPARAM virtualKey) {
+    TheDriver().answers.push_back({0, virtualKey});
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return TheDriver().boxes;
+}
+
+size_t PendingMessageBoxAnswers() {
+    return TheDriver().answers.size();
+}
+
+int BeepCount() {
+    return TheDriver().beeps;
+}
+
+void QueueDialogScript(const std::string& templateName, DialogScript script) {
+    TheDriver().dialogScripts.emplace_back(templateName, std::move(script));
+}
+
+size_t PendingDialogScripts() {
+    return TheDriver().dialogScripts.size();
+}
+
+const std::vector<std::string>& DialogsLeftOpen() {
+    return TheDriver().dialogsLeftOpen;
+}
+
+void ClearRecords() {
+    Driver& driver = TheDriver();
+    driver.answers.clear();
+    driver.boxes.clear();
+    driver.beeps = 0;
+    driver.dialogScripts.clear();
+    driver.dialogsLeftOpen.clear();
+}
+
+} // namespace platform::testing

@@ -1,0 +1,41 @@
+// The test driver's state and its hooks into the services: it answers message boxes from
+// a queue and records them, counts beeps, and runs modal dialogs by the scripts queued.
+#pragma once
+
+#include "platform/core/hooks.h"
+#include "platform/testing/testing.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::testing {
+
+struct MessageBoxAnswer {
+    int16_t result = 0; // returned without showing the box, when key is 0
+    WPARAM key = 0;     // else: the box is shown and this key is pressed in it
+};
+
+class Driver final : public MessageBoxHook, public ModalLoopHook {
+  public:
+    int16_t answer(const MessageBoxCall& box,
+                   const std::function<int16_t(WPARAM key)>& show) override;
+    void beeped() override { ++beeps; }
+    void run(HWND hDlg, const std::string& templateName) override;
+
+    std::deque<MessageBoxAnswer> answers;
+    std::vector<MessageBoxRecord> boxes;
+    int beeps = 0;
+    std::deque<std::pair<std::string, DialogScript>> dialogScripts;
+    std::vector<std::string> dialogsLeftOpen;
+
+  private:
+    DialogScript takeScript(const std::string& templateName);
+    void endLeftOpen(HWND hDlg, const std::string& templateName);
+};
+
+// The driver installed by InstallDriver; stops the program if there is none.
+Driver& TheDriver();
+
+} // namespace platform::testing
