@@ -14,8 +14,8 @@ struct DialogItemTemplate {
     int16_t id;            // -1 for statics that are never addressed
     const char* className; // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"
     const char* text;      // Windows-1252, may hold & mnemonics
-    DWORD style;           // WS_* | class styles, as the script gives them (WS_CHILD | WS_VISIBLE included)
-    int16_t x, y, cx, cy;  // dialog units
+    DWORD style; // WS_* | class styles, as the script gives them (WS_CHILD | WS_VISIBLE included)
+    int16_t x, y, cx, cy; // dialog units
 };
 
 struct DialogTemplate {
@@ -30,9 +30,9 @@ struct DialogTemplate {
 };
 
 struct MenuItemTemplate {
-    const char* text; // "&Save galaxy"; "" for a separator
-    UINT id;          // 0 for popups and separators
-    UINT flags;       // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_HELP
+    const char* text;                 // "&Save galaxy"; "" for a separator
+    UINT id;                          // 0 for popups and separators
+    UINT flags;                       // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_HELP
     const MenuItemTemplate* children; // the popup's items
     size_t childCount;
 };

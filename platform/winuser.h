@@ -12,7 +12,9 @@ using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 
 // MakeProcInstance/FreeProcInstance carry no behaviour here: the procedure is its
 // own instance thunk.
-template <class Proc> Proc MakeProcInstance(Proc proc, HINSTANCE) { return proc; }
+template <class Proc> Proc MakeProcInstance(Proc proc, HINSTANCE) {
+    return proc;
+}
 template <class Proc> void FreeProcInstance(Proc) {}
 
 // ---- Messages ------------------------------------------------------------
@@ -263,7 +265,6 @@ inline constexpr WPARAM SC_CLOSE = 0xF060;
 // PeekMessage.
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
-
 
 // ---- ShowWindow, SetWindowPos -------------------------------------------
 inline constexpr int16_t SW_HIDE = 0;

@@ -49,7 +49,11 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Decodes one UTF-8 sequence at text[i], advancing i; U+FFFD for a malformed one.
 char32_t NextUtf8(std::string_view text, size_t& i) {
     auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
     if (extra < 0) {
         return 0xFFFD;
     }

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ShownBoxTest, OwnerHasTheFocusAgainAfterTheBox) {
     HWND owner = CreateTestWindow();
     created_.push_back(owner);
-    HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 80, 20,
-                             owner, static_cast<HMENU>(101), TestInstance(), nullptr);
+    HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 80, 20, owner,
+                             static_cast<HMENU>(101), TestInstance(), nullptr);
     ASSERT_NE(edit, 0);
     drive::ClickToFocus(edit);
     ASSERT_EQ(GetFocus(), edit);
