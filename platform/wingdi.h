@@ -154,6 +154,17 @@ DWORD MoveTo(HDC hdc, int16_t x, int16_t y);
 BOOL LineTo(HDC hdc, int16_t x, int16_t y);
 BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
+// A metafile picture as the clipboard holds it (CF_METAFILEPICT): the mapping mode to
+// play it in, its size in that mode's units, and the metafile.
+#pragma pack(push, 1)
+struct METAFILEPICT {
+    int16_t mm;
+    int16_t xExt;
+    int16_t yExt;
+    HMETAFILE hMF;
+};
+#pragma pack(pop)
+
 // Metafiles.
 HDC CreateMetaFile(LPCSTR fileName);
 HMETAFILE CloseMetaFile(HDC hdc);

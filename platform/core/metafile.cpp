@@ -42,6 +42,44 @@ size_t KindIndex(GdiObjectDesc::Kind kind) {
     return size_t(kind);
 }
 
+bool Same(POINT a, POINT b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Sets back what playing changed, the mapping mode first since it resets the extents.
+void RestoreState(HDC hdc, const DcState& saved) {
+    const DcState& now = FindContext(hdc)->state;
+    if (now.mapMode != saved.mapMode || !Same(now.windowExt, saved.windowExt) ||
+        !Same(now.viewportExt, saved.viewportExt)) {
+        SetMapMode(hdc, saved.mapMode);
+        if (saved.mapMode == MM_ISOTROPIC || saved.mapMode == MM_ANISOTROPIC) {
+            SetWindowExt(hdc, saved.windowExt.x, saved.windowExt.y);
+            SetViewportExt(hdc, saved.viewportExt.x, saved.viewportExt.y);
+        }
+    }
+    auto point = [&](POINT DcState::*field, DWORD (*set)(HDC, int16_t, int16_t)) {
+        if (!Same(now.*field, saved.*field)) {
+            set(hdc, (saved.*field).x, (saved.*field).y);
+        }
+    };
+    point(&DcState::windowOrg, SetWindowOrg);
+    point(&DcState::viewportOrg, SetViewportOrg);
+    point(&DcState::position, MoveTo);
+    point(&DcState::brushOrg, SetBrushOrg);
+    if (now.textColor != saved.textColor) {
+        SetTextColor(hdc, saved.textColor);
+    }
+    if (now.bkColor != saved.bkColor) {
+        SetBkColor(hdc, saved.bkColor);
+    }
+    if (now.bkMode != saved.bkMode) {
+        SetBkMode(hdc, saved.bkMode);
+    }
+    if (now.textAlign != saved.textAlign) {
+        SetTextAlign(hdc, saved.textAlign);
+    }
+}
+
 } // namespace
 
 const std::vector<GdiCall>* MetaFileCalls(HMETAFILE metafile) {
@@ -85,15 +123,18 @@ BOOL DeleteMetaFile(HMETAFILE metafile) {
 }
 
 // Plays the calls in order onto the context. The pens, brushes and fonts the metafile
-// selects are made for the playing and deleted once they are replaced; at the end the
-// context has its own objects selected again.
+// selects are made for the playing and deleted once they are replaced. Playing leaves
+// the context as it found it: its own objects selected again, and its mapping, colours,
+// background, text alignment, current position and brush origin set back where the
+// picture changed them, through the calls themselves so that a recording context lists
+// what was set back.
 BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     const std::vector<GdiCall>* calls = MetaFileCalls(metafile);
     DeviceContext* dc = FindContext(hdc);
     if (!calls || !dc) {
         return FALSE;
     }
-    const std::array<HGDIOBJ, 3> original = {dc->state.pen, dc->state.brush, dc->state.font};
+    const DcState saved = dc->state;
     std::array<HGDIOBJ, 4> made{};
     for (const GdiCall& c : *calls) {
         const int16_t* a = c.args;
@@ -154,9 +195,10 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
         }
         }
     }
-    for (HGDIOBJ object : original) {
+    for (HGDIOBJ object : {saved.pen, saved.brush, saved.font}) {
         SelectObject(hdc, object);
     }
+    RestoreState(hdc, saved);
     for (HGDIOBJ object : made) {
         if (object != 0) {
             DeleteObject(object);
