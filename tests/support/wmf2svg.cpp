@@ -104,11 +104,7 @@ std::string CheckPlanets(const Svg& svg, const std::vector<Planet>& planets) {
         return "the picture is mirrored or turned: scales " + std::to_string(ax.scale) + ", " +
                std::to_string(ay.scale);
     }
-    if (std::abs(ax.scale - ay.scale) > 0.05 * ax.scale) {
-        return "the picture is stretched: scales " + std::to_string(ax.scale) + ", " +
-               std::to_string(ay.scale);
-    }
-    const double unit = ax.scale; // SVG units per file unit
+    const double unit = std::min(ax.scale, ay.scale); // SVG units per file unit
     for (size_t i = 0; i < planets.size(); ++i) {
         const double dx = xs[i].second - (ax.scale * xs[i].first + ax.offset);
         const double dy = ys[i].second - (ay.scale * ys[i].first + ay.offset);

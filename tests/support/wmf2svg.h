@@ -38,9 +38,10 @@ struct Planet {
 };
 
 // The reader's squares are the planets' in order, mapped onto its picture by one scale
-// and offset per axis; the picture is upright (both scales positive) and keeps its
-// proportions; each label stands by its own planet. Empty when all holds, else what
-// does not.
+// and offset per axis; the picture is upright (both scales positive); each label stands
+// by its own planet. The scales may differ: wmf2svg maps what is drawn, labels reaching
+// past the edges included, onto a picture of the file's proportions. Empty when all
+// holds, else what does not.
 std::string CheckPlanets(const Svg& svg, const std::vector<Planet>& planets);
 
 } // namespace wmf

@@ -1,4 +1,12 @@
-// zenorama-galaxy render as a user runs it: the pictures it writes and its refusals.
+// zenorama-galaxy render as a user runs it: the pictures it writes and its refusals. A
+// .wmf picture is read back by our metafile reader and by wmf2svg.
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
+#include "platform/winbase.h"
+#include "tests/support/wmf2svg.h"
+#include "tests/support/wmf_reader.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,7 +106,7 @@ TEST_F(RenderCli, RefusalsNameWhatIsWrong) {
         {{"render", "--from", "1,2,3", Dir(), Out("a.png")}, 2, "--from value '1,2,3'"},
         {{"render", "--size", "0,10", Dir(), Out("a.png")}, 2, "--size value '0,10'"},
         {{"render", "--zoom", "25", Dir(), Out("a.png")}, 2, "at most 1309 units"},
-        {{"render", Dir(), Out("a.jpg")}, 2, "must end in .png or .svg"},
+        {{"render", Dir(), Out("a.jpg")}, 2, "must end in .png, .svg or .wmf"},
         {{"render"}, 2, "picture to write"},
         {{"render", Out("missing"), Out("a.png")}, 1, "PLANET.NM"},
         {{"render", Dir(), Out("no-such-dir/a.png")}, 1, "a.png: No such file or directory"},
@@ -110,6 +118,159 @@ TEST_F(RenderCli, RefusalsNameWhatIsWrong) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_FALSE(QFile::exists(Out("a.png")));
+}
+
+std::vector<uint8_t> ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A sample galaxy whose planet 1 lies on the range's bottom-left corner and planet 2 on
+// its top-right one, in the range the test gives.
+class RenderWmf : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+    void TearDown() override {
+        GlobalFree(hPlanets);
+        GlobalFree(hShips);
+    }
+    void MakeGalaxy(uint16_t wFrom, uint16_t wTo) {
+        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
+        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
+        ASSERT_EQ(ReadPlanetsIn(Dir().toUtf8().constData(), hPlanets), 0);
+        wGalaxyXFrom = wGalaxyYFrom = wFrom;
+        wGalaxyXTo = wGalaxyYTo = wTo;
+        auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
+        // The sample's planets, spread over 1000..3000, moved into the range.
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            planets[k].xCoord = uint16_t(wFrom + (planets[k].xCoord - 1000) * (wTo - wFrom) / 2000);
+            planets[k].yCoord = uint16_t(wFrom + (planets[k].yCoord - 1000) * (wTo - wFrom) / 2000);
+        }
+        planets[0].xCoord = planets[0].yCoord = wFrom;
+        planets[1].xCoord = planets[1].yCoord = wTo;
+        GlobalUnlock(hPlanets);
+        char szName[GALAXY_NAME_BUFFER];
+        StoreGalaxyName(GetGalaxyName(szName));
+        ASSERT_EQ(WritePlanetsIn(Dir().toUtf8().constData(), hPlanets), 0);
+    }
+    // The squares' centres and labels the picture must show at the scale, in the file's
+    // units (y downwards from the top-left corner), in table order.
+    std::vector<wmf::Planet> Expected(int32_t zoom, bool names = true) const {
+        std::vector<wmf::Planet> out;
+        auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
+        const int32_t side = (wGalaxyYTo - wGalaxyYFrom) * zoom;
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            const PLANET& p = planets[k];
+            if (p.bUnplaced == 0 && p.xCoord > wGalaxyXFrom && p.yCoord > wGalaxyYFrom &&
+                p.xCoord <= wGalaxyXTo && p.yCoord <= wGalaxyYTo) {
+                std::string label = names ? std::string(p.szPlanetName) + "/" : "";
+                out.push_back({(p.xCoord - wGalaxyXFrom) * zoom,
+                               side - (p.yCoord - wGalaxyYFrom) * zoom,
+                               label + std::to_string(p.ID)});
+            }
+        }
+        GlobalUnlock(hPlanets);
+        return out;
+    }
+    // render with the switches to the picture `name`, read back by our reader.
+    std::optional<wmf::File> Render(const char* name, const QStringList& switches = {}) {
+        RunResult run = Galaxy(QStringList{"render"} + switches + QStringList{Dir(), Out(name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::string error;
+        std::optional<wmf::File> file = wmf::Read(ReadFile(Out(name)), error);
+        EXPECT_TRUE(file) << error;
+        return file;
+    }
+    // What wmf2svg makes of the picture, checked against the planets; "" when it holds.
+    std::string ReadByWmf2Svg(const char* name, const std::vector<wmf::Planet>& expected) {
+        std::string error;
+        std::optional<wmf::Svg> svg = wmf::Wmf2Svg(ReadFile(Out(name)), error);
+        return svg ? wmf::CheckPlanets(*svg, expected) : error;
+    }
+    QString Dir() const { return temp.filePath("galaxy"); }
+    QString Out(const char* name) const { return temp.filePath(name); }
+    QTemporaryDir temp;
+};
+
+// The default range at 8 twips a unit: 16000 twips a side; the planet on the bottom-left
+// corner is not drawn, the one on the top-right corner is, at the file's (16000, 0).
+TEST_F(RenderWmf, TheWholeRangeAtTheClipboardsScale) {
+    MakeGalaxy(1000, 3000);
+    std::optional<wmf::File> file = Render("map.wmf");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->right, 16000);
+    EXPECT_EQ(file->bottom, 16000);
+    EXPECT_EQ(file->inch, 1440);
+
+    const std::vector<wmf::Planet> expected = Expected(8);
+    ASSERT_EQ(file->rectangles.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const wmf::Rectangle& r = file->rectangles[i];
+        ASSERT_EQ(r.left + 20, expected[i].x) << i;
+        ASSERT_EQ(r.top + 20, expected[i].y) << i;
+        ASSERT_EQ(r.right - r.left, 40) << i;
+        ASSERT_EQ(r.bottom - r.top, 40) << i;
+    }
+    // Planet 1 is left out, planet 2 comes first.
+    EXPECT_EQ(expected.front().label.substr(expected.front().label.find('/')), "/2");
+    EXPECT_EQ(expected.front().x, 16000);
+    EXPECT_EQ(expected.front().y, 0);
+    // The grid at zoom 8 steps 200 units: its x values hang from the top edge.
+    for (const char* value : {"1200", "2000", "3000"}) {
+        bool found = false;
+        for (const wmf::Text& t : file->texts) {
+            found = found || (t.text == value && t.y == 0 && t.x == (std::stoi(value) - 1000) * 8);
+        }
+        EXPECT_TRUE(found) << value;
+    }
+
+    if (!wmf::HaveWmf2Svg()) {
+        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    }
+    EXPECT_EQ(ReadByWmf2Svg("map.wmf", expected), "");
+}
+
+// The display switches of render reach the picture.
+TEST_F(RenderWmf, DisplaySwitchesAsForThePictures) {
+    MakeGalaxy(1000, 3000);
+    std::optional<wmf::File> file = Render("plain.wmf", {"--no-names", "--no-grid"});
+    ASSERT_TRUE(file);
+    const std::vector<wmf::Planet> expected = Expected(8, false);
+    ASSERT_EQ(file->texts.size(), expected.size()); // numbers only, no grid values
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(file->texts[i].text, expected[i].label);
+    }
+    EXPECT_TRUE(file->lines.empty());
+}
+
+// The widest range the galaxy size dialog allows, 9980 units, at 3 twips a unit.
+TEST_F(RenderWmf, AWideRangeAtASmallerScale) {
+    MakeGalaxy(10, 9990);
+    std::optional<wmf::File> file = Render("wide.wmf");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->right, 29940);
+    EXPECT_EQ(file->bottom, 29940);
+    const std::vector<wmf::Planet> expected = Expected(3);
+    ASSERT_EQ(file->rectangles.size(), expected.size());
+    EXPECT_EQ(file->rectangles.front().right, 29940 + 20);
+    if (wmf::HaveWmf2Svg()) {
+        EXPECT_EQ(ReadByWmf2Svg("wide.wmf", expected), "");
+    }
+}
+
+TEST_F(RenderWmf, ZoomFromAndSizeAreRefused) {
+    MakeGalaxy(1000, 3000);
+    for (const QStringList& option :
+         {QStringList{"--zoom", "8"}, {"--from", "1000,1000"}, {"--size", "100,100"}}) {
+        RunResult run = Galaxy(QStringList{"render"} + option + QStringList{Dir(), Out("a.wmf")});
+        SCOPED_TRACE(option.join(' ').toStdString());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(option.front().toStdString() + " does not go with a .wmf"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(QFile::exists(Out("a.wmf")));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ const Command kCommands[] = {
     {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.", DeclareInfo,
      RunInfo},
     {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
-    {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG or SVG picture.",
+    {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG, SVG or WMF picture.",
      DeclareRender, RunRender},
 };
 

@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include "app/clipboard_picture.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
@@ -7,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
+#include "platform/wmf.h"
 #include "printer/label_font.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
@@ -96,6 +98,26 @@ void Draw(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, int32_t w, int32
     XYMap(hdc, hPlanets, &options, uint32_t(w), uint32_t(h));
 }
 
+// The clipboard's picture as a placeable metafile.
+int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
+    METAFILEPICT mfp{};
+    if (RecordGalaxyPicture(&options, &mfp) != PICTURE_DONE) {
+        PrintError("cannot make the picture of the galaxy range " + std::to_string(wGalaxyXFrom) +
+                   ".." + std::to_string(wGalaxyXTo) + " by " + std::to_string(wGalaxyYFrom) +
+                   ".." + std::to_string(wGalaxyYTo));
+        return kExitGalaxyError;
+    }
+    const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(mfp);
+    DeleteMetaFile(mfp.hMF);
+    const std::string error = WriteFile(
+        out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));
+    if (!error.empty()) {
+        PrintError("cannot write " + out.toStdString() + ": " + error);
+        return kExitGalaxyError;
+    }
+    return kExitOk;
+}
+
 int32_t Pixels(int32_t twips, int16_t dpi) {
     return int32_t(std::lround(double(twips) * dpi / 1440));
 }
@@ -106,7 +128,11 @@ void DeclareRender(QCommandLineParser& parser) {
     parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kDpi});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
-    parser.addPositionalArgument("OUT", "Picture to write: a .png or .svg file.", "OUT");
+    parser.addPositionalArgument(
+        "OUT",
+        "Picture to write: a .png or .svg file, or a .wmf file with the picture that Copy to "
+        "clipboard makes (the whole range at its own scale; no --zoom, --from or --size).",
+        "OUT");
 }
 
 int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
@@ -117,8 +143,16 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         arguments.size() == 2 ? QFile::encodeName(arguments[0]).toStdString() : ".";
     const QString out = arguments.back();
     const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
-    if (!svg && !out.endsWith(".png", Qt::CaseInsensitive)) {
-        return UsageError("the picture '" + out.toStdString() + "' must end in .png or .svg");
+    const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
+    if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
+        return UsageError("the picture '" + out.toStdString() + "' must end in .png, .svg or .wmf");
+    }
+    for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
+        if (wmf && parser.isSet(*option)) {
+            return UsageError("--" + option->names().first().toStdString() +
+                              " does not go with a .wmf picture, which always shows the whole "
+                              "range at the clipboard's scale");
+        }
     }
     auto zoom = Number(parser.value(kZoom), ZOOM_MIN, ZOOM_MAX);
     if (!zoom) {
@@ -151,6 +185,12 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     options.bNames = parser.isSet(kNoNames) ? 0 : 1;
     options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
     options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
+    if (wmf) {
+        const int status = WriteClipboardPicture(options, out);
+        DeleteObject(hfFont);
+        hfFont = 0;
+        return status;
+    }
     const long units[2] = {size ? size->first : long(wGalaxyXTo) - wGalaxyXFrom,
                            size ? size->second : long(wGalaxyYTo) - wGalaxyYFrom};
     const int32_t w = int32_t(units[0] * *zoom), h = int32_t(units[1] * *zoom);

@@ -1,4 +1,5 @@
-// zenorama-galaxy render [DIR] OUT: the map as the program draws it, to PNG or SVG.
+// zenorama-galaxy render [DIR] OUT: the map as the program draws it, to PNG or SVG, or
+// the clipboard's picture of it to a placeable metafile (WMF).
 #pragma once
 
 #include "command.h"
