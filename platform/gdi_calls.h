@@ -97,4 +97,8 @@ std::string Describe(const GdiCall& call);
 // The calls a metafile holds, in order; nullptr for a handle that is not a metafile.
 const std::vector<GdiCall>* MetaFileCalls(HMETAFILE metafile);
 
+// Plays the calls onto the context as PlayMetaFile plays a metafile's; FALSE for a
+// handle that is not a context.
+BOOL PlayCalls(HDC hdc, const std::vector<GdiCall>& calls);
+
 } // namespace platform

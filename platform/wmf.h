@@ -2,27 +2,23 @@
 // programs read from the clipboard (image/x-wmf) and from files.
 #pragma once
 
-#include "platform/wingdi.h"
+#include "platform/picture.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform {
 
-// The picture's metafile in an MM_TWIPS picture of xExt by yExt twips, played as the
-// picture asks: logical y grows upwards and the window origin the metafile sets is the
-// picture's top-left corner. A placeable file carries no mapping mode: readers map its
-// window onto the bounding box with y growing downwards. So the file's window is
-// (0, 0) to (xExt, yExt) at 1440 units an inch, every point is turned into that form,
-// and the file shows the picture upright.
+// The picture's calls, played as an MM_TWIPS picture of xExt by yExt twips asks: logical y grows
+// upwards and the window origin the metafile sets is the picture's top-left corner. A placeable
+// file carries no mapping mode: readers map its window onto the bounding box with y growing
+// downwards. So the file's window is (0, 0) to (xExt, yExt) at 1440 units an inch, every point is
+// turned into that form, and the file shows the picture upright.
 //
 // Each drawing record is preceded by the pen, brush, font, colours, background and text
 // alignment it was drawn with, written only where they differ from what the file has
 // already set; a text without characters is left out. Points that fall beyond 16 bits
 // once turned lie outside the picture and are held at the 16-bit limit.
-//
-// Empty for a picture that is not MM_TWIPS, has no positive size, or whose hMF is not a
-// metafile.
-std::vector<uint8_t> PlaceableMetaFile(const METAFILEPICT& picture);
+std::vector<uint8_t> PlaceableMetaFile(const TwipsPicture& picture);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/device_context.h"
 #include "platform/core/gdi_objects.h"
+#include "platform/picture.h"
 
 #include <array>
 #include <vector>
@@ -87,6 +88,14 @@ const std::vector<GdiCall>* MetaFileCalls(HMETAFILE metafile) {
     return object ? &object->calls : nullptr;
 }
 
+std::optional<TwipsPicture> TwipsPictureOf(const METAFILEPICT& picture) {
+    const std::vector<GdiCall>* calls = MetaFileCalls(picture.hMF);
+    if (!calls || picture.mm != MM_TWIPS || picture.xExt <= 0 || picture.yExt <= 0) {
+        return std::nullopt;
+    }
+    return TwipsPicture{*calls, picture.xExt, picture.yExt};
+}
+
 } // namespace platform
 
 using namespace platform;
@@ -130,13 +139,17 @@ BOOL DeleteMetaFile(HMETAFILE metafile) {
 // what was set back.
 BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     const std::vector<GdiCall>* calls = MetaFileCalls(metafile);
+    return calls ? PlayCalls(hdc, *calls) : FALSE;
+}
+
+BOOL platform::PlayCalls(HDC hdc, const std::vector<GdiCall>& calls) {
     DeviceContext* dc = FindContext(hdc);
-    if (!calls || !dc) {
+    if (!dc) {
         return FALSE;
     }
     const DcState saved = dc->state;
     std::array<HGDIOBJ, 4> made{};
-    for (const GdiCall& c : *calls) {
+    for (const GdiCall& c : calls) {
         const int16_t* a = c.args;
         switch (c.op) {
         case GdiOp::SetMapMode:

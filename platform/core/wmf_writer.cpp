@@ -3,8 +3,6 @@
 // value is little-endian; records are counted in 16-bit words.
 #include "platform/wmf.h"
 
-#include "platform/gdi_calls.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -293,13 +291,9 @@ class WmfWriter {
 
 } // namespace
 
-std::vector<uint8_t> PlaceableMetaFile(const METAFILEPICT& picture) {
-    const std::vector<GdiCall>* calls = MetaFileCalls(picture.hMF);
-    if (!calls || picture.mm != MM_TWIPS || picture.xExt <= 0 || picture.yExt <= 0) {
-        return {};
-    }
+std::vector<uint8_t> PlaceableMetaFile(const TwipsPicture& picture) {
     WmfWriter writer(picture.xExt, picture.yExt);
-    for (const GdiCall& call : *calls) {
+    for (const GdiCall& call : picture.calls) {
         writer.write(call);
     }
     return writer.finish();

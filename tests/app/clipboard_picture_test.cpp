@@ -74,7 +74,8 @@ TEST_F(ClipboardPictureTest, TheDefaultRangeIsSixteenThousandTwipsASide) {
     EXPECT_TRUE(Has(lines, "TextOut 1600 16000 \"1200\""));
 
     std::string error;
-    std::optional<wmf::File> file = wmf::Read(platform::PlaceableMetaFile(mfp), error);
+    std::optional<wmf::File> file =
+        wmf::Read(platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp)), error);
     ASSERT_TRUE(file) << error;
     EXPECT_EQ(file->right, 16000);
     EXPECT_EQ(file->bottom, 16000);
@@ -124,7 +125,8 @@ TEST_F(ClipboardPictureTest, WideRangesTakeTheLargestScaleThatFits) {
         EXPECT_EQ(mfp.xExt, side);
         EXPECT_EQ(mfp.yExt, side);
         std::string error;
-        std::optional<wmf::File> file = wmf::Read(platform::PlaceableMetaFile(mfp), error);
+        std::optional<wmf::File> file =
+            wmf::Read(platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp)), error);
         DeleteMetaFile(mfp.hMF);
         ASSERT_TRUE(file) << error;
         // No square wraps round: each is 40 twips across and lies by the picture.

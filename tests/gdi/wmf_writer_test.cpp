@@ -38,7 +38,8 @@ struct Picture {
             SelectObject(hdc, oldFont);
             mf = CloseMetaFile(hdc);
         }
-        return platform::PlaceableMetaFile({mm, cx, cy, mf});
+        std::optional<platform::TwipsPicture> picture = platform::TwipsPictureOf({mm, cx, cy, mf});
+        return picture ? platform::PlaceableMetaFile(*picture) : std::vector<uint8_t>();
     }
     HDC hdc;
     HFONT font, oldFont;
@@ -151,7 +152,7 @@ TEST(PlaceableMetaFile, HoldsPointsBeyondSixteenBitsAtTheLimit) {
     EXPECT_EQ(file->lines[0].y2, 0);
 }
 
-TEST(PlaceableMetaFile, GivesNothingForWhatIsNoTwipsPicture) {
+TEST(TwipsPictureOf, TakesOnlyTwipsPicturesOfAMetafile) {
     Picture picture;
     EXPECT_FALSE(picture.bytes().empty());
     struct Case {
@@ -162,7 +163,7 @@ TEST(PlaceableMetaFile, GivesNothingForWhatIsNoTwipsPicture) {
         EXPECT_TRUE(picture.bytes(c.mm, c.cx, c.cy).empty()) << c.mm << " " << c.cx << " " << c.cy;
     }
     HDC notMeta = platform::CreateRecordingDC();
-    EXPECT_TRUE(platform::PlaceableMetaFile({MM_TWIPS, kSide, kSide, notMeta}).empty());
+    EXPECT_FALSE(platform::TwipsPictureOf({MM_TWIPS, kSide, kSide, notMeta}));
     DeleteDC(notMeta);
 }
 

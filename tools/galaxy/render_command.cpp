@@ -107,7 +107,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
                    ".." + std::to_string(wGalaxyYTo));
         return kExitGalaxyError;
     }
-    const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(mfp);
+    const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp));
     DeleteMetaFile(mfp.hMF);
     const std::string error = WriteFile(
         out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));

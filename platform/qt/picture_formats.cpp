@@ -1,0 +1,61 @@
+#include "platform/qt/picture_formats.h"
+
+#include "platform/surfaces.h"
+#include "platform/win.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Plays the picture in MM_TWIPS with the viewport origin at the surface's top-left
+// corner, where the picture's window origin goes.
+void Play(HDC hdc, const TwipsPicture& picture) {
+    SetMapMode(hdc, MM_TWIPS);
+    PlayCalls(hdc, picture.calls);
+    DeleteDC(hdc);
+}
+
+} // namespace
+
+int32_t PicturePixels(int16_t twips, int16_t dpi) {
+    return int32_t(std::lround(double(twips) * dpi / 1440));
+}
+
+QByteArray PictureSvg(const TwipsPicture& picture) {
+    const QSize size(PicturePixels(picture.xExt, kPictureSvgDpi),
+                     PicturePixels(picture.yExt, kPictureSvgDpi));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kPictureSvgDpi);
+    Play(CreateSvgDC(&generator), picture);
+    return bytes;
+}
+
+QByteArray PicturePng(const TwipsPicture& picture) {
+    QImage image(PicturePixels(picture.xExt, kPicturePngDpi),
+                 PicturePixels(picture.yExt, kPicturePngDpi), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::white);
+    const int dotsPerMeter = int(std::lround(kPicturePngDpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    Play(CreateImageDC(&image, kPicturePngDpi), picture);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace platform
