@@ -1,5 +1,6 @@
 #include "platform/qt/picture_formats.h"
 
+#include "platform/qt/png_writer.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 
@@ -51,11 +52,7 @@ QByteArray PicturePng(const TwipsPicture& picture) {
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     Play(CreateImageDC(&image, kPicturePngDpi), picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return WritePng(image);
 }
 
 } // namespace platform

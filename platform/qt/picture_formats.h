@@ -11,9 +11,10 @@ namespace platform {
 
 // SVG coordinates are CSS pixels, 96 an inch.
 inline constexpr int16_t kPictureSvgDpi = 96;
-// 144 pixels an inch, a tenth of the twips: the default galaxy's picture of 16000
-// twips is 1600 pixels a side, its labels 26 pixels high.
-inline constexpr int16_t kPicturePngDpi = 144;
+// 120 pixels an inch, 12 twips a pixel: the default galaxy's picture of 16000 twips is
+// 1333 pixels a side, its labels 22 pixels high, and made in a few tens of milliseconds
+// (packing the pixels takes most of it, growing with their number).
+inline constexpr int16_t kPicturePngDpi = 120;
 
 // The picture's size in pixels at the resolution.
 int32_t PicturePixels(int16_t twips, int16_t dpi);

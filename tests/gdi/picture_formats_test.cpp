@@ -26,14 +26,14 @@ platform::TwipsPicture CornerPicture() {
 TEST(PictureFormats, PngIsTheUprightPictureOnWhite) {
     const QImage image = QImage::fromData(platform::PicturePng(CornerPicture()), "PNG");
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(1600, 1600)); // 144 pixels an inch
-    EXPECT_EQ(image.dotsPerMeterX(), 5669);
-    EXPECT_EQ(image.pixel(1595, 4), qRgb(0, 0, 0)); // the square, top right
-    EXPECT_EQ(image.pixel(4, 1595), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(image.size(), QSize(1333, 1333)); // 120 pixels an inch
+    EXPECT_EQ(image.dotsPerMeterX(), 4724);
+    EXPECT_EQ(image.pixel(1329, 3), qRgb(0, 0, 0)); // the square, top right
+    EXPECT_EQ(image.pixel(3, 1329), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(3, 3), qRgb(255, 255, 255));
     int dark = 0; // the label, just above the middle
-    for (int y = 770; y < 800; ++y) {
-        for (int x = 770; x < 830; ++x) {
+    for (int y = 640; y < 667; ++y) {
+        for (int x = 640; x < 693; ++x) {
             dark += qGray(image.pixel(x, y)) < 128;
         }
     }
