@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/winbase.h"
+#include "platform/winclipboard.h"
 #include "platform/wingdi.h"
 #include "platform/wintypes.h"
 #include "platform/winuser.h"

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "platform/core/window_peer.h"
+#include "platform/picture.h"
 #include "platform/wintypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -54,6 +56,11 @@ class Backend {
     virtual POINT dialogBaseUnits(const std::string& fontName, int16_t pointSize) = 0;
 
     virtual DWORD systemColor(int16_t index) = 0;
+
+    // The system clipboard: from now on it offers the picture to other programs, or
+    // nothing; whether it still holds what this program put there last.
+    virtual void publishClipboard(const std::optional<TwipsPicture>& picture) = 0;
+    virtual bool ownsClipboard() = 0;
 
     // True where no one can see or answer a box (Qt's offscreen platform, no screen).
     virtual bool isOffscreen() = 0;

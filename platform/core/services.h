@@ -26,6 +26,15 @@ class ModalLoopHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
 
+// What the clipboard holds: the blocks handed to it by format, and who opened and owns it.
+struct ClipboardState {
+    bool open = false;
+    HWND openedBy = 0;
+    HWND owner = 0;
+    bool changed = false; // emptied or given data since it was opened
+    std::map<UINT, HANDLE> data;
+};
+
 struct Services {
     explicit Services(Backend& backend) : backend(backend) {}
 
@@ -55,6 +64,8 @@ struct Services {
     // Installed by the test driver (platform/testing); a user's run has neither.
     MessageBoxHook* messageBoxHook = nullptr;
     ModalLoopHook* modalLoopHook = nullptr;
+
+    ClipboardState clipboard;
 };
 
 // The services of the running Session. Calling the API without one is a programming

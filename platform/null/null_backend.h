@@ -28,6 +28,9 @@ class NullBackend final : public Backend {
     std::unique_ptr<Surface> screenSurface() override;
     bool isPainting(HWND) override { return false; }
     std::unique_ptr<Surface> measuringSurface(const SurfaceCaps& caps) override;
+    // No other program shares the clipboard: it is this program's alone.
+    void publishClipboard(const std::optional<TwipsPicture>&) override {}
+    bool ownsClipboard() override { return true; }
 
   private:
     POINT cursor_{0, 0};

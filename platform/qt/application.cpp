@@ -4,6 +4,7 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/input_router.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_backend.h"
@@ -41,6 +42,7 @@ void Application::start(int& argc, char** argv) {
 }
 
 Application::~Application() {
+    PrepareClipboardForExit();
     state_->router.reset();
     state_->session->closeWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

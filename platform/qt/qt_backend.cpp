@@ -58,5 +58,11 @@ QtBackend& TheQtBackend() {
 std::unique_ptr<Surface> QtBackend::measuringSurface(const SurfaceCaps& caps) {
     return backend::MeasuringSurface(caps);
 }
+void QtBackend::publishClipboard(const std::optional<TwipsPicture>& picture) {
+    backend::PublishClipboard(picture);
+}
+bool QtBackend::ownsClipboard() {
+    return backend::OwnsClipboard();
+}
 
 } // namespace platform

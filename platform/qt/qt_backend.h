@@ -32,6 +32,8 @@ class QtBackend final : public Backend {
     std::unique_ptr<Surface> screenSurface() override;
     bool isPainting(HWND hwnd) override;
     std::unique_ptr<Surface> measuringSurface(const SurfaceCaps& caps) override;
+    void publishClipboard(const std::optional<TwipsPicture>& picture) override;
+    bool ownsClipboard() override;
 
     // Qt cursors made from the program's cursor pictures, each once.
     std::unordered_map<const ImageResource*, QCursor> cursors;
@@ -60,6 +62,8 @@ std::unique_ptr<Surface> WindowSurface(HWND hwnd);
 std::unique_ptr<Surface> ScreenSurface();
 bool IsPainting(HWND hwnd);
 std::unique_ptr<Surface> MeasuringSurface(const SurfaceCaps& caps);
+void PublishClipboard(const std::optional<TwipsPicture>& picture);
+bool OwnsClipboard();
 
 } // namespace backend
 } // namespace platform
