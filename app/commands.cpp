@@ -62,6 +62,9 @@ void OnCommand(HWND hwnd, WPARAM wId) {
     case IDM_SAVE:
         SaveGalaxy(hwnd);
         break;
+    case IDM_COPY:
+        CopyToClipboard(hwnd);
+        break;
     case IDM_REMOVE_PLANET:
         RemovePlanet(hwnd);
         break;

@@ -26,6 +26,9 @@ void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam);
 // commands.cpp
 void OnCommand(HWND hwnd, WPARAM wId);
 
+// clipboard.cpp: command 181, the whole galaxy range as a picture on the clipboard.
+void CopyToClipboard(HWND hwnd);
+
 // saving.cpp
 void SaveGalaxy(HWND hwnd);
 
