@@ -9,7 +9,7 @@
 #include "platform/qt/picture_formats.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
-#include "print/label_font.h"
+#include "printer/label_font.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
 #include "platform/wmf.h"
-#include "print/printer_dc.h"
+#include "printer/printer_dc.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/wmf_reader.h"
 #include "view/display_options.h"

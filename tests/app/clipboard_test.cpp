@@ -1,10 +1,10 @@
 // Command 181, "Copy to clipboard", in the main window: the picture on the clipboard, and
 // each failure's message with the clipboard left as it was.
-#include "app/menu_ids.h"
 #include "model/galaxy.h"
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
 #include "platform/testing.h"
+#include "resources/ids.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <QClipboard>

@@ -1,12 +1,10 @@
 // zenorama-galaxy render as a user runs it: the pictures it writes and its refusals. A
 // .wmf picture is read back by our metafile reader and by wmf2svg.
-#include "model/galaxy.h"
-#include "model/galaxy_files.h"
-#include "model/galaxy_name.h"
-#include "platform/winbase.h"
+#include "tests/support/galaxy_builder.h"
 #include "tests/support/wmf2svg.h"
 #include "tests/support/wmf_reader.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,47 +128,40 @@ std::vector<uint8_t> ReadFile(const QString& path) {
 class RenderWmf : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(temp.isValid()); }
-    void TearDown() override {
-        GlobalFree(hPlanets);
-        GlobalFree(hShips);
-    }
+    // 500 planets over the range, planet 1 on its bottom-left corner and planet 2 on its
+    // top-right one, written as the galaxy's files.
     void MakeGalaxy(uint16_t wFrom, uint16_t wTo) {
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-        ASSERT_EQ(ReadPlanetsIn(Dir().toUtf8().constData(), hPlanets), 0);
-        wGalaxyXFrom = wGalaxyYFrom = wFrom;
-        wGalaxyXTo = wGalaxyYTo = wTo;
-        auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-        // The sample's planets, spread over 1000..3000, moved into the range.
-        for (int k = 0; k < NUM_PLANETS; ++k) {
-            planets[k].xCoord = uint16_t(wFrom + (planets[k].xCoord - 1000) * (wTo - wFrom) / 2000);
-            planets[k].yCoord = uint16_t(wFrom + (planets[k].yCoord - 1000) * (wTo - wFrom) / 2000);
+        from_ = wFrom;
+        side_ = uint16_t(wTo - wFrom);
+        GalaxyBuilder galaxy;
+        galaxy.Range(wFrom, wTo, wFrom, wTo).Name("Kelvar reach"); // a name stores the range
+        planets_.clear();
+        for (int id = 1; id <= NUM_PLANETS; ++id) {
+            const uint16_t x = id == 1   ? wFrom
+                               : id == 2 ? wTo
+                                         : uint16_t(wFrom + id * 7919 % side_);
+            const uint16_t y = id == 1   ? wFrom
+                               : id == 2 ? wTo
+                                         : uint16_t(wFrom + id * 4813 % side_);
+            planets_.push_back({x, y, "Kelvar " + std::to_string(id)});
+            galaxy.Planet(id, planets_.back().name.c_str(), x, y);
         }
-        planets[0].xCoord = planets[0].yCoord = wFrom;
-        planets[1].xCoord = planets[1].yCoord = wTo;
-        GlobalUnlock(hPlanets);
-        char szName[GALAXY_NAME_BUFFER];
-        StoreGalaxyName(GetGalaxyName(szName));
-        ASSERT_EQ(WritePlanetsIn(Dir().toUtf8().constData(), hPlanets), 0);
+        ASSERT_TRUE(QDir().mkpath(Dir()));
+        ASSERT_TRUE(galaxy.WriteFiles(Dir().toStdString()));
     }
     // The squares' centres and labels the picture must show at the scale, in the file's
-    // units (y downwards from the top-left corner), in table order.
+    // units (y downwards from the top-left corner), in table order: the planets inside
+    // the range or on its top or right edge.
     std::vector<wmf::Planet> Expected(int32_t zoom, bool names = true) const {
         std::vector<wmf::Planet> out;
-        auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-        const int32_t side = (wGalaxyYTo - wGalaxyYFrom) * zoom;
-        for (int k = 0; k < NUM_PLANETS; ++k) {
-            const PLANET& p = planets[k];
-            if (p.bUnplaced == 0 && p.xCoord > wGalaxyXFrom && p.yCoord > wGalaxyYFrom &&
-                p.xCoord <= wGalaxyXTo && p.yCoord <= wGalaxyYTo) {
-                std::string label = names ? std::string(p.szPlanetName) + "/" : "";
-                out.push_back({(p.xCoord - wGalaxyXFrom) * zoom,
-                               side - (p.yCoord - wGalaxyYFrom) * zoom,
-                               label + std::to_string(p.ID)});
+        for (size_t k = 0; k < planets_.size(); ++k) {
+            const Placed& p = planets_[k];
+            if (p.x > from_ && p.y > from_) {
+                const std::string id = std::to_string(k + 1);
+                out.push_back({(p.x - from_) * zoom, (side_ - (p.y - from_)) * zoom,
+                               names ? p.name + "/" + id : id});
             }
         }
-        GlobalUnlock(hPlanets);
         return out;
     }
     // render with the switches to the picture `name`, read back by our reader.
@@ -191,6 +182,14 @@ class RenderWmf : public ::testing::Test {
     QString Dir() const { return temp.filePath("galaxy"); }
     QString Out(const char* name) const { return temp.filePath(name); }
     QTemporaryDir temp;
+
+  private:
+    struct Placed {
+        uint16_t x, y;
+        std::string name;
+    };
+    std::vector<Placed> planets_;
+    uint16_t from_ = 0, side_ = 0;
 };
 
 // The default range at 8 twips a unit: 16000 twips a side; the planet on the bottom-left
@@ -212,8 +211,7 @@ TEST_F(RenderWmf, TheWholeRangeAtTheClipboardsScale) {
         ASSERT_EQ(r.right - r.left, 40) << i;
         ASSERT_EQ(r.bottom - r.top, 40) << i;
     }
-    // Planet 1 is left out, planet 2 comes first.
-    EXPECT_EQ(expected.front().label.substr(expected.front().label.find('/')), "/2");
+    EXPECT_EQ(expected.front().label, "Kelvar 2/2"); // planet 1 is left out
     EXPECT_EQ(expected.front().x, 16000);
     EXPECT_EQ(expected.front().y, 0);
     // The grid at zoom 8 steps 200 units: its x values hang from the top edge.
