@@ -1,6 +1,8 @@
 // zenorama-galaxy render as a user runs it: the pictures it writes and its refusals. A
 // .wmf picture is read back by our metafile reader and by wmf2svg.
+#include "model/galaxy_tables.h"
 #include "tests/support/galaxy_builder.h"
+#include "tests/support/pictured_planets.h"
 #include "tests/support/wmf2svg.h"
 #include "tests/support/wmf_reader.h"
 
@@ -129,40 +131,22 @@ class RenderWmf : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(temp.isValid()); }
     // 500 planets over the range, planet 1 on its bottom-left corner and planet 2 on its
-    // top-right one, written as the galaxy's files.
+    // top-right one, written as the galaxy's files and put into the tables.
     void MakeGalaxy(uint16_t wFrom, uint16_t wTo) {
-        from_ = wFrom;
-        side_ = uint16_t(wTo - wFrom);
+        const uint16_t side = uint16_t(wTo - wFrom);
         GalaxyBuilder galaxy;
         galaxy.Range(wFrom, wTo, wFrom, wTo).Name("Kelvar reach"); // a name stores the range
-        planets_.clear();
         for (int id = 1; id <= NUM_PLANETS; ++id) {
-            const uint16_t x = id == 1   ? wFrom
-                               : id == 2 ? wTo
-                                         : uint16_t(wFrom + id * 7919 % side_);
-            const uint16_t y = id == 1   ? wFrom
-                               : id == 2 ? wTo
-                                         : uint16_t(wFrom + id * 4813 % side_);
-            planets_.push_back({x, y, "Kelvar " + std::to_string(id)});
-            galaxy.Planet(id, planets_.back().name.c_str(), x, y);
+            const uint16_t x = id == 1 ? wFrom : id == 2 ? wTo : uint16_t(wFrom + id * 7919 % side);
+            const uint16_t y = id == 1 ? wFrom : id == 2 ? wTo : uint16_t(wFrom + id * 4813 % side);
+            galaxy.Planet(id, ("Kelvar " + std::to_string(id)).c_str(), x, y);
         }
         ASSERT_TRUE(QDir().mkpath(Dir()));
         ASSERT_TRUE(galaxy.WriteFiles(Dir().toStdString()));
+        galaxy.Fill();
     }
-    // The squares' centres and labels the picture must show at the scale, in the file's
-    // units (y downwards from the top-left corner), in table order: the planets inside
-    // the range or on its top or right edge.
     std::vector<wmf::Planet> Expected(int32_t zoom, bool names = true) const {
-        std::vector<wmf::Planet> out;
-        for (size_t k = 0; k < planets_.size(); ++k) {
-            const Placed& p = planets_[k];
-            if (p.x > from_ && p.y > from_) {
-                const std::string id = std::to_string(k + 1);
-                out.push_back({(p.x - from_) * zoom, (side_ - (p.y - from_)) * zoom,
-                               names ? p.name + "/" + id : id});
-            }
-        }
-        return out;
+        return PicturedPlanets(hPlanets, zoom, names);
     }
     // render with the switches to the picture `name`, read back by our reader.
     std::optional<wmf::File> Render(const char* name, const QStringList& switches = {}) {
@@ -182,14 +166,7 @@ class RenderWmf : public ::testing::Test {
     QString Dir() const { return temp.filePath("galaxy"); }
     QString Out(const char* name) const { return temp.filePath(name); }
     QTemporaryDir temp;
-
-  private:
-    struct Placed {
-        uint16_t x, y;
-        std::string name;
-    };
-    std::vector<Placed> planets_;
-    uint16_t from_ = 0, side_ = 0;
+    GalaxyTables tables;
 };
 
 // The default range at 8 twips a unit: 16000 twips a side; the planet on the bottom-left
