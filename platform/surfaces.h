@@ -6,6 +6,7 @@
 #include "platform/gdi_calls.h"
 #include "platform/wintypes.h"
 
+#include <memory>
 #include <vector>
 
 class QImage;
@@ -13,6 +14,9 @@ class QPainter;
 class QSvgGenerator;
 
 namespace platform {
+
+class Surface;
+struct SurfaceCaps;
 
 // Draws into the image, which must outlive the context. The logical inch is `dpi`
 // pixels; 0 takes the resolution stored in the image.
@@ -30,6 +34,10 @@ HDC CreatePainterDC(QPainter* painter, int16_t dpiX, int16_t dpiY, int32_t width
 // Converts points and measures text for a device of this size and resolution, draws
 // nothing.
 HDC CreateNullDC(int16_t dpiX, int16_t dpiY, int32_t widthPx, int32_t heightPx);
+
+// Measures text as the painter surfaces draw it and draws nothing: for the metafiles of a
+// program without an Application (HeadlessServices), to measure as the program's do.
+std::unique_ptr<Surface> MakePainterMeasuringSurface(const SurfaceCaps& caps);
 
 // Lists every call made on it with its logical arguments and draws nothing. Text
 // measures with fixed metrics in device pixels, whatever font is selected: each

@@ -9,10 +9,15 @@ namespace platform {
 
 class NullBackend;
 class Session;
+class Surface;
+struct SurfaceCaps;
+
+// Makes the surfaces that measure the text a metafile records; none: fixed metrics.
+using MeasuringSurfaceMaker = std::unique_ptr<Surface> (*)(const SurfaceCaps& caps);
 
 class HeadlessServices {
   public:
-    HeadlessServices();
+    explicit HeadlessServices(MeasuringSurfaceMaker measuring = nullptr);
     ~HeadlessServices();
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;

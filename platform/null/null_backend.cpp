@@ -89,11 +89,12 @@ std::unique_ptr<Surface> NullBackend::screenSurface() {
 }
 
 std::unique_ptr<Surface> NullBackend::measuringSurface(const SurfaceCaps& caps) {
-    return std::make_unique<FixedMetricsSurface>(caps);
+    return measuring_ ? measuring_(caps) : std::make_unique<FixedMetricsSurface>(caps);
 }
 
-HeadlessServices::HeadlessServices()
-    : backend_(std::make_unique<NullBackend>()), session_(std::make_unique<Session>(*backend_)) {}
+HeadlessServices::HeadlessServices(MeasuringSurfaceMaker measuring)
+    : backend_(std::make_unique<NullBackend>(measuring)),
+      session_(std::make_unique<Session>(*backend_)) {}
 
 HeadlessServices::~HeadlessServices() = default;
 

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "platform/core/backend.h"
+#include "platform/null/headless.h"
 
 namespace platform {
 
 class NullBackend final : public Backend {
   public:
+    // Metafiles measure their text with `measuring`'s surfaces, or with fixed metrics.
+    explicit NullBackend(MeasuringSurfaceMaker measuring = nullptr) : measuring_(measuring) {}
     std::unique_ptr<WindowPeer> createPeer(Window& window, const std::string& text,
                                            const Placement& placement) override;
     void waitForEvents() override {}
@@ -34,6 +37,7 @@ class NullBackend final : public Backend {
 
   private:
     POINT cursor_{0, 0};
+    MeasuringSurfaceMaker measuring_;
 };
 
 } // namespace platform

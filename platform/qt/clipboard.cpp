@@ -1,7 +1,7 @@
 #include "platform/qt/clipboard.h"
 
-#include "platform/qt/qt_backend.h"
 #include "platform/qt/picture_formats.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/wmf.h"
 
 #include <QClipboard>

@@ -44,8 +44,12 @@ int16_t DpiOf(int dotsPerMeter) {
 
 } // namespace
 
-std::unique_ptr<Surface> backend::MeasuringSurface(const SurfaceCaps& caps) {
+std::unique_ptr<Surface> MakePainterMeasuringSurface(const SurfaceCaps& caps) {
     return std::make_unique<FixedSurface>(caps);
+}
+
+std::unique_ptr<Surface> backend::MeasuringSurface(const SurfaceCaps& caps) {
+    return MakePainterMeasuringSurface(caps);
 }
 
 HDC CreateImageDC(QImage* image, int16_t dpi) {

@@ -3,7 +3,7 @@
 #include "model/galaxy.h"
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "tests/app/main_window_fixture.h"
 

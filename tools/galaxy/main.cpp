@@ -7,6 +7,7 @@
 #include "render_command.h"
 
 #include "platform/null/headless.h"
+#include "platform/surfaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
         }
     }
     QGuiApplication app(argc, argv);
-    // Memory and drawing on images, without windows.
-    platform::HeadlessServices services;
+    // Memory and drawing on images, without windows; the metafile of a .wmf picture
+    // measures its text as the program's clipboard picture does.
+    platform::HeadlessServices services(platform::MakePainterMeasuringSurface);
     QCoreApplication::setApplicationName(kProgram);
     const QStringList args = QCoreApplication::arguments();
 
