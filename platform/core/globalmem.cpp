@@ -1,5 +1,7 @@
 // Global memory blocks: objects in the handle table. Blocks never move, so GMEM_FIXED
 // and GMEM_MOVEABLE blocks behave alike and both are reached through a handle.
+#include "platform/core/hooks.h"
+#include "platform/core/services.h"
 #include "platform/handles.h"
 #include "platform/winbase.h"
 
@@ -29,6 +31,10 @@ using platform::Block;
 using platform::MemoryBlock;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
+    if (platform::MemoryHook* hook = platform::TheServices().memoryHook;
+        hook && hook->refuseAllocation()) {
+        return 0;
+    }
     auto block = std::make_unique<MemoryBlock>();
     // Without GMEM_ZEROINIT the contents are left undefined, as callers must expect.
     block->bytes.reset((flags & GMEM_ZEROINIT) ? new (std::nothrow) uint8_t[bytes]()

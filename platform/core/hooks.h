@@ -1,6 +1,6 @@
 // What a stand-in for the user may install (the test driver, platform/testing): an
-// answer to each message box and the running of each modal dialog's loop. A user's run
-// installs neither, and boxes and dialogs wait for the user.
+// answer to each message box, the running of each modal dialog's loop, and memory that
+// runs out. A user's run installs none, and boxes and dialogs wait for the user.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -33,6 +33,13 @@ class ModalLoopHook {
     virtual ~ModalLoopHook() = default;
     // Runs the loop of the modal dialog hDlg (made from templateName) until it ends.
     virtual void run(HWND hDlg, const std::string& templateName) = 0;
+};
+
+class MemoryHook {
+  public:
+    virtual ~MemoryHook() = default;
+    // True when this GlobalAlloc is to fail, as when memory has run out.
+    virtual bool refuseAllocation() = 0;
 };
 
 } // namespace platform

@@ -22,6 +22,7 @@ namespace platform {
 
 class Backend;
 class MessageBoxHook;
+class MemoryHook;
 class ModalLoopHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
@@ -64,6 +65,7 @@ struct Services {
     // Installed by the test driver (platform/testing); a user's run has neither.
     MessageBoxHook* messageBoxHook = nullptr;
     ModalLoopHook* modalLoopHook = nullptr;
+    MemoryHook* memoryHook = nullptr;
 
     ClipboardState clipboard;
 };

@@ -62,6 +62,14 @@ void Driver::run(HWND hDlg, const std::string& templateName) {
     RunDialogLoop(hDlg);
 }
 
+bool Driver::refuseAllocation() {
+    if (refusedAllocations == 0) {
+        return false;
+    }
+    --refusedAllocations;
+    return true;
+}
+
 Driver& TheDriver() {
     Services& services = TheServices();
     auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
@@ -76,12 +84,14 @@ DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
     Services& services = TheServices();
     services.messageBoxHook = driver_.get();
     services.modalLoopHook = driver_.get();
+    services.memoryHook = driver_.get();
 }
 
 DriverInstallation::~DriverInstallation() {
     if (HaveServices()) {
         TheServices().messageBoxHook = nullptr;
         TheServices().modalLoopHook = nullptr;
+        TheServices().memoryHook = nullptr;
     }
 }
 
@@ -124,6 +134,11 @@ void ClearRecords() {
     driver.beeps = 0;
     driver.dialogScripts.clear();
     driver.dialogsLeftOpen.clear();
+    driver.refusedAllocations = 0;
+}
+
+void RefuseMemory(int allocations) {
+    TheDriver().refusedAllocations = allocations;
 }
 
 } // namespace platform::testing

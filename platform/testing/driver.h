@@ -17,18 +17,20 @@ struct MessageBoxAnswer {
     WPARAM key = 0;     // else: the box is shown and this key is pressed in it
 };
 
-class Driver final : public MessageBoxHook, public ModalLoopHook {
+class Driver final : public MessageBoxHook, public ModalLoopHook, public MemoryHook {
   public:
     int16_t answer(const MessageBoxCall& box,
                    const std::function<int16_t(WPARAM key)>& show) override;
     void beeped() override { ++beeps; }
     void run(HWND hDlg, const std::string& templateName) override;
+    bool refuseAllocation() override;
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
     int beeps = 0;
     std::deque<std::pair<std::string, DialogScript>> dialogScripts;
     std::vector<std::string> dialogsLeftOpen;
+    int refusedAllocations = 0;
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -62,7 +62,12 @@ size_t PendingDialogScripts();
 // offscreen platform, or left open by their script.
 const std::vector<std::string>& DialogsLeftOpen();
 
-// Forgets recorded boxes, beeps and left-open dialogs, and any queued answers and scripts.
+// ---- Memory --------------------------------------------------------------
+// The next `allocations` GlobalAlloc calls fail, as when memory has run out.
+void RefuseMemory(int allocations);
+
+// Forgets recorded boxes, beeps and left-open dialogs, any queued answers and scripts, and
+// refusals of memory still to come.
 void ClearRecords();
 
 // ---- Input ---------------------------------------------------------------

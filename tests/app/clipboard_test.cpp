@@ -82,6 +82,7 @@ TEST_F(CopyTest, EachFailureIsShownAndLeavesTheClipboard) {
     const Case cases[] = {
         {"Can't create meta file", [this] { TakeHandles(0); }},
         {"Can't close meta file", [this] { TakeHandles(1); }},
+        {"Can't allocate memory", [] { platform::testing::RefuseMemory(1); }},
         {"Can't open clipboard", [this] { OpenClipboard(hwnd_); }},
         {"Invalid galaxy range",
          [] {
