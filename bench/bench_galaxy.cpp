@@ -1,14 +1,12 @@
 #include "bench/bench_galaxy.h"
 
 #include "model/galaxy.h"
-#include "model/galaxy_tables.h"
 #include "model/random.h"
 #include "platform/winbase.h"
 
 #include <cstdio>
 
 void MakeBenchGalaxy() {
-    static const GalaxyTables tables; // for the whole run
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
     SeedRandom(1);
     const char* syllables[] = {"Ka", "Lor", "Mex", "Nu", "Or", "Pa", "Qui", "Ros", "Sel", "Tam"};

@@ -1,9 +1,12 @@
 // The clipboard picture of the default galaxy (500 planets with names, numbers and
-// grid, 16000 twips a side): its recording into a metafile, and each form a program can
-// ask for, WMF, SVG and PNG, made from the recorded picture.
+// grid, 16000 twips a side): the copy command (recording the picture and handing it to
+// the clipboard, on Qt's offscreen platform), the recording alone, and each form a
+// program can ask for, WMF, SVG and PNG, made from the recorded picture.
 #include "app/clipboard_picture.h"
+#include "app/main_window_parts.h"
 #include "bench/bench_galaxy.h"
 #include "model/galaxy.h"
+#include "model/galaxy_tables.h"
 #include "model/name_placement.h"
 #include "platform/application.h"
 #include "platform/qt/picture_formats.h"
@@ -22,6 +25,13 @@ platform::TwipsPicture RecordedPicture() {
     DeleteMetaFile(mfp.hMF);
     return picture;
 }
+
+void BM_CopyCommand(benchmark::State& state) {
+    for (auto _ : state) {
+        CopyToClipboard(0);
+    }
+}
+BENCHMARK(BM_CopyCommand)->Unit(benchmark::kMillisecond);
 
 void BM_RecordPicture(benchmark::State& state) {
     for (auto _ : state) {
@@ -61,6 +71,7 @@ BENCHMARK(BM_Png)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application application(argc, argv);
+    const GalaxyTables tables;
     MakeBenchGalaxy();
     OrderPlanetNames(hPlanets);
     MakeLabelFont();
@@ -68,7 +79,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DeleteObject(hfFont);
-    GlobalFree(hPlanets);
-    GlobalFree(hShips);
     return 0;
 }

@@ -5,6 +5,7 @@
 // them.
 #include "bench/bench_galaxy.h"
 #include "model/galaxy.h"
+#include "model/galaxy_tables.h"
 #include "model/name_placement.h"
 #include "platform/null/headless.h"
 #include "platform/qt/font_faces.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::HeadlessServices services;
+    const GalaxyTables tables;
     MakeBenchGalaxy();
     OrderPlanetNames(hPlanets);
     MakeLabelFont();
@@ -209,7 +211,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DeleteObject(hfFont);
-    GlobalFree(hPlanets);
-    GlobalFree(hShips);
     return 0;
 }

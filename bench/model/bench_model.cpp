@@ -3,6 +3,7 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
+#include "model/galaxy_tables.h"
 #include "model/name_placement.h"
 #include "platform/null/headless.h"
 #include "platform/winbase.h"
@@ -48,6 +49,7 @@ BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMicrosecond);
 // The benchmarks run on the services without a screen: memory and handles, no windows.
 int main(int argc, char** argv) {
     platform::HeadlessServices services;
+    const GalaxyTables tables;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
