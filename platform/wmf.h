@@ -9,11 +9,11 @@
 
 namespace platform {
 
-// The picture's calls, played as an MM_TWIPS picture of xExt by yExt twips asks: logical y grows
-// upwards and the window origin the metafile sets is the picture's top-left corner. A placeable
-// file carries no mapping mode: readers map its window onto the bounding box with y growing
-// downwards. So the file's window is (0, 0) to (xExt, yExt) at 1440 units an inch, every point is
-// turned into that form, and the file shows the picture upright.
+// The picture as a placeable metafile. The picture is played in MM_TWIPS, y growing
+// upwards, with the window origin its metafile sets at the top-left corner. A placeable
+// file carries no mapping mode: readers map its window onto its bounding box with y
+// growing downwards. So the file's window is (0, 0) to (xExt, yExt), 1440 units an inch,
+// and every point is turned into that form: the file shows the picture upright.
 //
 // Each drawing record is preceded by the pen, brush, font, colours, background and text
 // alignment it was drawn with, written only where they differ from what the file has
