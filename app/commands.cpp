@@ -8,6 +8,8 @@
 #include "platform/winhelp.h"
 #include "printer/label_font.h"
 #include "resources/ids.h"
+#include "ships/race_dialog.h"
+#include "ships/ship_dialog.h"
 #include "view/display_options.h"
 #include "view/find_dialog.h"
 
@@ -54,6 +56,14 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         DialogBoxParam(hInst, "FindDlgBox", hwnd, MakeProcInstance(FINDDLGPROC, hInst),
                        reinterpret_cast<LPARAM>(&DisplayOptions));
         BarInfo.bOK = 1; // however the dialog ended
+        break;
+    case IDM_VIEW_SHIPS:
+        DialogBoxParam(hInst, "ViewShipDlgBox", hwnd, MakeProcInstance(VIEWSHIPDLGPROC, hInst),
+                       reinterpret_cast<LPARAM>(&DisplayOptions));
+        break;
+    case IDM_RACES:
+        DialogBoxParam(hInst, "RaceDlgBox", hwnd, MakeProcInstance(RACEDLGPROC, hInst),
+                       reinterpret_cast<LPARAM>(&DisplayOptions));
         break;
     case IDM_ABOUT:
         DialogBoxParam(hInst, "AboutBox", hwnd, MakeProcInstance(ABOUT, hInst),

@@ -1,0 +1,18 @@
+// Between one ship slot and the controls of the ship dialog: DisplayShip fills the
+// controls from a slot, GetShip checks what they hold and writes it back.
+#pragma once
+
+#include "platform/win.h"
+
+#include <cstdint>
+
+// The ships the dialog lists: the first iShipCount slots, kept within the table.
+int16_t ListedShips();
+
+// Fills the controls from ship iNr (1-based: slot iNr - 1).
+void DisplayShip(HWND hDlg, int16_t iNr);
+
+// Writes the controls into slot iNr - 1 when they hold a valid ship (an owner chosen, every
+// number field an unsigned number from 0 to 65535) and returns 1; otherwise returns 0 and
+// leaves the slot as it was. The fields the dialog does not take back keep their bytes.
+int16_t GetShip(HWND hDlg, int16_t iNr);
