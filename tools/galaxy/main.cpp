@@ -4,6 +4,7 @@
 #include "command.h"
 #include "info_command.h"
 #include "new_command.h"
+#include "races_command.h"
 #include "render_command.h"
 
 #include "platform/null/headless.h"
@@ -24,6 +25,8 @@ const Command kCommands[] = {
     {"info", "[DIR]", "Show the galaxy in DIR: name, range, planets, ships and races.", DeclareInfo,
      RunInfo},
     {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
+    {"races", "[DIR]", "List the race names in DIR, or rename races with --set and save.",
+     DeclareRaces, RunRaces},
     {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG, SVG or WMF picture.",
      DeclareRender, RunRender},
 };

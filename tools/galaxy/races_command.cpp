@@ -1,0 +1,145 @@
+#include "races_command.h"
+
+#include "galaxy_tables.h"
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "platform/codepage.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QCommandLineOption kSet("set",
+                              "Rename race RACE (1 to 11): KIND is long, plural or adjective, "
+                              "TEXT the new name (everything after the second comma, commas "
+                              "included; at most 30, 20 or 12 characters). Repeatable.",
+                              "RACE,KIND,TEXT");
+
+const char* const kKindNames[3] = {"long", "plural", "adjective"};
+const char* const kKindNouns[3] = {"a long name", "a plural name", "an adjective"};
+
+struct Rename {
+    int iRace;        // 1 to 11
+    int iKind;        // RACE_LONG, RACE_PLURAL or RACE_ADJECTIVE
+    std::string text; // Windows-1252, as RACE.NM stores it
+};
+
+int Refuse(const QString& value, const std::string& reason) {
+    return UsageError("invalid --set value '" + value.toStdString() + "': " + reason);
+}
+
+// The first character of text that Windows-1252 lacks, or 0 when it holds them all.
+char32_t MissingCharacter(const std::u32string& text) {
+    for (char32_t c : text) {
+        const std::u32string one(1, c);
+        if (platform::AnsiToUnicode(platform::UnicodeToAnsi(one)) != one) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+std::string CodePoint(char32_t c) {
+    char szCode[16];
+    std::snprintf(szCode, sizeof szCode, "U+%04X", static_cast<unsigned>(c));
+    return szCode;
+}
+
+// Parses one --set value into rename; on a refusal says why and returns kExitUsage.
+int ParseRename(const QString& value, Rename* rename) {
+    const qsizetype first = value.indexOf(',');
+    const qsizetype second = first < 0 ? -1 : value.indexOf(',', first + 1);
+    if (second < 0) {
+        return Refuse(value, "expected RACE,KIND,TEXT");
+    }
+    bool ok = false;
+    const int iRace = value.left(first).toInt(&ok);
+    if (!ok || iRace < 1 || iRace > NUM_RACES || value.left(first).trimmed() != value.left(first)) {
+        return Refuse(value, "RACE must be a number from 1 to 11");
+    }
+    const QString kind = value.mid(first + 1, second - first - 1);
+    int iKind = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (kind == QLatin1String(kKindNames[k])) {
+            iKind = k;
+        }
+    }
+    if (iKind < 0) {
+        return Refuse(value, "KIND must be long, plural or adjective");
+    }
+    const QString text = value.mid(second + 1);
+    const std::u32string unicode = text.toStdU32String();
+    if (char32_t missing = MissingCharacter(unicode)) {
+        return Refuse(value, "the character " + CodePoint(missing) +
+                                 " cannot be stored: race names hold Windows-1252 text");
+    }
+    if (unicode.find(U'\0') != std::u32string::npos) {
+        return Refuse(value, "a name cannot hold a NUL character");
+    }
+    std::string stored = platform::UnicodeToAnsi(unicode);
+    if (stored.size() > size_t(RACE_NAME_MAX[iKind])) {
+        return Refuse(value, std::string(kKindNouns[iKind]) + " holds at most " +
+                                 std::to_string(RACE_NAME_MAX[iKind]) + " characters, not " +
+                                 std::to_string(stored.size()));
+    }
+    *rename = {iRace, iKind, std::move(stored)};
+    return kExitOk;
+}
+
+void PrintRaces() {
+    for (int race = 0; race < NUM_RACES; ++race) {
+        std::printf("%d\t%s\t%s\t%s\n", race + 1,
+                    platform::AnsiToUtf8(szRaceNames[race][RACE_LONG]).c_str(),
+                    platform::AnsiToUtf8(szRaceNames[race][RACE_PLURAL]).c_str(),
+                    platform::AnsiToUtf8(szRaceNames[race][RACE_ADJECTIVE]).c_str());
+    }
+}
+
+} // namespace
+
+void DeclareRaces(QCommandLineParser& parser) {
+    parser.addOption(kSet);
+    parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
+                                 "[DIR]");
+}
+
+int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        return UsageError("races takes at most one directory");
+    }
+    const std::string dir =
+        arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
+
+    // Every rename is checked before the galaxy is read, so a refusal writes nothing.
+    std::vector<Rename> renames;
+    for (const QString& value : parser.values(kSet)) {
+        Rename rename;
+        if (int refused = ParseRename(value, &rename); refused != kExitOk) {
+            return refused;
+        }
+        renames.push_back(std::move(rename));
+    }
+
+    GalaxyTables tables;
+    if (!tables.load(dir)) {
+        return kExitGalaxyError;
+    }
+    if (renames.empty()) {
+        PrintRaces();
+        return kExitOk;
+    }
+    for (const Rename& rename : renames) {
+        std::strcpy(szRaceNames[rename.iRace - 1][rename.iKind], rename.text.c_str());
+    }
+    // Saved as the program saves: all four files together, or none.
+    if (WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
+        PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
+        return kExitGalaxyError;
+    }
+    return kExitOk;
+}
