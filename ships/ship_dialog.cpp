@@ -147,7 +147,7 @@ void AddShip(HWND hDlg) {
 
     SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_INSERTSTRING, static_cast<WPARAM>(iCurrent),
                        reinterpret_cast<LPARAM>(szBuffer));
-    ++iShipCount;
+    iShipCount = static_cast<int16_t>(ListedShips() + 1);
     SetScrollRange(ScrollBar(hDlg), SB_CTL, 1, iShipCount, FALSE);
     DisplayShip(hDlg, iScrollPos);
 }

@@ -20,9 +20,13 @@ ScrollBarLink::ScrollBarLink(QScrollBar* scrollBar, HWND hwnd, int16_t bar)
 
 void ScrollBarLink::Show(QScrollBar* scrollBar, const ScrollState& state) {
     QSignalBlocker block(scrollBar);
+    // A thumb being dragged stays under the mouse, whatever position the program sets
+    // meanwhile: letting go reports where the user dragged it.
+    const bool dragged = scrollBar->isSliderDown();
+    const int held = scrollBar->sliderPosition();
     scrollBar->setRange(std::min(state.min, state.max), std::max(state.min, state.max));
     scrollBar->setValue(state.pos);
-    scrollBar->setSliderPosition(state.pos);
+    scrollBar->setSliderPosition(dragged ? held : state.pos);
 }
 
 void ScrollBarLink::onAction(int action) {

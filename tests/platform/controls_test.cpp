@@ -18,6 +18,8 @@ struct Notification {
 
 std::vector<Notification>* notifications = nullptr;
 std::vector<std::pair<WPARAM, LPARAM>>* scrolls = nullptr;
+// When not -1, the dialog sets its scroll bar to this position while the thumb is dragged.
+int16_t positionWhileTracking = -1;
 
 BOOL RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && notifications) {
@@ -27,6 +29,10 @@ BOOL RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_HSCROLL && scrolls) {
         scrolls->emplace_back(wParam, lParam);
+        if (wParam == SB_THUMBTRACK && positionWhileTracking != -1) {
+            SetScrollPos(static_cast<HWND>(HIWORD(static_cast<DWORD>(lParam))), SB_CTL,
+                         positionWhileTracking, TRUE);
+        }
         return TRUE;
     }
     return message == WM_INITDIALOG ? FALSE : FALSE;
@@ -50,6 +56,7 @@ class ControlsTest : public UiTest {
         UiTest::TearDown();
         notifications = nullptr;
         scrolls = nullptr;
+        positionWhileTracking = -1;
     }
     HWND item(int16_t id) { return GetDlgItem(dialog_, id); }
     LRESULT send(int16_t id, UINT message, WPARAM wParam = 0, const char* text = nullptr) {
@@ -376,6 +383,20 @@ TEST_F(ControlsTest, ButtonClickSendsItsIdHandleAndCode) {
             EXPECT_EQ(n.control, item(2));
         }
     }
+}
+
+// The thumb stays where the user drags it when the program sets the position meanwhile:
+// letting go reports the dragged position, as a tracked thumb does.
+TEST_F(ControlsTest, ThumbLetGoReportsTheDraggedPositionWhateverTheProgramSetMeanwhile) {
+    HWND bar = item(107);
+    SetScrollRange(bar, SB_CTL, 1, 36, FALSE);
+    SetScrollPos(bar, SB_CTL, 5, TRUE);
+    positionWhileTracking = 5;
+    drive::Scroll(bar, SB_CTL, SB_THUMBPOSITION, 30);
+    ASSERT_EQ(scrolled_.size(), 3u);
+    EXPECT_EQ(scrolled_[1].first, SB_THUMBPOSITION);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(scrolled_[1].second)), 30);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
 }
 
 TEST_F(ControlsTest, GroupBoxTitleChangesAndClicksPassThrough) {

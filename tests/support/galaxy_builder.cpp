@@ -55,6 +55,10 @@ GalaxyBuilder& GalaxyBuilder::Ship(int slot, uint16_t wID, uint16_t wRace) {
     SHIPDATA ship{};
     ship.wID = wID;
     ship.wRace = wRace;
+    return Ship(slot, ship);
+}
+
+GalaxyBuilder& GalaxyBuilder::Ship(int slot, const SHIPDATA& ship) {
     ships_.emplace_back(slot, ship);
     return *this;
 }

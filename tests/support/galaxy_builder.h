@@ -31,6 +31,8 @@ class GalaxyBuilder {
     GalaxyBuilder& AllUnplaced();
     // Ship slot slot (0..499) holds ship wID of race wRace, every other field 0.
     GalaxyBuilder& Ship(int slot, uint16_t wID, uint16_t wRace);
+    // Ship slot slot (0..499) holds the record as given, every byte of it.
+    GalaxyBuilder& Ship(int slot, const SHIPDATA& ship);
     // The three names of race race (1..11).
     GalaxyBuilder& Race(int race, const char* longName, const char* plural = "",
                         const char* adjective = "");

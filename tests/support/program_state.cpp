@@ -11,6 +11,7 @@
 #include "platform/win.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
+#include "ships/ship_dialog.h"
 #include "view/display_options.h"
 
 #include <cstring>
@@ -52,6 +53,11 @@ void ResetPrint() {
     pd = PRINTDLG{};
 }
 
+void ResetShips() {
+    iScrollPos = 1;
+    iNewShipName = 1;
+}
+
 void ResetApp() {
     hInst = 0;
     cxClient = cyClient = 0;
@@ -68,5 +74,6 @@ void ResetProgramState() {
     BarInfo = {};
     hDlgInfo = 0;
     ResetPrint();
+    ResetShips();
     ResetApp();
 }

@@ -5,7 +5,8 @@
 // range, race names, ship counters and header, the modified flag, the random generator
 // and its clock, the galaxy-name source and the name-placement cursor (model/);
 // DisplayOptions (view/); BarInfo with dChecksum and hDlgInfo (edit/); the sheet size,
-// the print set-up and the label font, which it deletes (printer/); the main window's
-// instance, client size, bar height, cursor and button flag (app/). The tables hPlanets
-// and hShips belong to their owner (GalaxyTables) and are left alone.
+// the print set-up and the label font, which it deletes (printer/); the ship dialog's
+// iScrollPos and iNewShipName (ships/); the main window's instance, client size, bar
+// height, cursor and button flag (app/). The tables hPlanets and hShips belong to their
+// owner (GalaxyTables) and are left alone.
 void ResetProgramState();

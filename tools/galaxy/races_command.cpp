@@ -1,6 +1,6 @@
 #include "races_command.h"
 
-#include "galaxy_tables.h"
+#include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "platform/codepage.h"
@@ -126,7 +126,7 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
     }
 
     GalaxyTables tables;
-    if (!tables.load(dir)) {
+    if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
     if (renames.empty()) {
