@@ -163,12 +163,16 @@ void DisplayShip(HWND hDlg, int16_t iNr) {
     SetDlgItemText(hDlg, IDC_SHIP_CODE, szCode);
 
     // The first entry with this name after the list's first one; the entry's text
-    // becomes the field's.
+    // becomes the field's. A slot the list does not cover (the first slot of an empty
+    // table) shows its own name, so that saving it keeps the name.
     char szBuffer[NAME_LENGTH + 1];
     FieldText(ship.sName, NAME_LENGTH, szBuffer);
     LRESULT iIndex = SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_FINDSTRING, 0,
                                         reinterpret_cast<LPARAM>(szBuffer));
     SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_SETCURSEL, static_cast<WPARAM>(iIndex), 0);
+    if (iIndex == CB_ERR) {
+        SetDlgItemText(hDlg, IDC_SHIP_NAME, szBuffer);
+    }
 
     for (const Field* list : {&kOwnerList, &kDriveList, &kBeamList, &kTorpList}) {
         SelectValue(hDlg, *list, ship);

@@ -2,6 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 #include "platform/testing/testing.h"
 #include "printer/label_font.h"
 #include "resources/ids.h"
@@ -153,14 +154,43 @@ TEST_F(CommandsTest, FontCommandRepaintsWithTheLabelFont) {
 }
 
 TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
-    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_RACES, IDM_GALAXY_SIZE,
-                    IDM_VIEW_SHIPS, IDM_COPY, IDM_SPIRAL, IDM_ELLIPSE, IDM_RECTANGLE}) {
+    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_GALAXY_SIZE, IDM_COPY, IDM_SPIRAL,
+                    IDM_ELLIPSE, IDM_RECTANGLE}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ChooseMenuItem(hwnd_, id));
     }
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
     EXPECT_TRUE(IsWindow(hwnd_));
+}
+
+// View ships and Race names open their dialogs on the galaxy loaded: ship 7 of race 1,
+// "The Testers".
+TEST_F(CommandsTest, ShipAndRaceCommandsOpenTheirDialogsOnTheGalaxy) {
+    std::string shipId, owner, raceName;
+    platform::testing::QueueDialogScript("ViewShipDlgBox", [&](HWND hDlg) {
+        char text[64];
+        GetDlgItemText(hDlg, IDC_SHIP_ID, text, sizeof text);
+        shipId = text;
+        GetDlgItemText(hDlg, IDC_SHIP_OWNER, text, sizeof text);
+        owner = text;
+        platform::testing::PressKey(VK_ESCAPE, false, hDlg);
+    });
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_VIEW_SHIPS));
+    platform::testing::QueueDialogScript("RaceDlgBox", [&](HWND hDlg) {
+        char text[64];
+        GetDlgItemText(hDlg, IDC_RACE_LONG, text, sizeof text);
+        raceName = text;
+        platform::testing::ReplaceText(GetDlgItem(hDlg, IDC_RACE_PLURAL + 1), "Ombrines");
+        platform::testing::ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_RACES));
+    EXPECT_EQ(shipId, "7");
+    EXPECT_EQ(owner, "The Testers");
+    EXPECT_EQ(raceName, "The Testers");
+    EXPECT_STREQ(szRaceNames[1][RACE_PLURAL], "Ombrines");
+    EXPECT_TRUE(bGalaxyModified);
+    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 } // namespace
