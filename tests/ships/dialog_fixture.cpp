@@ -3,7 +3,7 @@
 #include "model/galaxy_files.h"
 #include "model/modified.h"
 #include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "ships/race_dialog.h"

@@ -2,7 +2,7 @@
 // it takes back and what it refuses.
 #include "model/galaxy.h"
 #include "model/modified.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "ships/ship_dialog.h"
 #include "tests/ships/dialog_fixture.h"

@@ -4,7 +4,7 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/modified.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "ships/ship_dialog.h"
 #include "tests/ships/dialog_fixture.h"
