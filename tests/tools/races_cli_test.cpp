@@ -1,0 +1,119 @@
+// zenorama-galaxy races as a user runs it: renaming races in RACE.NM, and its refusals.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+RunResult Galaxy(const QStringList& arguments) {
+    QProcess process;
+    process.start(ZENORAMA_GALAXY, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+// RACE.NM: 11 long names of 30 bytes, 11 plural names of 20, 11 adjectives of 12.
+size_t FieldOffset(int race, int kind) {
+    const size_t start[3] = {0, 330, 550};
+    const size_t width[3] = {30, 20, 12};
+    return start[kind] + size_t(race - 1) * width[kind];
+}
+
+void PutField(std::string& file, int race, int kind, const std::string& ansi) {
+    const size_t width[3] = {30, 20, 12};
+    std::string field = ansi;
+    field.resize(width[kind], ' ');
+    file.replace(FieldOffset(race, kind), width[kind], field);
+}
+
+class RacesCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+    }
+    QString Dir() const { return temp.filePath("galaxy"); }
+    std::string Contents(const char* name) const {
+        std::ifstream in(temp.filePath(QString("galaxy/") + name).toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    QTemporaryDir temp;
+};
+
+TEST_F(RacesCli, SetRenamesRacesInRaceNmAndLeavesTheOtherFilesAsTheyWere) {
+    const std::string races = Contents("RACE.NM");
+    const std::string others[3] = {Contents("PLANET.NM"), Contents("XYPLAN.DAT"),
+                                   Contents("SHIP.HST")};
+    ASSERT_EQ(races.size(), 682u);
+    const RunResult run =
+        Galaxy({"races", Dir(), "--set", "3,long,\u00DCnder the Veil, Reach", "--set",
+                "11,adjective,\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
+                "\u00E9\u00E9\u00E9\u00E9\u00E9\u20AC",
+                "--set", "5,plural,", "--set", "3,long,Final, after all"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::string expected = races;
+    PutField(expected, 3, 0, "Final, after all"); // the last --set of a name holds
+    PutField(expected, 11, 2, std::string(11, '\xE9') + "\x80");
+    PutField(expected, 5, 1, "");
+    EXPECT_EQ(Contents("RACE.NM"), expected);
+    EXPECT_EQ(Contents("PLANET.NM"), others[0]);
+    EXPECT_EQ(Contents("XYPLAN.DAT"), others[1]);
+    EXPECT_EQ(Contents("SHIP.HST"), others[2]);
+
+    const RunResult listed = Galaxy({"races", Dir()});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_NE(listed.out.find("3\tFinal, after all\t"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("\u00E9\u20AC\n"), std::string::npos) << listed.out;
+}
+
+// Every value is checked before anything is written: one refusal among good values
+// leaves RACE.NM as it was.
+TEST_F(RacesCli, ARefusedValueWritesNothing) {
+    const std::string races = Contents("RACE.NM");
+    struct Case {
+        const char* value;
+        const char* message;
+    } const cases[] = {
+        {"0,long,Nobody", "RACE must be a number from 1 to 11"},
+        {"12,long,Nobody", "RACE must be a number from 1 to 11"},
+        {"two,long,Nobody", "RACE must be a number from 1 to 11"},
+        {"1,short,Nobody", "KIND must be long, plural or adjective"},
+        {"1,long", "expected RACE,KIND,TEXT"},
+        {"1,long,\u65E5\u672C", "U+65E5 cannot be stored"},
+        {"1,long,Thirty-one characters in a name", "a long name holds at most 30"},
+        {"1,plural,Twenty-one characters!", "a plural name holds at most 20"},
+        {"1,adjective,\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
+         "\u00E9",
+         "an adjective holds at most 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const RunResult run =
+            Galaxy({"races", Dir(), "--set", "2,long,Good", "--set", QString::fromUtf8(c.value)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.value), std::string::npos) << run.err;
+        EXPECT_EQ(Contents("RACE.NM"), races);
+    }
+}
+
+TEST_F(RacesCli, AGalaxyThatCannotBeReadIsExitOne) {
+    const RunResult run = Galaxy({"races", temp.filePath("missing"), "--set", "1,long,X"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("PLANET.NM"), std::string::npos) << run.err;
+}
+
+} // namespace
