@@ -1,0 +1,178 @@
+// End to end on a real X display (Xvfb), driven with xdotool: in a fresh sample galaxy,
+// open Ships > View ships, step to the second ship, change its name and fuel, add a ship,
+// remove another, Done; rename one race in Options > Race names; save, and compare
+// SHIP.HST and RACE.NM byte for byte with what those edits must give.
+//
+// Usage: ships_races_test ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE SCREENSHOT-DIR
+// It leaves screenshots of the two dialogs in SCREENSHOT-DIR.
+
+#include "x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kHeader = 2; // SHIP.HST
+constexpr size_t kShip = 107; // one slot
+constexpr size_t kName = 45;  // sName, 20 bytes
+constexpr size_t kFuel = 65;  // wFuel
+constexpr int kSlots = 500;
+
+// The ship dialog is 229 x 182 dialog units, the race dialog 275 x 174.
+struct DialogFrame {
+    std::string window;
+    int unitsWide, unitsHigh;
+};
+
+// A click at a point of a dialog given in its dialog units.
+void ClickAt(const DialogFrame& dialog, double x, double y) {
+    const Size size = WindowSize(dialog.window);
+    const int px = int(x * size.width / dialog.unitsWide);
+    const int py = int(y * size.height / dialog.unitsHigh);
+    Xdo("mousemove --window " + dialog.window + " " + std::to_string(px) + " " +
+        std::to_string(py) + " click 1");
+}
+
+// The scroll bar's right arrow, at the bar's right end (0,168; 226 x 14).
+void StepRight(const DialogFrame& ships) {
+    const Size size = WindowSize(ships.window);
+    const int px = 226 * size.width / ships.unitsWide - 5;
+    const int py = 175 * size.height / ships.unitsHigh;
+    Xdo("mousemove --window " + ships.window + " " + std::to_string(px) + " " + std::to_string(py) +
+        " click 1");
+    Pause(300);
+}
+
+// Clicks into a field, selects its text and types text over it.
+void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& text) {
+    ClickAt(dialog, x, y);
+    Xdo("key ctrl+a");
+    Xdo("type --delay 40 '" + text + "'");
+}
+
+struct Slots {
+    std::vector<Bytes> slot;
+    explicit Slots(const Bytes& file) {
+        for (int k = 0; k < kSlots; ++k) {
+            auto at = file.begin() + long(kHeader + k * kShip);
+            slot.emplace_back(at, at + long(kShip));
+        }
+    }
+    uint16_t Race(int k) const { return Word(slot[k], 2); }
+    void Rename(int k, std::string name) {
+        name.resize(20, ' ');
+        std::copy(name.begin(), name.end(), slot[k].begin() + long(kName));
+    }
+    Bytes File(const Bytes& header) const {
+        Bytes file(header.begin(), header.begin() + long(kHeader));
+        for (const Bytes& s : slot) {
+            file.insert(file.end(), s.begin(), s.end());
+        }
+        return file;
+    }
+};
+
+TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
+    fs::path dir = fs::temp_directory_path() / ("zenorama-ships-e2e-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    ASSERT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    const Bytes ships = ReadBytes(dir / "SHIP.HST");
+    const Bytes races = ReadBytes(dir / "RACE.NM");
+    const Bytes names = ReadBytes(dir / "PLANET.NM");
+    ASSERT_EQ(ships.size(), kHeader + kSlots * kShip);
+    ASSERT_EQ(races.size(), 682u);
+
+    // What the edits must give, from the file before: the ships fill the first slots.
+    Slots expected(ships);
+    int count = 0;
+    uint16_t newId = 0;
+    while (expected.Race(count) != 0) {
+        newId = std::max<uint16_t>(newId, uint16_t(Word(expected.slot[count], 0) + 1));
+        ++count;
+    }
+    ASSERT_GE(count, 5);
+    // Ship 2: a new name and fuel, saved by the step to ship 3.
+    expected.Rename(1, "Renamed Hauler");
+    PutWord(expected.slot[1], kFuel, 777);
+    // Add ship on ship 3: a copy of it as ship 3, "No name 1" with the next id; ships 3 to
+    // the last move up by one, the last into the empty slot after the list.
+    for (int k = count; k > 2; --k) {
+        expected.slot[k] = expected.slot[k - 1];
+    }
+    expected.Rename(2, "No name 1");
+    PutWord(expected.slot[2], 0, newId);
+    // Remove ship on ship 4 (the former ship 3): the ships after it move down by one, the
+    // freed last slot takes the empty slot after the list.
+    for (int k = 3; k <= count; ++k) {
+        expected.slot[k] = expected.slot[k + 1];
+    }
+    Bytes expectedRaces = races;
+    const std::string plural = "Ombrines            ";
+    std::copy(plural.begin(), plural.end(), expectedRaces.begin() + 330 + 20);
+
+    Program zenorama(dir);
+    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
+    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
+    const std::string window = WindowsNamed(kTitle).front();
+    Pause(500);
+
+    Menu(window, 's', 'v');
+    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Star Ships").size() == 1; }));
+    const DialogFrame shipDialog{WindowsNamed("Star Ships").front(), 229, 182};
+    Pause(300);
+    Screenshot(shipDialog.window, "ship-dialog.png");
+    StepRight(shipDialog);
+    TypeInto(shipDialog, 100, 12, "Renamed Hauler");
+    TypeInto(shipDialog, 72, 72, "777");
+    StepRight(shipDialog);
+    ClickAt(shipDialog, 200, 14); // Add ship
+    StepRight(shipDialog);
+    ClickAt(shipDialog, 200, 28); // Remove ship
+    Screenshot(shipDialog.window, "ship-dialog-edited.png");
+    ClickAt(shipDialog, 200, 42); // Done
+    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Star Ships").empty(); }))
+        << "Done did not close the dialog";
+
+    Menu(window, 'o', 'r');
+    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Edit race names").size() == 1; }));
+    const DialogFrame raceDialog{WindowsNamed("Edit race names").front(), 275, 174};
+    Pause(300);
+    TypeInto(raceDialog, 180, 35, "Ombrines"); // race 2's plural name
+    Screenshot(raceDialog.window, "race-dialog.png");
+    Xdo("key Return");
+    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Edit race names").empty(); }));
+
+    const auto written = fs::last_write_time(dir / "SHIP.HST");
+    Menu(window, 'f', 's');
+    ASSERT_TRUE(AnswerMessageBox(kTitle));
+    ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(dir / "SHIP.HST") != written; }));
+    Menu(window, 'f', 'x');
+    WaitUntil([&] { return !zenorama.Running(); }, 5);
+
+    const Bytes saved = ReadBytes(dir / "SHIP.HST");
+    const Bytes wanted = expected.File(ships);
+    ASSERT_EQ(saved.size(), wanted.size());
+    for (int k = 0; k < kSlots; ++k) {
+        for (size_t b = 0; b < kShip; ++b) {
+            EXPECT_EQ(saved[kHeader + k * kShip + b], wanted[kHeader + k * kShip + b])
+                << "slot " << k << " byte " << b;
+        }
+    }
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + kHeader),
+              Bytes(ships.begin(), ships.begin() + kHeader));
+    EXPECT_EQ(ReadBytes(dir / "RACE.NM"), expectedRaces);
+    EXPECT_EQ(ReadBytes(dir / "PLANET.NM"), names);
+    fs::remove_all(dir);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return E2eMain(argc, argv);
+}

@@ -1,0 +1,91 @@
+// What the end-to-end tests share: the program run in a galaxy folder on an X server of
+// the test's own (Xvfb), driven with xdotool, and the galaxy files read as bytes.
+//
+// A test binary's main is E2eMain: it takes ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE
+// SCREENSHOT-DIR, starts the X server and runs the tests.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+// The paths E2eMain was given.
+extern std::string program, galaxyTool, probe, screenshotDir;
+
+// The main window's title, which some of its message boxes share.
+inline constexpr const char kTitle[] = "Galaxy map of QUORVEX v3.0";
+
+Bytes ReadBytes(const fs::path& path);
+uint16_t Word(const Bytes& b, size_t at);
+void PutWord(Bytes& b, size_t at, uint16_t w);
+
+// A shell command's output, or its exit status.
+std::string Capture(const std::string& command);
+int Shell(const std::string& command);
+
+inline void Pause(int ms = 300) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// xdotool with the arguments; returns its exit status.
+int Xdo(const std::string& args);
+// The visible windows whose title is exactly title.
+std::vector<std::string> WindowsNamed(const std::string& title);
+
+bool WaitUntil(const auto& condition, int seconds = 20) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) {
+            return true;
+        }
+        Pause(100);
+    }
+    return condition();
+}
+
+// The window as a PNG named name in the screenshot folder.
+void Screenshot(const std::string& window, const std::string& name);
+
+struct Mouse {
+    int x = 0, y = 0;
+};
+Mouse MouseLocation();
+
+// A window's size in pixels (its client area: the server runs no window manager).
+struct Size {
+    int width = 0, height = 0;
+};
+Size WindowSize(const std::string& window);
+
+// Opens a menu with Alt and its mnemonic, then chooses the item by its mnemonic.
+void Menu(const std::string& window, char menu, char item);
+// Answers the message box titled caption that the last command opened with Enter, its
+// default button OK. The main window shares its title with some of its boxes.
+bool AnswerMessageBox(const std::string& caption);
+
+// The program, started in a galaxy directory and ended when the test ends.
+class Program {
+  public:
+    explicit Program(const fs::path& dir);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Running();
+    int ExitStatus() const { return exitStatus_; }
+
+  private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    int exitStatus_ = -1;
+};
+
+int E2eMain(int argc, char** argv);
