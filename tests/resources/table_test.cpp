@@ -204,7 +204,7 @@ std::vector<Row> RaceRows() {
         rows.push_back(
             {static_cast<int16_t>(IDC_RACE_PLURAL + r - 1), Kind::Edit, "", 140, y, 80, 12});
         rows.push_back(
-            {static_cast<int16_t>(IDC_RACE_ADJECTIVE + r - 1), Kind::Edit, "", 220, y, 40, 12});
+            {static_cast<int16_t>(IDC_RACE_ADJECTIVE + r - 1), Kind::Edit, "", 220, y, 50, 12});
     }
     rows.push_back({IDOK, Kind::DefPush, "OK", 20, 156, 40, 14});
     rows.push_back({IDCANCEL, Kind::Push, "Cancel", 70, 156, 40, 14});
@@ -464,11 +464,11 @@ const std::vector<DialogCase>& DialogCases() {
              {IDC_SHIP_MOL, Kind::Edit, "", 55, 138, 35, 12},
              {IDC_SHIP_MONEY, Kind::Edit, "", 55, 150, 35, 12},
              {IDC_SHIP_TYPE, Kind::Edit, "", 155, 54, 55, 12},
-             {IDC_SHIP_DRIVE, Kind::ListCombo, "", 155, 66, 65, 89},
-             {IDC_SHIP_BEAM, Kind::ListCombo, "", 155, 78, 65, 112},
+             {IDC_SHIP_DRIVE, Kind::ListCombo, "", 155, 66, 72, 89},
+             {IDC_SHIP_BEAM, Kind::ListCombo, "", 155, 78, 72, 112},
              {IDC_SHIP_BEAMS, Kind::Edit, "", 155, 90, 56, 12},
              {IDC_SHIP_BAYS, Kind::Edit, "", 155, 102, 56, 12},
-             {IDC_SHIP_TORP, Kind::ListCombo, "", 155, 114, 65, 104},
+             {IDC_SHIP_TORP, Kind::ListCombo, "", 155, 114, 72, 104},
              {IDC_SHIP_LAUNCHERS, Kind::Edit, "", 155, 126, 56, 12},
              {IDC_SHIP_TORPS, Kind::Edit, "", 155, 138, 56, 12},
              {IDC_SHIP_ADD, Kind::Push, "Add ship", 175, 7, 50, 14},
