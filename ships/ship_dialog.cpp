@@ -63,7 +63,7 @@ BOOL InitDialog(HWND hDlg) {
         iScrollPos = 1;
     }
     DisplayShip(hDlg, iScrollPos);
-    SetScrollRange(ScrollBar(hDlg), SB_CTL, 1, iShipCount, FALSE);
+    SetScrollRange(ScrollBar(hDlg), SB_CTL, 1, iListed, FALSE);
     SetScrollPos(ScrollBar(hDlg), SB_CTL, iScrollPos, TRUE);
     return FALSE; // no initial focus
 }
