@@ -53,8 +53,8 @@ SHIPDATA TestShip(uint16_t wID, uint16_t wRace) {
     ship.wDur = next();
     ship.wMol = next();
     ship.wSupplies = next();
-    for (uint16_t& w : ship.wUnkown2) {
-        w = next();
+    for (size_t i = 0; i < sizeof ship.wUnkown2 / sizeof(uint16_t); ++i) {
+        ship.wUnkown2[i] = next();
     }
     ship.wMoney = next();
     return ship;

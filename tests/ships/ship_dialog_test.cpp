@@ -32,8 +32,13 @@ std::string Number(uint16_t value) {
     return std::to_string(value);
 }
 
+struct ShownNumber {
+    int16_t id;
+    uint16_t value;
+};
+
 // Every number field and the value of the ship it must show.
-std::vector<std::pair<int16_t, uint16_t>> ShownNumbers(const SHIPDATA& s) {
+std::vector<ShownNumber> ShownNumbers(const SHIPDATA& s) {
     return {{IDC_SHIP_ID, s.wID},
             {IDC_SHIP_X, s.xCoord},
             {IDC_SHIP_Y, s.yCoord},
@@ -122,7 +127,7 @@ TEST_F(ShipDialogTest, ScrollStepsSaveTheShipOnShowAndMove) {
             barPos = GetScrollPos(GetDlgItem(hDlg, IDC_SHIP_SCROLL), SB_CTL);
             Cancel(hDlg);
         });
-        EXPECT_EQ(Slot(c.from - 1).wFuel, 4321);
+        EXPECT_EQ(uint16_t{Slot(c.from - 1).wFuel}, 4321);
         EXPECT_EQ(iScrollPos, c.to);
         EXPECT_EQ(barPos, c.to);
         EXPECT_EQ(shownId, std::to_string(10 * c.to));
@@ -147,7 +152,7 @@ TEST_F(ShipDialogTest, DraggingTheThumbShowsTheStoredShipThenMovesThere) {
         Cancel(hDlg);
     });
     EXPECT_EQ(iScrollPos, 4);
-    EXPECT_EQ(Slot(0).wFuel, fuel);
+    EXPECT_EQ(uint16_t{Slot(0).wFuel}, fuel);
 }
 
 // A number field that is empty or not an unsigned number from 0 to 65535 keeps the dialog
@@ -282,10 +287,10 @@ TEST_F(ShipDialogTest, ChoiceValuesWithoutAnEntryAreKept) {
             Press(hDlg, IDOK);
         });
         const SHIPDATA saved = Slot(0);
-        EXPECT_EQ(saved.wFuel, 1);
-        EXPECT_EQ(saved.wDriveLevel, c.drive);
-        EXPECT_EQ(saved.wBeamLevel, c.beam);
-        EXPECT_EQ(saved.wTorpLevel, c.torp);
+        EXPECT_EQ(uint16_t{saved.wFuel}, 1);
+        EXPECT_EQ(uint16_t{saved.wDriveLevel}, c.drive);
+        EXPECT_EQ(uint16_t{saved.wBeamLevel}, c.beam);
+        EXPECT_EQ(uint16_t{saved.wTorpLevel}, c.torp);
     }
 }
 
@@ -305,8 +310,8 @@ TEST_F(ShipDialogTest, TwoShipsOfOneNameShowTheOtherEntryButSaveTheirOwnSlot) {
         Cancel(hDlg);
     });
     EXPECT_EQ(selected, 2);
-    EXPECT_EQ(Slot(0).wFuel, 5);
-    EXPECT_EQ(Slot(2).wFuel, twin3.wFuel);
+    EXPECT_EQ(uint16_t{Slot(0).wFuel}, 5);
+    EXPECT_EQ(uint16_t{Slot(2).wFuel}, uint16_t{twin3.wFuel});
     EXPECT_EQ(Field(Slot(0).sName, 20), Padded("Twin"));
 }
 
@@ -322,7 +327,7 @@ TEST_F(ShipDialogTest, PickingANameShowsThatShipWithoutSavingTheOneOnShow) {
         Cancel(hDlg);
     });
     EXPECT_EQ(iScrollPos, 3);
-    EXPECT_EQ(Slot(0).wFuel, fuel);
+    EXPECT_EQ(uint16_t{Slot(0).wFuel}, fuel);
     EXPECT_FALSE(bGalaxyModified);
 }
 

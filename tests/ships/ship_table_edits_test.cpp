@@ -100,8 +100,8 @@ TEST_F(ShipTableTest, WithoutShipsTheFirstSlotIsShownAndAddShipMakesShipOne) {
     EXPECT_EQ(owner, "");
     const SHIPDATA ship = Slot(0);
     EXPECT_EQ(std::string(ship.sName, 20), Padded("No name 1"));
-    EXPECT_EQ(ship.wID, 0);
-    EXPECT_EQ(ship.wRace, 0);
+    EXPECT_EQ(uint16_t{ship.wID}, 0);
+    EXPECT_EQ(uint16_t{ship.wRace}, 0);
     EXPECT_TRUE(bGalaxyModified);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ShipTableTest, AShipSavedIntoAnEmptyTableIsListedAndKeptByAddShip) {
     });
     EXPECT_EQ(iShipCount, 1);
     const SHIPDATA made = Slot(0);
-    EXPECT_EQ(made.wRace, 4);
+    EXPECT_EQ(uint16_t{made.wRace}, 4);
     Strings entries;
     OpenShips([&](HWND hDlg) {
         entries = Entries(hDlg, IDC_SHIP_NAME);
@@ -185,7 +185,7 @@ TEST_F(ShipTableTest, RemoveShipDeletesTheShipOnShowAndMovesTheRestDown) {
         });
         EXPECT_EQ(iShipCount, 4);
         EXPECT_EQ(iScrollPos, c.shownAfter);
-        EXPECT_EQ(shownId, std::to_string(Slot(c.shownAfter - 1).wID));
+        EXPECT_EQ(shownId, std::to_string(uint16_t{Slot(c.shownAfter - 1).wID}));
         const Slots after = Table();
         Strings expectedEntries;
         for (int slot = 0; slot < 4; ++slot) {
@@ -372,7 +372,7 @@ TEST_F(ShipTableTest, CountersThatDisagreeWithTheSlotsStayWithinTheTable) {
         const Slots after = Table();
         for (const SHIPDATA& ship : before) {
             if (ship.wRace != 0) {
-                EXPECT_EQ(Copies(after, ship), 1) << "ship " << ship.wID;
+                EXPECT_EQ(Copies(after, ship), 1) << "ship " << uint16_t{ship.wID};
             }
         }
         t::ClearRecords();
