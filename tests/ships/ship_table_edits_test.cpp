@@ -348,6 +348,38 @@ TEST_F(ShipTableTest, ValuesAt65535AndOwnersAbove11AreShownAndKeptByteForByte) {
     EXPECT_TRUE(SameShip(Slot(0), expected));
 }
 
+// A name or code ended early by a 0 byte shows up to it; stepping past the ship without
+// editing them keeps the bytes behind the 0, an edit writes the padded text.
+TEST_F(ShipTableTest, TextFieldsEndedByAZeroByteKeepTheirBytesUnlessEdited) {
+    SHIPDATA odd = TestShip(10, 1);
+    std::memcpy(odd.sName, "Ab\0hidden tails\0\x7F\xFF!?", 20);
+    std::memcpy(odd.sCode, "q\0z", 3);
+    Load(ShipsGalaxy(0).Ship(0, odd).Ship(1, TestShip(20, 2)));
+    std::string name, code;
+    OpenShips([&](HWND hDlg) {
+        name = Text(hDlg, IDC_SHIP_NAME);
+        code = Text(hDlg, IDC_SHIP_CODE);
+        Type(hDlg, IDC_SHIP_FUEL, "3");
+        Scroll(hDlg, SB_LINEDOWN);
+        Scroll(hDlg, SB_LINEUP);
+        Type(hDlg, IDC_SHIP_CODE, "q");
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(name, "Ab");
+    EXPECT_EQ(code, "q");
+    SHIPDATA expected = odd;
+    expected.wFuel = 3;
+    EXPECT_TRUE(SameShip(Slot(0), expected)); // "q" typed again is the text it had
+
+    iScrollPos = 1;
+    OpenShips([&](HWND hDlg) {
+        Type(hDlg, IDC_SHIP_NAME, "Abc");
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(std::string(Slot(0).sName, 20), Padded("Abc"));
+    EXPECT_EQ(std::string(Slot(0).sCode, 3), std::string("q\0z", 3));
+}
+
 // Counters the slots do not bear out, as a damaged table could have: the dialog stays
 // within the table, and Add ship takes no slot in use.
 TEST_F(ShipTableTest, CountersThatDisagreeWithTheSlotsStayWithinTheTable) {
