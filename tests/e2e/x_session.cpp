@@ -160,6 +160,7 @@ pid_t StartXvfb() {
     ssize_t n = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
     if (n <= 0) {
+        waitpid(pid, nullptr, 0);
         return -1;
     }
     setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
@@ -187,7 +188,15 @@ int E2eMain(int argc, char** argv) {
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    const pid_t xvfb = StartXvfb();
+    // Servers that other programs start at the same moment can take the display number
+    // this one picked, and it ends before it reports one: then it is started again.
+    pid_t xvfb = -1;
+    for (int attempt = 0; attempt < 5 && xvfb <= 0; ++attempt) {
+        if (attempt > 0) {
+            Pause(200 * attempt);
+        }
+        xvfb = StartXvfb();
+    }
     if (xvfb <= 0) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
