@@ -18,8 +18,12 @@ void SeedRandom(uint16_t seed) {
     state = seed;
 }
 
+uint16_t ClockSeed() {
+    return static_cast<uint16_t>(clockSource() & 0xFFFF);
+}
+
 void SeedRandomFromClock() {
-    SeedRandom(static_cast<uint16_t>(clockSource() & 0xFFFF));
+    SeedRandom(ClockSeed());
 }
 
 int16_t NextRandom() {

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 void SeedRandom(uint16_t seed);
-// Seeds with the low 16 bits of the current time in seconds.
+// The low 16 bits of the current time in seconds: the seed of every run that draws.
+uint16_t ClockSeed();
+// Seeds with ClockSeed().
 void SeedRandomFromClock();
 // Next draw, 0 to 32767.
 int16_t NextRandom();
