@@ -1,5 +1,6 @@
 // zenorama-galaxy as a separate process: its files, its JSON, its exit codes.
 #include "platform/codepage.h"
+#include "run_galaxy.h"
 #include "tests/support/galaxy_builder.h"
 #include "tests/support/scratch_dir.h"
 
@@ -19,29 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProcessResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-ProcessResult
-Galaxy(const QStringList& arguments,
-       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(ZENORAMA_GALAXY, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class GalaxyCliTest : public ::testing::Test {
   protected:

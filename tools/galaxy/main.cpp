@@ -2,10 +2,12 @@
 // with the program's own model. Exit codes: 0 success, 1 a galaxy cannot be read or
 // written, 2 usage error.
 #include "command.h"
+#include "generate_command.h"
 #include "info_command.h"
 #include "new_command.h"
 #include "races_command.h"
 #include "render_command.h"
+#include "size_command.h"
 
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
@@ -29,6 +31,11 @@ const Command kCommands[] = {
      DeclareRaces, RunRaces},
     {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG, SVG or WMF picture.",
      DeclareRender, RunRender},
+    {"generate", "DIR PATTERN",
+     "Lay out all 500 planets as a spiral, ellipses or a rectangle, and save.", DeclareGenerate,
+     RunGenerate},
+    {"size", "DIR", "Show the galaxy range, or set it with --x and --y, and save.", DeclareSize,
+     RunSize},
 };
 
 const char kProgram[] = "zenorama-galaxy";
@@ -39,7 +46,7 @@ std::string GeneralHelp() {
                        "SHIP.HST) of a Quorvex 3.0 galaxy.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         char line[160];
-        std::snprintf(line, sizeof line, "  %-6s %-9s %s\n", command.name, command.arguments,
+        std::snprintf(line, sizeof line, "  %-8s %-11s %s\n", command.name, command.arguments,
                       command.summary);
         text += line;
     }

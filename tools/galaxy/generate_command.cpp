@@ -1,0 +1,264 @@
+#include "generate_command.h"
+
+#include "edit/checksum.h"
+#include "edit/info_bar.h"
+#include "field_text.h"
+#include "generators/generate_galaxy.h"
+#include "generators/generator_inputs.h"
+#include "load_galaxy.h"
+#include "resources/resources.h"
+#include "save_galaxy.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <strings.h>
+
+namespace {
+
+// One dialog field on the command line: the option that gives it, and for --center which
+// half of X,Y it is.
+struct FIELD_OPTION {
+    int16_t idControl;
+    const char* option;
+    int8_t half; // 0: the whole value; 1: X of X,Y; 2: Y
+};
+
+struct PATTERN {
+    const char* name;
+    const char* described; // "Generated a spiral galaxy"
+    GALAXY_PATTERN pattern;
+    std::span<const FIELD_OPTION> fields;
+};
+
+constexpr FIELD_OPTION kSpiralFields[] = {
+    {IDC_GEN_ANGLE, "angle", 0},     {IDC_GEN_ROTATION, "rotation", 0},
+    {IDC_GEN_COUNT, "rotations", 0}, {IDC_GEN_XCENTER, "center", 1},
+    {IDC_GEN_YCENTER, "center", 2},  {IDC_GEN_START, "start", 0},
+    {IDC_GEN_END, "end", 0},         {IDC_GEN_DX, "dx", 0},
+    {IDC_GEN_DY, "dy", 0},           {IDC_GEN_RANDOM, "random", 0},
+};
+constexpr FIELD_OPTION kEllipseFields[] = {
+    {IDC_GEN_ROTATION, "rotation", 0},
+    {IDC_GEN_COUNT, "ellipses", 0},
+    {IDC_GEN_XCENTER, "center", 1},
+    {IDC_GEN_YCENTER, "center", 2},
+    {IDC_GEN_START, "start", 0},
+    {IDC_GEN_END, "end", 0},
+    {IDC_GEN_DX, "dx", 0},
+    {IDC_GEN_DY, "dy", 0},
+    {IDC_GEN_RANDOM, "random", 0},
+};
+constexpr FIELD_OPTION kRectFields[] = {
+    {IDC_GEN_XCENTER, "center", 1},
+    {IDC_GEN_YCENTER, "center", 2},
+    {IDC_GEN_END, "width", 0},
+    {IDC_GEN_START, "height", 0},
+};
+
+constexpr PATTERN kPatterns[] = {
+    {"spiral", "a spiral", GALAXY_PATTERN::SPIRAL, kSpiralFields},
+    {"ellipse", "an elliptical", GALAXY_PATTERN::ELLIPSE, kEllipseFields},
+    {"rect", "a rectangular", GALAXY_PATTERN::RECTANGLE, kRectFields},
+};
+
+struct OPTION_TEXT {
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+
+// Every field option, in the order --help lists them.
+constexpr OPTION_TEXT kFieldOptions[] = {
+    {"angle", "DEG", "Start angle in degrees, 0 to 360"},
+    {"rotation", "DEG", "Rotation angle of the whole pattern in degrees, 0 to 360"},
+    {"rotations", "N", "Number of rotations of the arm, 1 to 100"},
+    {"ellipses", "N", "Number of ellipses, 1 to 100"},
+    {"start", "R", "Start x radius, 10 to 3000"},
+    {"end", "R", "End x radius, 10 to 3000"},
+    {"center", "X,Y", "Centre, inside the galaxy range"},
+    {"dx", "N", "dx of the axis ratio dy/dx, 1 to 100"},
+    {"dy", "N", "dy of the axis ratio dy/dx, 1 to 100"},
+    {"random", "N", "Random factor: offsets from -N to N-1, 1 to 1000"},
+    {"width", "W", "Width of the rectangle, 100 to 32767"},
+    {"height", "H", "Height of the rectangle, 100 to 32767"},
+};
+
+const QCommandLineOption kSeed("seed",
+                               "Seed the random generator with N, 0 to 65535 (default: the low 16 "
+                               "bits of the time in seconds).",
+                               "N");
+const QCommandLineOption
+    kCorrect("correct",
+             "Correct the checksum before saving, so that the x sum of the galaxy is kept.");
+
+const platform::DialogTemplate* FindTemplate(const char* name) {
+    const platform::ResourceTable& table = ZenoramaResources();
+    for (size_t i = 0; i < table.dialogCount; ++i) {
+        if (strcasecmp(table.dialogs[i].name, name) == 0) {
+            return &table.dialogs[i];
+        }
+    }
+    return nullptr;
+}
+
+// The text a field of the pattern's dialog shows when it opens.
+QString DefaultText(const PATTERN& pattern, int16_t idControl) {
+    const platform::DialogTemplate* dialog = FindTemplate(PatternTemplate(pattern.pattern));
+    for (size_t i = 0; dialog && i < dialog->itemCount; ++i) {
+        if (dialog->items[i].id == idControl) {
+            return QString::fromLatin1(dialog->items[i].text);
+        }
+    }
+    return {};
+}
+
+// The defaults of one option for each pattern that has it: "spiral 1700, ellipse 1500".
+QString DefaultsOf(const char* option) {
+    QStringList defaults;
+    for (const PATTERN& pattern : kPatterns) {
+        QString text;
+        for (const FIELD_OPTION& field : pattern.fields) {
+            if (qstrcmp(field.option, option) == 0) {
+                text += (field.half == 2 ? "," : "") + DefaultText(pattern, field.idControl);
+            }
+        }
+        if (!text.isEmpty()) {
+            defaults << QString("%1 %2").arg(pattern.name, text);
+        }
+    }
+    return defaults.join("; ");
+}
+
+const PATTERN* FindPattern(const QString& name) {
+    for (const PATTERN& pattern : kPatterns) {
+        if (name == QLatin1String(pattern.name)) {
+            return &pattern;
+        }
+    }
+    return nullptr;
+}
+
+bool HasOption(const PATTERN& pattern, const QString& option) {
+    for (const FIELD_OPTION& field : pattern.fields) {
+        if (option == QLatin1String(field.option)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a field: its option's value when given, else the dialog's default text.
+QString FieldText(const QCommandLineParser& parser, const PATTERN& pattern,
+                  const FIELD_OPTION& field) {
+    if (!parser.isSet(field.option)) {
+        return DefaultText(pattern, field.idControl);
+    }
+    const QString value = parser.value(field.option);
+    if (field.half == 0) {
+        return value;
+    }
+    const auto halves = SplitPair(value);
+    return field.half == 1 ? halves->first : halves->second;
+}
+
+const FIELD_OPTION& FieldOf(const PATTERN& pattern, int16_t idControl) {
+    for (const FIELD_OPTION& field : pattern.fields) {
+        if (field.idControl == idControl) {
+            return field;
+        }
+    }
+    return pattern.fields.front();
+}
+
+void PrintOutcome(const PATTERN& pattern, const GENERATION& generation, bool corrected) {
+    std::printf("Generated %s galaxy with seed %u.\n", pattern.described,
+                unsigned(generation.wSeed));
+    std::printf("dChecksum %ld\n", long(generation.lChange));
+    if (generation.lChange == 0) {
+        std::printf("The sum of the x coordinates is unchanged.\n");
+    } else if (corrected && BarInfo.dx == 0) {
+        std::printf("Checksum corrected: the sum of the x coordinates is kept.\n");
+    } else if (corrected) {
+        std::printf("Checksum corrected in part: the sum of the x coordinates changed by %ld.\n",
+                    long(BarInfo.dx));
+    } else {
+        std::printf("The sum of the x coordinates changed by %ld; --correct keeps it.\n",
+                    long(BarInfo.dx));
+    }
+}
+
+} // namespace
+
+void DeclareGenerate(QCommandLineParser& parser) {
+    for (const OPTION_TEXT& option : kFieldOptions) {
+        parser.addOption(QCommandLineOption(
+            option.name,
+            QString("%1 (default: %2).").arg(option.description, DefaultsOf(option.name)),
+            option.valueName));
+    }
+    parser.addOptions({kSeed, kCorrect});
+    parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
+    parser.addPositionalArgument("PATTERN", "spiral, ellipse or rect.", "spiral|ellipse|rect");
+}
+
+int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.size() != 2) {
+        return UsageError("generate takes a directory and a pattern: spiral, ellipse or rect");
+    }
+    const PATTERN* pattern = FindPattern(arguments[1]);
+    if (!pattern) {
+        return UsageError("unknown pattern '" + arguments[1].toStdString() +
+                          "': spiral, ellipse or rect");
+    }
+    for (const OPTION_TEXT& option : kFieldOptions) {
+        if (parser.isSet(option.name) && !HasOption(*pattern, option.name)) {
+            return UsageError(std::string("--") + option.name + " does not apply to a " +
+                              pattern->name + " galaxy");
+        }
+    }
+    if (parser.isSet("center") && !SplitPair(parser.value("center"))) {
+        return UsageError("invalid --center value '" + parser.value("center").toStdString() +
+                          "': two numbers X,Y");
+    }
+    std::optional<uint16_t> seed;
+    if (parser.isSet(kSeed)) {
+        bool ok = false;
+        const uint value = parser.value(kSeed).toUInt(&ok);
+        if (!ok || value > 65535) {
+            return UsageError("invalid --seed value '" + parser.value(kSeed).toStdString() +
+                              "': a number from 0 to 65535");
+        }
+        seed = uint16_t(value);
+    }
+
+    const std::string dir = QFile::encodeName(arguments[0]).toStdString();
+    GalaxyTables tables;
+    if (!LoadGalaxy(tables, dir)) {
+        return kExitGalaxyError;
+    }
+    // The centre's bounds are the range of the galaxy just loaded.
+    const READ_FIELD read = [&](int16_t idControl, BOOL* pbTranslated) {
+        return ReadFieldText(FieldText(parser, *pattern, FieldOf(*pattern, idControl)),
+                             pbTranslated);
+    };
+    const GENERATION generation = GenerateGalaxy(pattern->pattern, read, seed);
+    if (generation.pszRefused) {
+        const FIELD_OPTION& field = FieldOf(*pattern, generation.idRefused);
+        PrintError(generation.pszRefused);
+        PrintError(std::string(parser.isSet(field.option) ? "refused " : "refused the default ") +
+                   "--" + field.option +
+                   (field.half == 1   ? " x"
+                    : field.half == 2 ? " y"
+                                      : "") +
+                   " '" + FieldText(parser, *pattern, field).toStdString() + "'");
+        return kExitUsage;
+    }
+    if (parser.isSet(kCorrect)) {
+        CorrectChecksum();
+    }
+    PrintOutcome(*pattern, generation, parser.isSet(kCorrect));
+    return SaveGalaxy(dir) ? kExitOk : kExitGalaxyError;
+}

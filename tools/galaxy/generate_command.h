@@ -1,0 +1,8 @@
+// zenorama-galaxy generate DIR spiral|ellipse|rect: lays out all 500 planets as the
+// generator dialogs do, from options named after the dialogs' fields, and saves.
+#pragma once
+
+#include "command.h"
+
+void DeclareGenerate(QCommandLineParser& parser);
+int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments);

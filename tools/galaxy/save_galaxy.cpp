@@ -1,0 +1,18 @@
+#include "save_galaxy.h"
+
+#include "command.h"
+#include "model/galaxy.h"
+#include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
+#include "model/name_placement.h"
+
+bool SaveGalaxy(const std::string& dir) {
+    char szName[GALAXY_NAME_BUFFER];
+    StoreGalaxyName(GetGalaxyName(szName));
+    OrderPlanetNames(hPlanets);
+    if (WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
+        PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
+        return false;
+    }
+    return true;
+}

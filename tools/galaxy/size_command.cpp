@@ -1,0 +1,83 @@
+#include "size_command.h"
+
+#include "field_text.h"
+#include "generators/galaxy_range.h"
+#include "load_galaxy.h"
+#include "model/galaxy.h"
+#include "save_galaxy.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+const QCommandLineOption kX("x", "New x range, FROM,TO (default: the x range kept).", "FROM,TO");
+const QCommandLineOption kY("y", "New y range, FROM,TO (default: the y range kept).", "FROM,TO");
+
+// The two bounds of one axis: the option's texts read as the dialog reads its edits, or
+// the range kept when the option is not given. bTranslated turns FALSE for a text that
+// is no number.
+void ReadAxis(const QCommandLineParser& parser, const QCommandLineOption& option, UINT* pFrom,
+              UINT* pTo, BOOL* pbTranslated) {
+    if (!parser.isSet(option)) {
+        return;
+    }
+    const auto bounds = SplitPair(parser.value(option));
+    BOOL bFrom = FALSE, bTo = FALSE;
+    *pFrom = ReadFieldText(bounds->first, &bFrom);
+    *pTo = ReadFieldText(bounds->second, &bTo);
+    *pbTranslated = *pbTranslated && bFrom && bTo;
+}
+
+} // namespace
+
+void DeclareSize(QCommandLineParser& parser) {
+    parser.addOptions({kX, kY});
+    parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
+}
+
+int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.size() != 1) {
+        return UsageError("size takes exactly one directory");
+    }
+    for (const QCommandLineOption* option : {&kX, &kY}) {
+        if (parser.isSet(*option) && !SplitPair(parser.value(*option))) {
+            return UsageError("invalid --" + option->names().first().toStdString() + " value '" +
+                              parser.value(*option).toStdString() + "': two numbers FROM,TO");
+        }
+    }
+    const std::string dir = QFile::encodeName(arguments[0]).toStdString();
+    GalaxyTables tables;
+    if (!LoadGalaxy(tables, dir)) {
+        return kExitGalaxyError;
+    }
+    if (!parser.isSet(kX) && !parser.isSet(kY)) {
+        std::printf("Range: x %u to %u, y %u to %u\n", unsigned(wGalaxyXFrom), unsigned(wGalaxyXTo),
+                    unsigned(wGalaxyYFrom), unsigned(wGalaxyYTo));
+        return kExitOk;
+    }
+    UINT x0 = wGalaxyXFrom, x1 = wGalaxyXTo, y0 = wGalaxyYFrom, y1 = wGalaxyYTo;
+    BOOL bTranslated = TRUE;
+    ReadAxis(parser, kX, &x0, &x1, &bTranslated);
+    ReadAxis(parser, kY, &y0, &y1, &bTranslated);
+    if (!IsGalaxyRangeAccepted(x0, x1, y0, y1, bTranslated)) {
+        char szBuffer[RANGE_MESSAGE_BUFFER];
+        PrintError(GetRangeMessage(szBuffer));
+        return kExitUsage;
+    }
+    // Saving also aligns the names again, which may move coincident planets: a range
+    // given as it is leaves the files alone.
+    const bool changed =
+        x0 != wGalaxyXFrom || x1 != wGalaxyXTo || y0 != wGalaxyYFrom || y1 != wGalaxyYTo;
+    wGalaxyXFrom = x0;
+    wGalaxyXTo = x1;
+    wGalaxyYFrom = y0;
+    wGalaxyYTo = y1;
+    std::printf("Range: x %u to %u, y %u to %u\n", unsigned(x0), unsigned(x1), unsigned(y0),
+                unsigned(y1));
+    if (!changed) {
+        return kExitOk;
+    }
+    return SaveGalaxy(dir) ? kExitOk : kExitGalaxyError;
+}
