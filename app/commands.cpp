@@ -3,6 +3,8 @@
 #include "app/main_window_parts.h"
 #include "edit/checksum.h"
 #include "edit/info_bar.h"
+#include "generators/galaxy_size_dialog.h"
+#include "generators/generator_dialogs.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 #include "platform/winhelp.h"
@@ -20,6 +22,12 @@ void ToggleOption(HWND hwnd, WPARAM wId, int16_t* pbOption) {
     *pbOption = static_cast<int16_t>(1 - *pbOption);
     CheckMenuItem(GetMenu(hwnd), wId, *pbOption != 0 ? MF_CHECKED : MF_UNCHECKED);
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// A modal dialog on the view options; the generators ask for their repaint themselves.
+void OpenDialog(HWND hwnd, const char* pszTemplate, DLGPROC pfnProc) {
+    DialogBoxParam(hInst, pszTemplate, hwnd, MakeProcInstance(pfnProc, hInst),
+                   reinterpret_cast<LPARAM>(&DisplayOptions));
 }
 
 void AskCorrectChecksum(HWND hwnd) {
@@ -99,6 +107,19 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         break;
     case IDM_HELP:
         WinHelp(hwnd, szHelpFile, HELP_INDEX, 0);
+        break;
+    case IDM_GALAXY_SIZE:
+        OpenDialog(hwnd, "GalaxyRangeBox", GALAXYRANGEPROC);
+        SetGalaxyScrollBars(hwnd); // however the dialog ended
+        break;
+    case IDM_SPIRAL:
+        OpenDialog(hwnd, "SpiralDlgBox", SPIRALDLGPROC);
+        break;
+    case IDM_ELLIPSE:
+        OpenDialog(hwnd, "EllipseDlgBox", ELLIPSEDLGPROC);
+        break;
+    case IDM_RECTANGLE:
+        OpenDialog(hwnd, "RectDlgBox", RECTDLGPROC);
         break;
     case IDM_BAR_SPIRAL:
         MessageBox(hwnd, "Not implemented", szAppName, MB_OK);
