@@ -15,12 +15,12 @@ using enum INPUT_BOUNDS;
 constexpr RULE kRules[] = {
     {IDC_GEN_ROTATION, &ELLIPSE_INPUTS::iRotAngle, TYPED, 0, 360, "Invalid rotation angle"},
     {IDC_GEN_COUNT, &ELLIPSE_INPUTS::iEllipses, SIGNED, 1, 100, "Invalid number of ellipses"},
-    {IDC_GEN_XCENTER, &ELLIPSE_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
-    {IDC_GEN_YCENTER, &ELLIPSE_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
-    {IDC_GEN_START, &ELLIPSE_INPUTS::iStart, SIGNED, 10, 3000, "Invalid starting radius"},
-    {IDC_GEN_END, &ELLIPSE_INPUTS::iEnd, SIGNED, 10, 3000, "Invalid ending radius"},
-    {IDC_GEN_DX, &ELLIPSE_INPUTS::iAsX, SIGNED, 1, 100, "Invalid dx"},
-    {IDC_GEN_DY, &ELLIPSE_INPUTS::iAsY, SIGNED, 1, 100, "Invalid dy"},
+    {IDC_GEN_X_CENTRE, &ELLIPSE_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
+    {IDC_GEN_Y_CENTRE, &ELLIPSE_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
+    {IDC_GEN_START_RADIUS, &ELLIPSE_INPUTS::iStart, SIGNED, 10, 3000, "Invalid starting radius"},
+    {IDC_GEN_END_RADIUS, &ELLIPSE_INPUTS::iEnd, SIGNED, 10, 3000, "Invalid ending radius"},
+    {IDC_GEN_AXIS_DX, &ELLIPSE_INPUTS::iAsX, SIGNED, 1, 100, "Invalid dx"},
+    {IDC_GEN_AXIS_DY, &ELLIPSE_INPUTS::iAsY, SIGNED, 1, 100, "Invalid dy"},
     {IDC_GEN_RANDOM, &ELLIPSE_INPUTS::iRand, SIGNED, 1, 1000, "Invalid random factor"},
 };
 

@@ -5,6 +5,7 @@
 #include "generators/rectangle.h"
 #include "generators/spiral.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 #include "model/random.h"
 
 namespace {
@@ -29,6 +30,7 @@ GENERATION Generate(std::span<const INPUT_RULE<INPUTS>> rules,
     result.lChange = generate(inputs, result.wSeed, pPlanets);
     GlobalUnlock(hPlanets);
     BarInfo.dx += result.lChange;
+    bGalaxyModified = true;
     return result;
 }
 

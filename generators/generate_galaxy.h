@@ -26,6 +26,7 @@ struct GENERATION {
 
 // At the first refused input nothing is drawn and nothing changes. Otherwise seeds the
 // program's random generator with wSeed, or with ClockSeed() when none is given, writes
-// all 500 records of hPlanets and adds the change of their x sum to BarInfo.dx.
+// all 500 records of hPlanets, adds the change of their x sum to BarInfo.dx and marks the
+// galaxy modified.
 GENERATION GenerateGalaxy(GALAXY_PATTERN pattern, const READ_FIELD& readField,
                           std::optional<uint16_t> wSeed);

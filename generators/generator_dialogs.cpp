@@ -2,10 +2,9 @@
 
 #include "edit/info_bar.h"
 #include "generators/generate_galaxy.h"
+#include "resources/ids.h"
 
 namespace {
-
-constexpr const char szAppName[] = "Zenorama";
 
 // Both buttons end here: the info bar and the map repaint, without the bar being sent
 // its refresh, so the texts it shows (dChecksum among them) stay as they were.

@@ -5,21 +5,10 @@
 #pragma once
 
 #include "platform/wintypes.h"
+#include "resources/ids.h"
 
 #include <cstdint>
 #include <span>
-
-// Controls of the generator dialogs; an id means the same input in each of them.
-inline constexpr int16_t IDC_GEN_ANGLE = 101;    // start angle, degrees (spiral)
-inline constexpr int16_t IDC_GEN_ROTATION = 120; // rotation angle of the pattern, degrees
-inline constexpr int16_t IDC_GEN_COUNT = 102;    // rotations (spiral), ellipses (ellipse)
-inline constexpr int16_t IDC_GEN_XCENTER = 111;  // x of the centre
-inline constexpr int16_t IDC_GEN_YCENTER = 110;  // y of the centre
-inline constexpr int16_t IDC_GEN_START = 103;    // start x radius; the rectangle's height
-inline constexpr int16_t IDC_GEN_END = 105;      // end x radius; the rectangle's width
-inline constexpr int16_t IDC_GEN_DX = 116;       // dx of the axis ratio dy/dx
-inline constexpr int16_t IDC_GEN_DY = 117;       // dy of the axis ratio
-inline constexpr int16_t IDC_GEN_RANDOM = 106;   // random factor
 
 enum class INPUT_BOUNDS : uint8_t {
     SIGNED,   // iMin to iMax, compared on the signed value

@@ -9,11 +9,11 @@ using RULE = INPUT_RULE<RECT_INPUTS>;
 using enum INPUT_BOUNDS;
 
 constexpr RULE kRules[] = {
-    {IDC_GEN_XCENTER, &RECT_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
-    {IDC_GEN_YCENTER, &RECT_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
-    {IDC_GEN_END, &RECT_INPUTS::iWidth, SIGNED, 100, 32767,
+    {IDC_GEN_X_CENTRE, &RECT_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
+    {IDC_GEN_Y_CENTRE, &RECT_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
+    {IDC_RECT_WIDTH, &RECT_INPUTS::iWidth, SIGNED, 100, 32767,
      "Invalid width\nThe width must be >=100"},
-    {IDC_GEN_START, &RECT_INPUTS::iHeight, SIGNED, 100, 32767,
+    {IDC_RECT_HEIGHT, &RECT_INPUTS::iHeight, SIGNED, 100, 32767,
      "Invalid height\nThe height must be >=100"},
 };
 

@@ -13,15 +13,15 @@ using RULE = INPUT_RULE<SPIRAL_INPUTS>;
 using enum INPUT_BOUNDS;
 
 constexpr RULE kRules[] = {
-    {IDC_GEN_ANGLE, &SPIRAL_INPUTS::iAngle, TYPED, 0, 360, "Invalid angle"},
+    {IDC_GEN_START_ANGLE, &SPIRAL_INPUTS::iAngle, TYPED, 0, 360, "Invalid angle"},
     {IDC_GEN_ROTATION, &SPIRAL_INPUTS::iRotAngle, TYPED, 0, 360, "Invalid rotation angle"},
     {IDC_GEN_COUNT, &SPIRAL_INPUTS::iRots, SIGNED, 1, 100, "Invalid number of rotations"},
-    {IDC_GEN_XCENTER, &SPIRAL_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
-    {IDC_GEN_YCENTER, &SPIRAL_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
-    {IDC_GEN_START, &SPIRAL_INPUTS::iStart, SIGNED, 10, 3000, "Invalid starting radius"},
-    {IDC_GEN_END, &SPIRAL_INPUTS::iEnd, SIGNED, 10, 3000, "Invalid ending radius"},
-    {IDC_GEN_DX, &SPIRAL_INPUTS::iAsX, SIGNED, 1, 100, "Invalid dx"},
-    {IDC_GEN_DY, &SPIRAL_INPUTS::iAsY, SIGNED, 1, 100, "Invalid dy"},
+    {IDC_GEN_X_CENTRE, &SPIRAL_INPUTS::iXCent, CENTRE_X, 0, 0, "Invalid x-coordinate"},
+    {IDC_GEN_Y_CENTRE, &SPIRAL_INPUTS::iYCent, CENTRE_Y, 0, 0, "Invalid y-coordinate"},
+    {IDC_GEN_START_RADIUS, &SPIRAL_INPUTS::iStart, SIGNED, 10, 3000, "Invalid starting radius"},
+    {IDC_GEN_END_RADIUS, &SPIRAL_INPUTS::iEnd, SIGNED, 10, 3000, "Invalid ending radius"},
+    {IDC_GEN_AXIS_DX, &SPIRAL_INPUTS::iAsX, SIGNED, 1, 100, "Invalid dx"},
+    {IDC_GEN_AXIS_DY, &SPIRAL_INPUTS::iAsY, SIGNED, 1, 100, "Invalid dy"},
     {IDC_GEN_RANDOM, &SPIRAL_INPUTS::iRand, SIGNED, 1, 1000, "Invalid random factor"},
 };
 

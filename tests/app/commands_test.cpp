@@ -154,8 +154,7 @@ TEST_F(CommandsTest, FontCommandRepaintsWithTheLabelFont) {
 }
 
 TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
-    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_GALAXY_SIZE, IDM_COPY, IDM_SPIRAL,
-                    IDM_ELLIPSE, IDM_RECTANGLE}) {
+    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_COPY}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ChooseMenuItem(hwnd_, id));
     }
@@ -191,6 +190,69 @@ TEST_F(CommandsTest, ShipAndRaceCommandsOpenTheirDialogsOnTheGalaxy) {
     EXPECT_STREQ(szRaceNames[1][RACE_PLURAL], "Ombrines");
     EXPECT_TRUE(bGalaxyModified);
     EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(CommandsTest, LibraryCommandsOpenTheirGeneratorsOwnedByTheWindow) {
+    const struct {
+        UINT id;
+        const char* dialog;
+        const char* caption;
+    } cases[] = {{IDM_SPIRAL, "SpiralDlgBox", "Generate spiral galaxy"},
+                 {IDM_ELLIPSE, "EllipseDlgBox", "Generate elliptical galaxy"},
+                 {IDM_RECTANGLE, "RectDlgBox", "Generate rectangular galaxy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::string caption;
+        HWND owner = 0;
+        platform::testing::QueueDialogScript(c.dialog, [&](HWND hDlg) {
+            char text[64];
+            GetWindowText(hDlg, text, sizeof text);
+            caption = text;
+            owner = GetParent(hDlg);
+            platform::testing::ClickButton(GetDlgItem(hDlg, IDCANCEL));
+        });
+        ResetPaints();
+        ASSERT_TRUE(ChooseMenuItem(hwnd_, c.id));
+        platform::testing::ProcessMessages();
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(owner, hwnd_);
+        EXPECT_GE(Paints(), 1); // Cancel repaints the map too
+        EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+    }
+}
+
+// However the galaxy size dialog ends, the scroll bars are set from the range again.
+TEST_F(CommandsTest, GalaxySizeSetsTheScrollBarsAgainAfterEitherButton) {
+    const auto expectBarsFromRange = [&] {
+        int16_t lo = 0, hi = 0;
+        GetScrollRange(hwnd_, SB_HORZ, &lo, &hi);
+        EXPECT_EQ(lo, wGalaxyXFrom - 10);
+        EXPECT_EQ(hi, wGalaxyXTo);
+        GetScrollRange(hwnd_, SB_VERT, &lo, &hi);
+        EXPECT_EQ(lo, wGalaxyYFrom - 10);
+        EXPECT_EQ(hi, wGalaxyYTo);
+        EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), DisplayOptions.xOffset);
+        EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), wGalaxyYTo + wGalaxyYFrom - DisplayOptions.yOffset);
+    };
+    SetScrollRange(hwnd_, SB_HORZ, 0, 50, FALSE);
+    SetScrollRange(hwnd_, SB_VERT, 0, 50, FALSE);
+    platform::testing::QueueDialogScript("GalaxyRangeBox", [](HWND hDlg) {
+        platform::testing::ClickButton(GetDlgItem(hDlg, IDCANCEL));
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_GALAXY_SIZE));
+    EXPECT_EQ(wGalaxyXFrom, 1000);
+    expectBarsFromRange();
+
+    platform::testing::QueueDialogScript("GalaxyRangeBox", [](HWND hDlg) {
+        platform::testing::ReplaceText(GetDlgItem(hDlg, IDC_RANGE_X_TO), "6000");
+        platform::testing::ReplaceText(GetDlgItem(hDlg, IDC_RANGE_Y_FROM), "500");
+        platform::testing::ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_GALAXY_SIZE));
+    EXPECT_EQ(wGalaxyXTo, 6000);
+    EXPECT_EQ(wGalaxyYFrom, 500);
+    expectBarsFromRange();
+    EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
 }
 
 } // namespace

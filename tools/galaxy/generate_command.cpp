@@ -6,6 +6,7 @@
 #include "generators/generate_galaxy.h"
 #include "generators/generator_inputs.h"
 #include "load_galaxy.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 #include "save_galaxy.h"
 
@@ -34,28 +35,28 @@ struct PATTERN {
 };
 
 constexpr FIELD_OPTION kSpiralFields[] = {
-    {IDC_GEN_ANGLE, "angle", 0},     {IDC_GEN_ROTATION, "rotation", 0},
-    {IDC_GEN_COUNT, "rotations", 0}, {IDC_GEN_XCENTER, "center", 1},
-    {IDC_GEN_YCENTER, "center", 2},  {IDC_GEN_START, "start", 0},
-    {IDC_GEN_END, "end", 0},         {IDC_GEN_DX, "dx", 0},
-    {IDC_GEN_DY, "dy", 0},           {IDC_GEN_RANDOM, "random", 0},
+    {IDC_GEN_START_ANGLE, "angle", 0},     {IDC_GEN_ROTATION, "rotation", 0},
+    {IDC_GEN_COUNT, "rotations", 0}, {IDC_GEN_X_CENTRE, "center", 1},
+    {IDC_GEN_Y_CENTRE, "center", 2},  {IDC_GEN_START_RADIUS, "start", 0},
+    {IDC_GEN_END_RADIUS, "end", 0},         {IDC_GEN_AXIS_DX, "dx", 0},
+    {IDC_GEN_AXIS_DY, "dy", 0},           {IDC_GEN_RANDOM, "random", 0},
 };
 constexpr FIELD_OPTION kEllipseFields[] = {
     {IDC_GEN_ROTATION, "rotation", 0},
     {IDC_GEN_COUNT, "ellipses", 0},
-    {IDC_GEN_XCENTER, "center", 1},
-    {IDC_GEN_YCENTER, "center", 2},
-    {IDC_GEN_START, "start", 0},
-    {IDC_GEN_END, "end", 0},
-    {IDC_GEN_DX, "dx", 0},
-    {IDC_GEN_DY, "dy", 0},
+    {IDC_GEN_X_CENTRE, "center", 1},
+    {IDC_GEN_Y_CENTRE, "center", 2},
+    {IDC_GEN_START_RADIUS, "start", 0},
+    {IDC_GEN_END_RADIUS, "end", 0},
+    {IDC_GEN_AXIS_DX, "dx", 0},
+    {IDC_GEN_AXIS_DY, "dy", 0},
     {IDC_GEN_RANDOM, "random", 0},
 };
 constexpr FIELD_OPTION kRectFields[] = {
-    {IDC_GEN_XCENTER, "center", 1},
-    {IDC_GEN_YCENTER, "center", 2},
-    {IDC_GEN_END, "width", 0},
-    {IDC_GEN_START, "height", 0},
+    {IDC_GEN_X_CENTRE, "center", 1},
+    {IDC_GEN_Y_CENTRE, "center", 2},
+    {IDC_RECT_WIDTH, "width", 0},
+    {IDC_RECT_HEIGHT, "height", 0},
 };
 
 constexpr PATTERN kPatterns[] = {
