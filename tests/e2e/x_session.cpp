@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -93,20 +94,33 @@ Size WindowSize(const std::string& window) {
 
 // Opens a menu with Alt and its mnemonic, then chooses the item by its mnemonic.
 void Menu(const std::string& window, char menu, char item) {
-    Xdo("windowfocus --sync " + window);
-    Xdo(std::string("key alt+") + menu);
-    Xdo(std::string("key ") + item);
+    MenuKeys(window, menu, std::string(1, item));
 }
 
-// Answers the message box titled caption that the last command opened with Enter, its
-// default button OK. The main window shares its title with some of its boxes.
+void MenuKeys(const std::string& window, char menu, const std::string& keys) {
+    Xdo("windowfocus --sync " + window);
+    Xdo(std::string("key alt+") + menu);
+    Xdo("key --delay 100 " + keys);
+}
+
 bool AnswerMessageBox(const std::string& caption) {
     const size_t before = caption == kTitle ? 1 : 0;
     if (!WaitUntil([&] { return WindowsNamed(caption).size() > before; }, 10)) {
         return false;
     }
+    // The box is the newest window of that title, the one with the highest id; another
+    // box of the same title may follow it at once.
+    const std::vector<std::string> shown = WindowsNamed(caption);
+    const std::string box = *std::max_element(
+        shown.begin(), shown.end(),
+        [](const std::string& a, const std::string& b) { return std::stoul(a) < std::stoul(b); });
     Xdo("key Return");
-    return WaitUntil([&] { return WindowsNamed(caption).size() == before; }, 10);
+    return WaitUntil(
+        [&] {
+            const std::vector<std::string> windows = WindowsNamed(caption);
+            return std::find(windows.begin(), windows.end(), box) == windows.end();
+        },
+        10);
 }
 
 Program::Program(const fs::path& dir) {

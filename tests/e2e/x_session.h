@@ -67,8 +67,12 @@ Size WindowSize(const std::string& window);
 
 // Opens a menu with Alt and its mnemonic, then chooses the item by its mnemonic.
 void Menu(const std::string& window, char menu, char item);
+// Opens a menu with Alt and its mnemonic, then presses keys (xdotool key names, such as
+// "Up Right Return" for an item without a mnemonic).
+void MenuKeys(const std::string& window, char menu, const std::string& keys);
 // Answers the message box titled caption that the last command opened with Enter, its
-// default button OK. The main window shares its title with some of its boxes.
+// default button (OK, Yes), and waits until that box is gone. The main window shares its
+// title with some of its boxes.
 bool AnswerMessageBox(const std::string& caption);
 
 // The program, started in a galaxy directory and ended when the test ends.
