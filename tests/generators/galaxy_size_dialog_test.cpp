@@ -2,7 +2,7 @@
 #include "generators/galaxy_size_dialog.h"
 #include "model/galaxy.h"
 #include "model/modified.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "tests/support/stand_in_main.h"
 

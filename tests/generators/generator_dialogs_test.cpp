@@ -6,7 +6,7 @@
 #include "generators/spiral.h"
 #include "model/modified.h"
 #include "model/random.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "tests/support/stand_in_main.h"
 

@@ -35,21 +35,17 @@ struct PATTERN {
 };
 
 constexpr FIELD_OPTION kSpiralFields[] = {
-    {IDC_GEN_START_ANGLE, "angle", 0},     {IDC_GEN_ROTATION, "rotation", 0},
-    {IDC_GEN_COUNT, "rotations", 0}, {IDC_GEN_X_CENTRE, "center", 1},
-    {IDC_GEN_Y_CENTRE, "center", 2},  {IDC_GEN_START_RADIUS, "start", 0},
-    {IDC_GEN_END_RADIUS, "end", 0},         {IDC_GEN_AXIS_DX, "dx", 0},
-    {IDC_GEN_AXIS_DY, "dy", 0},           {IDC_GEN_RANDOM, "random", 0},
+    {IDC_GEN_START_ANGLE, "angle", 0}, {IDC_GEN_ROTATION, "rotation", 0},
+    {IDC_GEN_COUNT, "rotations", 0},   {IDC_GEN_X_CENTRE, "center", 1},
+    {IDC_GEN_Y_CENTRE, "center", 2},   {IDC_GEN_START_RADIUS, "start", 0},
+    {IDC_GEN_END_RADIUS, "end", 0},    {IDC_GEN_AXIS_DX, "dx", 0},
+    {IDC_GEN_AXIS_DY, "dy", 0},        {IDC_GEN_RANDOM, "random", 0},
 };
 constexpr FIELD_OPTION kEllipseFields[] = {
-    {IDC_GEN_ROTATION, "rotation", 0},
-    {IDC_GEN_COUNT, "ellipses", 0},
-    {IDC_GEN_X_CENTRE, "center", 1},
-    {IDC_GEN_Y_CENTRE, "center", 2},
-    {IDC_GEN_START_RADIUS, "start", 0},
-    {IDC_GEN_END_RADIUS, "end", 0},
-    {IDC_GEN_AXIS_DX, "dx", 0},
-    {IDC_GEN_AXIS_DY, "dy", 0},
+    {IDC_GEN_ROTATION, "rotation", 0},  {IDC_GEN_COUNT, "ellipses", 0},
+    {IDC_GEN_X_CENTRE, "center", 1},    {IDC_GEN_Y_CENTRE, "center", 2},
+    {IDC_GEN_START_RADIUS, "start", 0}, {IDC_GEN_END_RADIUS, "end", 0},
+    {IDC_GEN_AXIS_DX, "dx", 0},         {IDC_GEN_AXIS_DY, "dy", 0},
     {IDC_GEN_RANDOM, "random", 0},
 };
 constexpr FIELD_OPTION kRectFields[] = {
