@@ -112,7 +112,7 @@ QString DefaultText(const PATTERN& pattern, int16_t idControl) {
     return {};
 }
 
-// The defaults of one option for each pattern that has it: "spiral 1700, ellipse 1500".
+// The defaults of one option for each pattern that has it: "spiral 1700; ellipse 1500".
 QString DefaultsOf(const char* option) {
     QStringList defaults;
     for (const PATTERN& pattern : kPatterns) {
