@@ -231,8 +231,10 @@ TEST_F(CommandsTest, GalaxySizeSetsTheScrollBarsAgainAfterEitherButton) {
         GetScrollRange(hwnd_, SB_VERT, &lo, &hi);
         EXPECT_EQ(lo, wGalaxyYFrom - 10);
         EXPECT_EQ(hi, wGalaxyYTo);
-        EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), DisplayOptions.xOffset);
-        EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), wGalaxyYTo + wGalaxyYFrom - DisplayOptions.yOffset);
+        // Copies of the packed offsets: EXPECT_EQ would bind a misaligned reference.
+        const int32_t xOffset = DisplayOptions.xOffset, yOffset = DisplayOptions.yOffset;
+        EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), xOffset);
+        EXPECT_EQ(GetScrollPos(hwnd_, SB_VERT), wGalaxyYTo + wGalaxyYFrom - yOffset);
     };
     SetScrollRange(hwnd_, SB_HORZ, 0, 50, FALSE);
     SetScrollRange(hwnd_, SB_VERT, 0, 50, FALSE);
