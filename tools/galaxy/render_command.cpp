@@ -5,10 +5,12 @@
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
+#include "picture_file.h"
 #include "platform/codepage.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
+#include "png_file.h"
 #include "printer/label_font.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
@@ -16,7 +18,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -73,16 +74,6 @@ int BadValue(const QCommandLineOption& option, const QString& value, const char*
                       value.toStdString() + "': " + expected);
 }
 
-// Writes the picture whole or not at all: a picture already there stays until the new
-// one is complete. Returns the reason of a failure, empty on success.
-std::string WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return {};
-    }
-    return file.errorString().toStdString();
-}
-
 // Erases the picture white, as a window's background brush does, and draws the map as
 // the screen does: MM_TWIPS, logical (0, 0) at the map area's bottom-left corner, here
 // inside a margin.
@@ -109,7 +100,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
     }
     const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp));
     DeleteMetaFile(mfp.hMF);
-    const std::string error = WriteFile(
+    const std::string error = WritePicture(
         out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));
     if (!error.empty()) {
         PrintError("cannot write " + out.toStdString() + ": " + error);
@@ -233,14 +224,12 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         HDC hdc = platform::CreateImageDC(&image, pictureDpi);
         Draw(hdc, pictureDpi, options, w, h, widthPx, heightPx);
         DeleteDC(hdc);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        bytes = EncodePng(image);
     }
     DeleteObject(hfFont);
     hfFont = 0;
     const std::string error =
-        bytes.isEmpty() ? "the picture could not be encoded" : WriteFile(out, bytes);
+        bytes.isEmpty() ? "the picture could not be encoded" : WritePicture(out, bytes);
     if (!error.empty()) {
         PrintError("cannot write " + out.toStdString() + ": " + error);
         return kExitGalaxyError;

@@ -1,0 +1,68 @@
+#include "picture_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What a new file gets: read and write for all, less the user's umask.
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string WritePicture(const QString& path, const QByteArray& bytes) {
+    // Through a symbolic link to the file it names, which is the one to replace.
+    const QFileInfo info(path);
+    const std::string target =
+        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path)
+            .toStdString();
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    struct stat old;
+    const mode_t mode = stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    const int writeError = errno;
+    if (close(fd) != 0 || !written) {
+        const int error = written ? errno : writeError;
+        unlink(temporary.c_str());
+        return std::strerror(error);
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        return std::strerror(error);
+    }
+    return {};
+}
