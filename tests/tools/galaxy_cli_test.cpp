@@ -201,6 +201,12 @@ TEST_F(GalaxyCliTest, ExitCodesTellSuccessGalaxyErrorsAndUsageErrors) {
     EXPECT_FALSE(fs::exists(dir_ / "blocked" / "PLANET.NM"));
 }
 
+TEST_F(GalaxyCliTest, VersionIsTheProjectVersion) {
+    const ProcessResult run = Galaxy({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "zenorama-galaxy " PROJECT_VERSION "\n");
+}
+
 // Run without a runtime directory (as root often is), the commands still say nothing
 // beyond their own output.
 TEST_F(GalaxyCliTest, SuccessfulCommandsWriteNothingToStderr) {

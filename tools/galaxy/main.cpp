@@ -11,6 +11,7 @@
 
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
+#include "resources/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,8 @@ std::string GeneralHelp() {
                       command.summary);
         text += line;
     }
-    return text + "\n" + kProgram + " COMMAND --help shows the options of a command.\n";
+    return text + "\n" + kProgram + " COMMAND --help shows the options of a command; " +
+           kProgram + " --version prints the version.\n";
 }
 
 const Command* FindCommand(const QString& name) {
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
     if (at == args.size()) {
         if (args.contains("--help") || args.contains("-h")) {
             std::fputs(GeneralHelp().c_str(), stdout);
+            return kExitOk;
+        }
+        if (args.contains("--version")) {
+            std::printf("%s %s\n", kProgram, szVersion);
             return kExitOk;
         }
         return UsageError("no command given");
