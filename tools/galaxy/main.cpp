@@ -51,8 +51,8 @@ std::string GeneralHelp() {
                       command.summary);
         text += line;
     }
-    return text + "\n" + kProgram + " COMMAND --help shows the options of a command; " +
-           kProgram + " --version prints the version.\n";
+    return text + "\n" + kProgram + " COMMAND --help shows the options of a command; " + kProgram +
+           " --version prints the version.\n";
 }
 
 const Command* FindCommand(const QString& name) {
