@@ -69,8 +69,11 @@ void CompressBand(const QImage& image, Band& band) {
         z.avail_in = uInt(row.size());
         const bool lastRow = y + 1 == band.end;
         status = deflate(&z, !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH);
+        if (z.avail_in != 0) { // out of room, which deflateBound rules out
+            status = Z_BUF_ERROR;
+        }
     }
-    band.ok = (band.last ? status == Z_STREAM_END : status == Z_OK) && z.avail_in == 0;
+    band.ok = band.last ? status == Z_STREAM_END : status == Z_OK;
     band.deflated.resize(band.deflated.size() - z.avail_out);
     deflateEnd(&z);
 }
