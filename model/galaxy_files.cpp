@@ -67,12 +67,13 @@ uint16_t Word(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-// A text field of width bytes becomes a name: trailing spaces are stripped and a 0 byte
-// inside the field ends the name there. out holds width + 1 bytes.
+// A text field of width bytes becomes a name: a 0 byte inside the field ends the name
+// there, and the spaces that then trail the name are stripped, so that the name reads
+// back as it is saved (padded with spaces). out holds width + 1 bytes.
 void TrimField(const uint8_t* field, size_t width, char* out) {
     char buffer[31] = {};
     std::memcpy(buffer, field, width);
-    for (size_t i = width; i-- > 0 && buffer[i] == ' ';) {
+    for (size_t i = strnlen(buffer, width); i-- > 0 && buffer[i] == ' ';) {
         buffer[i] = 0;
     }
     std::memcpy(out, buffer, strnlen(buffer, width) + 1);

@@ -128,6 +128,8 @@ TEST_F(GalaxyFilesTest, NamesAreTrimmedOnLoadAndPaddedOnSave) {
         {Field("", 20), "", std::string(20, ' ')},
         {Field(std::string("Ab\0Cd  ", 7), 20), "Ab", "Ab                  "},
         {Field(std::string("\0Zeta", 5), 20), "", std::string(20, ' ')},
+        // Spaces before a 0 byte trail the name too: the name reads back as it saves.
+        {Field(std::string("Ab  \0Cd", 8), 20), "Ab", "Ab                  "},
         {Field("\xE9\x80  \xFF", 20), "\xE9\x80  \xFF", "\xE9\x80  \xFF               "},
     };
     GalaxyImages images;
