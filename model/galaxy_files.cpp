@@ -79,11 +79,14 @@ void TrimField(const uint8_t* field, size_t width, char* out) {
     std::memcpy(out, buffer, strnlen(buffer, width) + 1);
 }
 
-// The range comes from the Char1 bytes of planets 1 to 8 as soon as any of those eight
-// bytes is non-zero; then all eight are taken, zero bytes included, so that values such
-// as 512 (low byte 0) come back exactly. When all eight are zero no range is stored and
-// the range is kept. Whether those planets are placed plays no part: a file without a
-// stored range whose planet 1 is removed keeps its range too.
+// The range travels in the Char1 bytes of planets 1 to 8, low byte first: XFrom, XTo,
+// YFrom, YTo. When all eight bytes are 0 no range is stored and the range is kept.
+// Otherwise all eight are taken, zero bytes included, so that values such as 512 (low
+// byte 0) come back exactly; but only when they make a range, From below To on both
+// axes. Bytes that do not (a stray byte of planet 1 would give 5..0 x 0..0) are read by
+// the rule of each record instead: a record whose third word (Char1 and bUnplaced) is 0
+// leaves its value unchanged, record 2i sets value i to its Char1 and record 2i + 1
+// adds Char1 x 256, in 16-bit arithmetic.
 void TakeRange(const PLANET* planets) {
     bool stored = false;
     for (int k = 0; k < 8; ++k) {
@@ -92,7 +95,23 @@ void TakeRange(const PLANET* planets) {
     if (!stored) {
         return;
     }
+    const uint16_t before[4] = {wGalaxyXFrom, wGalaxyXTo, wGalaxyYFrom, wGalaxyYTo};
     UnpackGalaxyRange(planets);
+    if (wGalaxyXFrom < wGalaxyXTo && wGalaxyYFrom < wGalaxyYTo) {
+        return;
+    }
+    uint16_t* values[4] = {&wGalaxyXFrom, &wGalaxyXTo, &wGalaxyYFrom, &wGalaxyYTo};
+    for (int i = 0; i < 4; ++i) {
+        *values[i] = before[i];
+    }
+    for (int k = 0; k < 8; ++k) {
+        const PLANET& planet = planets[k];
+        if (planet.Char1 == 0 && planet.bUnplaced == 0) {
+            continue;
+        }
+        uint16_t& value = *values[k / 2];
+        value = k % 2 == 0 ? planet.Char1 : static_cast<uint16_t>(value + planet.Char1 * 256);
+    }
 }
 
 void TakePlanets(const Bytes& names, const Bytes& coords, PLANET* planets) {

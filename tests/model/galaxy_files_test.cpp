@@ -198,6 +198,11 @@ TEST_F(GalaxyFilesTest, RangeComesBackFromTheSpareBytes) {
          {512, 2560, 256, 2560}},
         {"one zero low byte", {512, 3000, 1000, 3000}, {}, {512, 3000, 1000, 3000}},
         {"zero high bytes", {10, 255, 1, 200}, {}, {10, 255, 1, 200}},
+        // A stray byte, not a range: all eight would give 5..0 x 0..0, so each record
+        // counts only where its third word is not 0.
+        {"stray byte of planet 1", {5, 0, 0, 0}, {}, {5, 2900, 1200, 2800}},
+        {"stray bytes, planet 2 removed", {0x0300, 0, 0, 0}, {0, 1}, {1100 + 768, 2900, 1200, 2800}},
+        {"inverted y", {1000, 3000, 3000, 1000}, {}, {1000, 3000, 3000, 1000}},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.what);
