@@ -21,7 +21,13 @@ struct Command {
     int (*run)(const QCommandLineParser& parser, const QStringList& arguments);
 };
 
+// The bytes of an argument exactly as the shell passed them: the command line is read
+// byte for byte (one character per byte), so a path that is not UTF-8 stays itself.
+std::string ArgumentBytes(const QString& argument);
+
 // Messages go to stderr, prefixed with the program's name.
 void PrintError(const std::string& message);
+// The notices of the last load or save (GetGalaxyFileNotice), one message a line.
+void PrintGalaxyNotices();
 // A usage error: the message and a pointer to --help. Returns kExitUsage.
 int UsageError(const std::string& message);

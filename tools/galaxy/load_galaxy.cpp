@@ -9,9 +9,10 @@ bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir) {
         PrintError("cannot allocate the galaxy tables");
         return false;
     }
-    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
+    const bool read = InspectPlanetsIn(dir.c_str(), hPlanets) == 0;
+    if (!read) {
         PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
-        return false;
     }
-    return true;
+    PrintGalaxyNotices();
+    return read;
 }

@@ -9,6 +9,7 @@
 #include "render_command.h"
 #include "size_command.h"
 
+#include "model/galaxy_files.h"
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
 
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -64,8 +66,21 @@ const Command* FindCommand(const QString& name) {
 
 } // namespace
 
+std::string ArgumentBytes(const QString& argument) {
+    return argument.toLatin1().toStdString();
+}
+
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+}
+
+void PrintGalaxyNotices() {
+    const std::string notices = GetGalaxyFileNotice();
+    for (size_t at = 0; at < notices.size();) {
+        const size_t end = std::min(notices.find('\n', at), notices.size());
+        PrintError(notices.substr(at, end - at));
+        at = end + 1;
+    }
 }
 
 int UsageError(const std::string& message) {
@@ -92,7 +107,12 @@ int main(int argc, char** argv) {
     // measures its text as the program's clipboard picture does.
     platform::HeadlessServices services(platform::MakePainterMeasuringSurface);
     QCoreApplication::setApplicationName(kProgram);
-    const QStringList args = QCoreApplication::arguments();
+    // argv, not QCoreApplication::arguments(): those are decoded from the locale, and
+    // bytes that are not UTF-8 would not come back.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args.append(QString::fromLatin1(argv[i]));
+    }
 
     // The command is the first argument that is not an option.
     qsizetype at = 1;
@@ -108,7 +128,7 @@ int main(int argc, char** argv) {
     }
     const Command* command = FindCommand(args[at]);
     if (!command) {
-        return UsageError("unknown command '" + args[at].toStdString() + "'");
+        return UsageError("unknown command '" + ArgumentBytes(args[at]) + "'");
     }
 
     QCommandLineParser parser;
@@ -117,7 +137,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(command->name, "", command->name);
     command->declare(parser);
     if (!parser.parse(args)) {
-        return UsageError(parser.errorText().toStdString());
+        return UsageError(ArgumentBytes(parser.errorText()));
     }
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toStdString().c_str(), stdout);

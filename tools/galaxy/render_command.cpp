@@ -14,13 +14,16 @@
 #include "view/map_renderer.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,19 +71,44 @@ std::optional<std::pair<long, long>> Pair(const QString& text, long min, long ma
     return std::make_pair(*a, *b);
 }
 
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
     return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
-                      value.toStdString() + "': " + expected);
+                      ArgumentBytes(value) + "': " + expected);
 }
 
 // Writes the picture whole or not at all: a picture already there stays until the new
-// one is complete. Returns the reason of a failure, empty on success.
-std::string WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+// one is complete. path is the argument's bytes. Returns the reason of a failure, empty
+// on success.
+std::string WriteFile(const std::string& path, const QByteArray& bytes) {
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = (slash == std::string::npos ? "" : dir) + "." + name + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    bool written = fchmod(fd, NewFileMode()) == 0;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        written = n > 0 || (n < 0 && errno == EINTR);
+        done += n > 0 ? n : 0;
+    }
+    written = written && fsync(fd) == 0;
+    const int error = errno;
+    written = close(fd) == 0 && written;
+    if (written && rename(temp.c_str(), path.c_str()) == 0) {
         return {};
     }
-    return file.errorString().toStdString();
+    const std::string reason = std::strerror(written ? errno : error);
+    unlink(temp.c_str());
+    return reason;
 }
 
 // Erases the picture white, as a window's background brush does, and draws the map as
@@ -99,7 +127,7 @@ void Draw(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, int32_t w, int32
 }
 
 // The clipboard's picture as a placeable metafile.
-int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
+int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
     METAFILEPICT mfp{};
     if (RecordGalaxyPicture(&options, &mfp) != PICTURE_DONE) {
         PrintError("cannot make the picture of the galaxy range " + std::to_string(wGalaxyXFrom) +
@@ -112,7 +140,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
     const std::string error = WriteFile(
         out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));
     if (!error.empty()) {
-        PrintError("cannot write " + out.toStdString() + ": " + error);
+        PrintError("cannot write " + out + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;
@@ -139,13 +167,13 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.size() > 2) {
         return UsageError("render takes an optional directory and the picture to write");
     }
-    const std::string dir =
-        arguments.size() == 2 ? QFile::encodeName(arguments[0]).toStdString() : ".";
+    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
     const QString out = arguments.back();
+    const std::string outPath = ArgumentBytes(out);
     const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
     const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
     if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
-        return UsageError("the picture '" + out.toStdString() + "' must end in .png, .svg or .wmf");
+        return UsageError("the picture '" + outPath + "' must end in .png, .svg or .wmf");
     }
     for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
         if (wmf && parser.isSet(*option)) {
@@ -178,6 +206,14 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     MakeLabelFont();
     OrderPlanetNames(hPlanets);
 
+    if (!size && (wGalaxyXFrom >= wGalaxyXTo || wGalaxyYFrom >= wGalaxyYTo)) {
+        PrintError("the galaxy's range, x " + std::to_string(wGalaxyXFrom) + " to " +
+                   std::to_string(wGalaxyXTo) + " and y " + std::to_string(wGalaxyYFrom) + " to " +
+                   std::to_string(wGalaxyYTo) +
+                   ", is empty or inverted; give the part to draw with --from and --size");
+        return kExitGalaxyError;
+    }
+
     DISPLAY_OPTIONS options = DisplayOptions;
     options.iZoom = int16_t(*zoom);
     options.xOffset = from ? int32_t(from->first) : wGalaxyXFrom;
@@ -186,7 +222,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
     options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
     if (wmf) {
-        const int status = WriteClipboardPicture(options, out);
+        const int status = WriteClipboardPicture(options, outPath);
         DeleteObject(hfFont);
         hfFont = 0;
         return status;
@@ -240,9 +276,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     DeleteObject(hfFont);
     hfFont = 0;
     const std::string error =
-        bytes.isEmpty() ? "the picture could not be encoded" : WriteFile(out, bytes);
+        bytes.isEmpty() ? "the picture could not be encoded" : WriteFile(outPath, bytes);
     if (!error.empty()) {
-        PrintError("cannot write " + out.toStdString() + ": " + error);
+        PrintError("cannot write " + outPath + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;
