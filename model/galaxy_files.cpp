@@ -291,12 +291,22 @@ int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
     return galaxy_store::SaveGalaxy({pszDir, kFileNames}, images.data(), lastOutcome) ? 0 : 1;
 }
 
+namespace {
+
+// The current directory by its full name, which messages about the galaxy can show.
+std::string CurrentDirectory() {
+    std::string dir(4096, '\0');
+    return getcwd(dir.data(), dir.size()) ? dir.c_str() : ".";
+}
+
+} // namespace
+
 int16_t ReadPlanets(HGLOBAL hPlanetTable) {
-    return ReadPlanetsIn(".", hPlanetTable);
+    return ReadPlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
 }
 
 int16_t WritePlanets(HGLOBAL hPlanetTable) {
-    return WritePlanetsIn(".", hPlanetTable);
+    return WritePlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
 }
 
 const char* GetGalaxyFileNotice() {
