@@ -29,7 +29,8 @@
 // A folder that takes no new files (a read-only folder whose files are writable) gets
 // the weaker save in place: only once all four images are made and all four files are
 // open for writing are they overwritten. A failure before the first byte leaves all as
-// it was; after it the files may be part old, part new, and the user is told.
+// it was; after it the old contents, read beforehand, are written back; where that
+// fails too, or after a crash, the files may be part old, part new (the user is told).
 //
 // Kept: owner and group where the saver may set them (else the user is told), the
 // permission bits, and the POSIX access control list (system.posix_acl_access); other
@@ -600,7 +601,14 @@ void UndoRenames(const GalaxyFolder& folder, Replacement* files, int failed,
     SyncDirectory(folder.dir);
 }
 
-// The save over the old files, for a folder that takes no new ones.
+// Overwrites the file with bytes from its start, synced.
+bool Overwrite(int fd, const Bytes& bytes, size_t* written = nullptr) {
+    return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes, written) &&
+           ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0;
+}
+
+// The save over the old files, for a folder that takes no new ones. The old contents are
+// read first, so that a failure can write them back.
 bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& refusing,
                  Outcome& outcome) {
     int fds[kFileCount];
@@ -615,6 +623,7 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
         }
         return closed;
     };
+    Bytes before[kFileCount];
     for (int i = 0; i < kFileCount; ++i) {
         const Target& t = targets[i];
         if (!t.exists) {
@@ -624,28 +633,29 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
                             std::strerror(EACCES) + ")");
         }
         std::string reason;
-        fds[i] = OpenRegular(t.path, O_WRONLY, reason);
-        if (fds[i] < 0) {
+        fds[i] = OpenRegular(t.path, O_RDWR, reason);
+        if (fds[i] < 0 || !ReadUpTo(fds[i], size_t(t.st.st_size), before[i])) {
             closeAll();
-            return Fail(outcome, t.name, reason);
+            return Fail(outcome, t.name, fds[i] < 0 ? reason : Reason());
         }
     }
-    bool touched = false;
     for (int i = 0; i < kFileCount; ++i) {
         size_t written = 0;
-        const bool ok = WriteAll(fds[i], images[i], &written) &&
-                        ftruncate(fds[i], off_t(images[i].size())) == 0 && fsync(fds[i]) == 0;
-        touched = touched || written > 0;
-        if (!ok) {
-            Fail(outcome, targets[i].name, Reason());
-            closeAll();
-            if (touched) {
-                outcome.unchanged = false;
-                outcome.notices.push_back("The save was being made in place: the galaxy files "
-                                          "may now be part old, part new.");
-            }
-            return false;
+        if (Overwrite(fds[i], images[i], &written)) {
+            continue;
         }
+        Fail(outcome, targets[i].name, Reason());
+        bool restored = true;
+        for (int k = 0; k <= i; ++k) {
+            restored = (k == i && written == 0) || (Overwrite(fds[k], before[k]) && restored);
+        }
+        closeAll();
+        if (!restored) {
+            outcome.unchanged = false;
+            outcome.notices.push_back("The save was being made in place: the galaxy files may "
+                                      "now be part old, part new.");
+        }
+        return false;
     }
     if (!closeAll()) {
         outcome.unchanged = false;
