@@ -501,10 +501,13 @@ bool KeepAttributes(int fd, const Target& target, Outcome& outcome) {
         }
         struct stat now;
         if (fstat(fd, &now) == 0 && (now.st_uid != st.st_uid || now.st_gid != st.st_gid)) {
-            outcome.notices.push_back(target.name + " now belongs to you: its " +
-                                      (now.st_gid != st.st_gid ? "owner and group" : "owner") +
+            const bool owner = now.st_uid != st.st_uid, group = now.st_gid != st.st_gid;
+            outcome.notices.push_back(target.name + " could not keep its " +
+                                      (owner && group ? "owner and group"
+                                       : owner        ? "owner"
+                                                      : "group") +
                                       " (user " + std::to_string(st.st_uid) + ", group " +
-                                      std::to_string(st.st_gid) + ") could not be kept.");
+                                      std::to_string(st.st_gid) + "): the saved file is yours.");
         }
     }
     if (fchmod(fd, st.st_mode & 07777) != 0) {

@@ -33,14 +33,14 @@ std::string ReceiveText(int fd) {
 
 } // namespace
 
-SafeSaveTest::SaveResult SafeSaveTest::SaveAsUser(bool bOwnDirectory) {
+SafeSaveTest::SaveResult SafeSaveTest::SaveAsUser(bool bOwnDirectory, bool bOwnFiles) {
     if (geteuid() != 0) {
         const int16_t result = Save();
         return {result, GetGalaxyFileError(), GetGalaxyFileNotice()};
     }
     constexpr uid_t kNobody = 65534;
     for (const char* name : kFiles) {
-        if (chown(PathOf(name).c_str(), kNobody, kNobody) != 0 && errno != ENOENT) {
+        if (bOwnFiles && chown(PathOf(name).c_str(), kNobody, kNobody) != 0 && errno != ENOENT) {
             ADD_FAILURE() << "chown " << name << ": " << std::strerror(errno);
         }
     }

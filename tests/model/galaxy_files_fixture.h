@@ -94,8 +94,9 @@ class SafeSaveTest : public GalaxyFilesTest {
     };
     // Saves as an ordinary user, who owns the four files: as themselves, or, when the
     // tests run as root (who may write anywhere), in a child process as the user "nobody"
-    // (uid 65534). With bOwnDirectory the user owns the directory too.
-    SaveResult SaveAsUser(bool bOwnDirectory);
+    // (uid 65534). With bOwnDirectory the user owns the directory too; without
+    // bOwnFiles the files keep their owner.
+    SaveResult SaveAsUser(bool bOwnDirectory, bool bOwnFiles = true);
 
     GalaxyImages original_;
 };

@@ -139,6 +139,29 @@ TEST_F(SafeSaveTest, OwnerGroupAndModeAreKept) {
     EXPECT_EQ(st.st_gid, 65534u);
 }
 
+// A saver who may write a file but not give a new one its owner: the save is made, and
+// the user is told.
+TEST_F(SafeSaveTest, OwnerThatCannotBeKeptIsTold) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs a file of another user that this one may write";
+    }
+    for (const char* name : kFiles) {
+        ASSERT_EQ(chmod(PathOf(name).c_str(), 0666), 0); // root's, writable for all
+    }
+    std::strcpy(szRaceNames[0][RACE_LONG], "Renamed race");
+    const SaveResult saved = SaveAsUser(true, false);
+    ASSERT_EQ(saved.result, 0) << saved.error;
+    EXPECT_NE(saved.notice.find("RACE.NM could not keep its owner and group (user 0, group 0): "
+                                "the saved file is yours."),
+              std::string::npos)
+        << saved.notice;
+    struct stat st;
+    ASSERT_EQ(stat(PathOf("RACE.NM").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_NE(ReadBytes("RACE.NM"), original_.races);
+}
+
 // An access control list on a galaxy file: its entries, as the file system keeps them.
 Bytes AccessList(uint32_t extraUser) {
     // Version 2, then (tag, permissions, id) per entry: owner rw, the extra user r,
