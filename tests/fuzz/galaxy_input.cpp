@@ -2,7 +2,8 @@
 
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
-#include "platform/winbase.h"
+#include "model/galaxy_tables.h"
+#include "platform/null/headless.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +91,7 @@ void WriteGalaxyInput(const std::string& folder, const uint8_t* data, size_t siz
 }
 
 void AllocateGalaxyTables() {
-    if (hPlanets == 0) {
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    }
+    // Memory from the null backend, for the whole run.
+    static platform::HeadlessServices services;
+    static GalaxyTables tables;
 }

@@ -1,6 +1,8 @@
-// The reliability tests, and at the end the table of every kind of fault with what its
+// The reliability tests on the null backend, and at the end the table of every kind of fault with what its
 // runs left behind.
 #include "save_harness.h"
+
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ class PrintTable : public ::testing::Environment {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    platform::HeadlessServices services; // the memory of the tests' own loads
     ::testing::AddGlobalTestEnvironment(new PrintTable);
     return RUN_ALL_TESTS();
 }

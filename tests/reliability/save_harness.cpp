@@ -2,6 +2,7 @@
 
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "model/galaxy_tables.h"
 #include "platform/winbase.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +39,6 @@ std::string Contents(const fs::path& path) {
 void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-// The galaxy tables, allocated for the harness's own loads.
-struct Tables {
-    Tables() {
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    }
-    ~Tables() {
-        GlobalFree(hPlanets);
-        GlobalFree(hShips);
-        hPlanets = hShips = 0;
-    }
-};
 
 } // namespace
 
@@ -208,7 +196,7 @@ bool SaveHarness::Prepare() {
     }
     const Files sampleFiles = ReadGalaxyFiles(Galaxy());
     // The old galaxy: the sample with a change in each of the four files.
-    Tables tables;
+    GalaxyTables tables;
     if (ReadPlanetsIn(Galaxy().c_str(), hPlanets) != 0) {
         ADD_FAILURE() << "the sample galaxy cannot be read: " << GetGalaxyFileError();
         return false;
@@ -366,7 +354,7 @@ SaveHarness::State SaveHarness::Classify(const Files& files, Actor actor) const 
 }
 
 bool SaveHarness::InspectedFiles(Files& files) {
-    Tables tables;
+    GalaxyTables tables;
     if (InspectPlanetsIn(Galaxy().c_str(), hPlanets) != 0) {
         return false;
     }
@@ -401,7 +389,7 @@ void SaveHarness::JudgeState(const RunResult& run, Row& row, bool expectSaved, b
     Files shown;
     const bool readable = InspectedFiles(shown);
     const State view = readable ? Classify(shown, run.actor) : State::kMixed;
-    Tables tables;
+    GalaxyTables tables;
     const bool loaded = ReadPlanetsIn(Galaxy().c_str(), hPlanets) == 0;
     const State disk = loaded ? Classify(ReadGalaxyFiles(Galaxy()), run.actor) : State::kMixed;
     const std::vector<std::string> left = Leftovers();
@@ -443,7 +431,7 @@ void SaveHarness::JudgeWithDirectory(const RunResult& run, Row& row, int i) {
     for (int k = 0; k < 4; ++k) {
         mixed = mixed || (k != i && files[k] != old_[k]);
     }
-    Tables tables;
+    GalaxyTables tables;
     EXPECT_NE(ReadPlanetsIn(Galaxy().c_str(), hPlanets), 0); // the next load, which fails
     const std::vector<std::string> strays = Leftovers();
     row.mixes += mixed ? 1 : 0;

@@ -7,10 +7,10 @@
 // ZENORAMA_PROBE_DIRECTORY=NAME puts a directory in place of the galaxy file NAME after
 // the load, as if someone did so while the program ran.
 #include "app/main_window.h"
-#include "app/menu_ids.h"
 #include "model/galaxy.h"
 #include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 
 #include <cstdio>
@@ -48,6 +48,7 @@ void EditEveryFile() {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::Application application(argc, argv);
+    platform::testing::DriverInstallation driver;
     HINSTANCE hInstance = platform::CreateInstance(&ZenoramaResources());
     HWND hwnd = CreateMainWindow(hInstance, 0);
     if (hwnd == 0) {
