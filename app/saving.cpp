@@ -5,6 +5,7 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
+#include "model/modified.h"
 #include "model/name_placement.h"
 
 #include <string>
@@ -49,5 +50,6 @@ void SaveGalaxy(HWND hwnd) {
             return;
         }
     }
+    bGalaxyModified = false; // only a save that completed
     ReportGalaxyNotice(hwnd);
 }

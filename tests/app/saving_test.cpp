@@ -2,6 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 #include "platform/testing/testing.h"
 #include "resources/ids.h"
 
@@ -52,8 +53,10 @@ class SavingTest : public OpenWindowTest {
 };
 
 TEST_F(SavingTest, WithChecksumZeroOnlyTheConfirmationIsAsked) {
+    bGalaxyModified = true;
     QueueMessageBoxAnswer(IDOK);
     Save();
+    EXPECT_FALSE(bGalaxyModified); // the save completed
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].text, kConfirmation);
     EXPECT_EQ(MessageBoxes()[0].caption, "Galaxy map of QUORVEX v3.0");
@@ -124,9 +127,11 @@ TEST_F(SavingTest, FailedSaveNamesTheFileAndReasonAndLeavesTheFilesAsTheyWere) {
     // XYPLAN.DAT cannot be replaced: a folder has taken its place.
     std::filesystem::remove(dir_ / "XYPLAN.DAT");
     std::filesystem::create_directory(dir_ / "XYPLAN.DAT");
+    bGalaxyModified = true;
     QueueMessageBoxAnswer(IDOK);
     QueueMessageBoxAnswer(IDOK);
     Save();
+    EXPECT_TRUE(bGalaxyModified); // the edits are still not saved
     ASSERT_EQ(MessageBoxes().size(), 2u);
     EXPECT_EQ(MessageBoxes()[1].text, "Cannot save XYPLAN.DAT: Is a directory");
     EXPECT_EQ(MessageBoxes()[1].caption, "Galaxy map of QUORVEX v3.0");

@@ -1,5 +1,5 @@
-// The reliability tests on the null backend, and at the end the table of every kind of fault with what its
-// runs left behind.
+// The reliability tests on the null backend, and at the end the table of every kind of fault with
+// what its runs left behind.
 #include "save_harness.h"
 
 #include "platform/null/headless.h"

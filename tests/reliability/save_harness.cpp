@@ -3,12 +3,13 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_tables.h"
-#include "platform/winbase.h"
+#include "tests/support/galaxy_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -195,23 +196,21 @@ bool SaveHarness::Prepare() {
         return false;
     }
     const Files sampleFiles = ReadGalaxyFiles(Galaxy());
-    // The old galaxy: the sample with a change in each of the four files.
-    GalaxyTables tables;
-    if (ReadPlanetsIn(Galaxy().c_str(), hPlanets) != 0) {
-        ADD_FAILURE() << "the sample galaxy cannot be read: " << GetGalaxyFileError();
-        return false;
-    }
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-    std::strcpy(planets[0].szPlanetName, "Before");
-    planets[0].xCoord = uint16_t(planets[0].xCoord + 3);
-    planets[1].xCoord = uint16_t(planets[1].xCoord - 3);
-    GlobalUnlock(hPlanets);
-    auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    ships[1].wMoney = uint16_t(ships[1].wMoney + 7);
-    GlobalUnlock(hShips);
-    std::strcpy(szRaceNames[1][RACE_PLURAL], "Formers");
+    // The old galaxy: one of the test's own, unlike the sample in each of the four files.
     fs::create_directory(base_ / "old");
-    if (WritePlanetsIn((base_ / "old").c_str(), hPlanets) != 0) {
+    const bool made =
+        GalaxyBuilder()
+            .EveryPlanet([](int id, PLANET& planet) {
+                std::snprintf(planet.szPlanetName, sizeof planet.szPlanetName, "Orrin %d", id);
+                planet.xCoord = uint16_t(1010 + 40 * (id % 50));
+                planet.yCoord = uint16_t(1020 + 150 * (id / 50));
+            })
+            .Race(1, "The Former Ones", "Formers", "Former")
+            .Ship(0, 12, 2)
+            .Name("Before the save")
+            .WriteFiles(base_ / "old");
+    if (!made) {
+        ADD_FAILURE() << "the old galaxy cannot be written: " << GetGalaxyFileError();
         return false;
     }
     old_ = ReadGalaxyFiles(base_ / "old");
