@@ -184,6 +184,27 @@ bool WillComplete(const Journal& journal, const Recorded* files) {
     return true;
 }
 
+enum class Found { kNone, kPending, kFailed };
+
+// Reads the journal of an interrupted save, if there is one, and finds its files; complete
+// tells whether the save will be completed, else undone.
+Found FindInterruptedSave(const GalaxyFolder& folder, Recorded* files, bool& complete,
+                          Outcome& outcome) {
+    Journal journal;
+    const Pending pending = ReadJournal(folder, journal, outcome);
+    if (!outcome.error.empty()) {
+        return Found::kFailed;
+    }
+    if (pending == Pending::kNone) {
+        return Found::kNone;
+    }
+    if (!LocateRecorded(folder, journal, files, outcome)) {
+        return Found::kFailed;
+    }
+    complete = WillComplete(journal, files);
+    return Found::kPending;
+}
+
 std::string InterruptedSave(const GalaxyFolder& folder) {
     return "An interrupted save of the galaxy in " + folder.dir;
 }
@@ -191,19 +212,12 @@ std::string InterruptedSave(const GalaxyFolder& folder) {
 } // namespace
 
 bool Recover(const GalaxyFolder& folder, Outcome& outcome) {
-    Journal journal;
-    const Pending pending = ReadJournal(folder, journal, outcome);
-    if (!outcome.error.empty()) {
-        return false;
-    }
-    if (pending == Pending::kNone) {
-        return true;
-    }
     Recorded files[kFileCount];
-    if (!LocateRecorded(folder, journal, files, outcome)) {
-        return false;
+    bool complete = false;
+    const Found found = FindInterruptedSave(folder, files, complete, outcome);
+    if (found != Found::kPending) {
+        return found == Found::kNone;
     }
-    const bool complete = WillComplete(journal, files);
     const char* what = complete ? "completed" : "undone";
     for (Recorded& f : files) {
         bool ok = true;
@@ -246,19 +260,12 @@ bool PathsAfterRecovery(const GalaxyFolder& folder, std::string* paths, Outcome&
     for (int i = 0; i < kFileCount; ++i) {
         paths[i] = JoinPath(folder.dir, folder.names[i]);
     }
-    Journal journal;
-    const Pending pending = ReadJournal(folder, journal, outcome);
-    if (!outcome.error.empty()) {
-        return false;
-    }
-    if (pending == Pending::kNone) {
-        return true;
-    }
     Recorded files[kFileCount];
-    if (!LocateRecorded(folder, journal, files, outcome)) {
-        return false;
+    bool complete = false;
+    const Found found = FindInterruptedSave(folder, files, complete, outcome);
+    if (found != Found::kPending) {
+        return found == Found::kNone;
     }
-    const bool complete = WillComplete(journal, files);
     for (int i = 0; i < kFileCount; ++i) {
         if (complete && !files[i].done) {
             paths[i] = files[i].fresh;
