@@ -9,6 +9,8 @@
  *                                    with the error such a call gets (EIO, ENOSPC for
  *                                    write, EXDEV for rename) and has no effect, but for
  *                                    close, which releases the descriptor as Linux does
+ *   ZENORAMA_FAULT_STOP=KIND:N       stop the process (SIGSTOP) at the N-th call of KIND,
+ *                                    before it is made, until it is continued
  *   ZENORAMA_FAULT_COUNT=/file       at exit, write "KIND COUNT" lines
  *   ZENORAMA_FAULT_SLOW_US=N         sleep N microseconds before each call that counts
  *   ZENORAMA_FAULT_ARMED=0           count nothing until the program calls
@@ -20,6 +22,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -37,6 +40,8 @@ static char folder[4096];
 static size_t folder_length;
 static int fail_kind = -1;
 static long fail_at;
+static int stop_kind = -1;
+static long stop_at;
 static long counts[KINDS];
 static long slow_us;
 static int armed = 1;
@@ -58,6 +63,18 @@ static void report_counts(void) {
     fclose(out);
 }
 
+/* "KIND:N" into the kind's number and N. */
+static void parse_call(const char* text, int* kind, long* at) {
+    const char* colon = text ? strchr(text, ':') : NULL;
+    for (int k = 0; colon && k < KINDS; ++k) {
+        if (strlen(kind_names[k]) == (size_t)(colon - text) &&
+            strncmp(text, kind_names[k], (size_t)(colon - text)) == 0) {
+            *kind = k;
+            *at = atol(colon + 1);
+        }
+    }
+}
+
 __attribute__((constructor)) static void start(void) {
     const char* dir = getenv("ZENORAMA_FAULT_DIR");
     if (dir && strlen(dir) < sizeof folder) {
@@ -67,17 +84,8 @@ __attribute__((constructor)) static void start(void) {
             folder[--folder_length] = '\0';
         }
     }
-    const char* fault = getenv("ZENORAMA_FAULT");
-    if (fault) {
-        const char* colon = strchr(fault, ':');
-        for (int k = 0; colon && k < KINDS; ++k) {
-            if (strncmp(fault, kind_names[k], (size_t)(colon - fault)) == 0 &&
-                strlen(kind_names[k]) == (size_t)(colon - fault)) {
-                fail_kind = k;
-                fail_at = atol(colon + 1);
-            }
-        }
-    }
+    parse_call(getenv("ZENORAMA_FAULT"), &fail_kind, &fail_at);
+    parse_call(getenv("ZENORAMA_FAULT_STOP"), &stop_kind, &stop_at);
     const char* slow = getenv("ZENORAMA_FAULT_SLOW_US");
     slow_us = slow ? atol(slow) : 0;
     const char* arm = getenv("ZENORAMA_FAULT_ARMED");
@@ -131,6 +139,9 @@ static int fails(int kind, int concerns) {
         usleep((useconds_t)slow_us);
     }
     ++counts[kind];
+    if (kind == stop_kind && counts[kind] == stop_at) {
+        raise(SIGSTOP);
+    }
     if (kind == fail_kind && counts[kind] == fail_at) {
         errno = kind_errors[kind];
         return 1;

@@ -175,14 +175,13 @@ TEST_F(SaveFaultsTest, ReadOnlyFolderAsAnotherUser) {
 // Two savers of one galaxy: the second is told while the first holds the folder.
 TEST_F(SaveFaultsTest, SecondSaverIsTold) {
     harness_.ResetGalaxy();
-    RunningSave first = harness_.Start(Actor::kCommandLine, {"ZENORAMA_FAULT_SLOW_US=20000"});
-    ASSERT_TRUE(first.WaitArmed());
-    // Some ten calls into its save of about forty, which take 20 ms each: it holds the
-    // folder's lock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The first stops inside its save, where it holds the folder's lock.
+    RunningSave first = harness_.Start(Actor::kCommandLine, {"ZENORAMA_FAULT_STOP=link:1"});
+    ASSERT_TRUE(first.WaitStopped());
     const RunResult second = harness_.Run(Actor::kCommandLine, {});
     EXPECT_NE(second.told.find("another program is saving it now"), std::string::npos)
         << second.err;
+    first.Continue();
     const RunResult firstResult = first.Finish();
     EXPECT_EQ(firstResult.exitCode, 0) << firstResult.told;
     Row row{"second saver while one saves", false};

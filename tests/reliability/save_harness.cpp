@@ -115,6 +115,15 @@ bool RunningSave::WaitArmed() {
     return armed;
 }
 
+bool RunningSave::WaitStopped() {
+    int status = 0;
+    return waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+}
+
+void RunningSave::Continue() {
+    kill(pid_, SIGCONT);
+}
+
 void RunningSave::ReadAll(int timeLimitMs) {
     int fds[2] = {out_, err_};
     std::string texts[2] = {outText_, errText_};

@@ -55,6 +55,9 @@ class RunningSave {
     ~RunningSave();
     // Waits until the shim's first counted call: the save has begun.
     bool WaitArmed();
+    // Waits until the shim has stopped the save (ZENORAMA_FAULT_STOP), and lets it go on.
+    bool WaitStopped();
+    void Continue();
     RunResult Finish();
     RunResult Kill();
 
