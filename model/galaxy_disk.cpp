@@ -231,7 +231,9 @@ bool SyncDirectory(const std::string& dir) {
     if (fd < 0) {
         return false;
     }
-    const bool synced = fsync(fd) == 0;
+    // A file system that cannot sync a folder at all says EINVAL; there is nothing to
+    // wait for there. Any other failure is one.
+    const bool synced = fsync(fd) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
     const int error = errno;
     close(fd);
     errno = error;

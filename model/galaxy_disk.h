@@ -45,7 +45,8 @@ bool LinkUnique(const std::string& existing, const std::string& dir, const std::
 // True when name is prefix followed by six letters and digits, as CreateUnique makes it.
 bool IsUniqueName(const std::string& name, const std::string& prefix);
 
-// Makes the names in dir durable (fsync of the directory).
+// Makes the names in dir durable (fsync of the directory); true also where the file
+// system has no such sync.
 bool SyncDirectory(const std::string& dir);
 
 // An advisory lock (flock) on a folder, held while the object lives.
