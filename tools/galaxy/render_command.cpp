@@ -202,10 +202,6 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
-    // What the program does at start before it first paints.
-    MakeLabelFont();
-    OrderPlanetNames(hPlanets);
-
     if (!size && (wGalaxyXFrom >= wGalaxyXTo || wGalaxyYFrom >= wGalaxyYTo)) {
         PrintError("the galaxy's range, x " + std::to_string(wGalaxyXFrom) + " to " +
                    std::to_string(wGalaxyXTo) + " and y " + std::to_string(wGalaxyYFrom) + " to " +
@@ -213,6 +209,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
                    ", is empty or inverted; give the part to draw with --from and --size");
         return kExitGalaxyError;
     }
+    // What the program does at start before it first paints.
+    MakeLabelFont();
+    OrderPlanetNames(hPlanets);
 
     DISPLAY_OPTIONS options = DisplayOptions;
     options.iZoom = int16_t(*zoom);
