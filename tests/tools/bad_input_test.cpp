@@ -222,7 +222,7 @@ TEST_F(BadInputTest, EveryCaseEndsWithItsExitCodeAndMessage) {
 
 // Paths are the bytes the shell passed, whether they are UTF-8 or not.
 TEST_F(BadInputTest, PathsThatAreNotUtf8AreUsedAsGiven) {
-    const std::string made = (base_ / "g\xFE").string();
+    const std::string made = (base_ / "g\xC3\xA9\xFE").string(); // UTF-8, then a stray byte
     const GalaxyRun created = RunGalaxy({"new", made});
     ASSERT_FALSE(created.timedOut);
     EXPECT_EQ(created.exitCode, 0) << created.err;
@@ -232,13 +232,16 @@ TEST_F(BadInputTest, PathsThatAreNotUtf8AreUsedAsGiven) {
         entries.push_back(entry.path().filename().string());
     }
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"g\xFE", "sample"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"g\xC3\xA9\xFE", "sample"}));
 
     const fs::path odd = base_ / "gal\xFF";
     fs::rename(base_ / "sample", odd);
     const GalaxyRun shown = RunGalaxy({"info", odd.string()});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_NE(shown.out.find("Zenorama sample galaxy"), std::string::npos);
+
+    const GalaxyRun races = RunGalaxy({"races", odd.string()});
+    EXPECT_EQ(races.exitCode, 0) << races.err;
 
     const std::string picture = (base_ / "map\xFE.png").string();
     const GalaxyRun drawn = RunGalaxy({"render", "--zoom", "1", odd.string(), picture});

@@ -21,8 +21,9 @@ struct Command {
     int (*run)(const QCommandLineParser& parser, const QStringList& arguments);
 };
 
-// The bytes of an argument exactly as the shell passed them: the command line is read
-// byte for byte (one character per byte), so a path that is not UTF-8 stays itself.
+// The bytes of an argument exactly as the shell passed them, for paths: the command line
+// is read as UTF-8 with every other byte kept aside, so a path that is not UTF-8 stays
+// itself, and text options still read as text.
 std::string ArgumentBytes(const QString& argument);
 
 // Messages go to stderr, prefixed with the program's name.
