@@ -10,7 +10,6 @@
 #include "resources/resources.h"
 #include "save_galaxy.h"
 
-
 #include <cstdio>
 #include <optional>
 #include <span>

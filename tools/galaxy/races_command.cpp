@@ -5,7 +5,6 @@
 #include "model/galaxy_files.h"
 #include "platform/codepage.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <string>

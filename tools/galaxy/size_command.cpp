@@ -6,7 +6,6 @@
 #include "model/galaxy.h"
 #include "save_galaxy.h"
 
-
 #include <cstdio>
 
 namespace {
