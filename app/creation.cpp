@@ -53,6 +53,7 @@ LRESULT OnCreate(HWND hwnd) {
     if (ReadPlanets(hPlanets) != 0) {
         return FailCreation(hwnd, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
     }
+    ReportGalaxyNotice(hwnd);
 
     SetGalaxyScrollBars(hwnd);
     CMUFont(hwnd);

@@ -31,6 +31,9 @@ void CopyToClipboard(HWND hwnd);
 
 // saving.cpp
 void SaveGalaxy(HWND hwnd);
+// Shows what the last load or save of the galaxy found besides (an interrupted save
+// completed, a save made in place ...), if anything.
+void ReportGalaxyNotice(HWND hwnd);
 
 // planet_commands.cpp
 void RemovePlanet(HWND hwnd);

@@ -5,9 +5,17 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
+#include "model/modified.h"
 #include "model/name_placement.h"
 
 #include <string>
+
+void ReportGalaxyNotice(HWND hwnd) {
+    const std::string notice = GetGalaxyFileNotice();
+    if (!notice.empty()) {
+        MessageBox(hwnd, notice.c_str(), szAppDescr, MB_OK | MB_ICONINFORMATION);
+    }
+}
 
 void SaveGalaxy(HWND hwnd) {
     if (BarInfo.dx != 0) {
@@ -23,9 +31,25 @@ void SaveGalaxy(HWND hwnd) {
     }
     UpdateGalaxyName();
     OrderPlanetNames(hPlanets);
-    if (WritePlanets(hPlanets) != 0) {
-        // The files on disk are as they were; the galaxy in memory is kept.
-        const std::string text = std::string("Cannot save ") + GetGalaxyFileError();
-        MessageBox(hwnd, text.c_str(), szAppDescr, MB_OK | MB_ICONHAND);
+    while (WritePlanets(hPlanets) != 0) {
+        std::string text = std::string("Cannot save ") + GetGalaxyFileError();
+        const std::string notice = GetGalaxyFileNotice();
+        if (!notice.empty()) {
+            text += "\n" + notice;
+        }
+        if (GalaxyFilesUnchanged()) {
+            // The files on disk are as they were; the galaxy in memory is kept.
+            MessageBox(hwnd, text.c_str(), szAppDescr, MB_OK | MB_ICONHAND);
+            return;
+        }
+        // Too late to undo: the files may not be the old ones any more. The galaxy in
+        // memory is whole, and saving it again (which first finishes the interrupted
+        // save) makes the files that galaxy.
+        text += "\nRetry saves the galaxy again.";
+        if (MessageBox(hwnd, text.c_str(), szAppDescr, MB_RETRYCANCEL | MB_ICONHAND) != IDRETRY) {
+            return;
+        }
     }
+    bGalaxyModified = false; // only a save that completed
+    ReportGalaxyNotice(hwnd);
 }

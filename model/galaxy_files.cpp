@@ -2,6 +2,7 @@
 
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
+#include "model/galaxy_store.h"
 #include "platform/winbase.h"
 
 #include <cerrno>
@@ -32,57 +33,39 @@ constexpr size_t kShipsSize = kShipHeaderSize + NUM_SHIPS * kShipWidth;
 
 using Bytes = std::vector<uint8_t>;
 
-std::string fileError;
+constexpr const char* kFileNames[galaxy_store::kFileCount] = {szNamesFile, szCoordsFile, szRaceFile,
+                                                              szShipFile};
 
-void SetError(const char* name, const char* reason) {
-    fileError = std::string(name) + ": " + reason;
-}
-
-std::string PathIn(const char* dir, const char* name) {
-    return std::string(dir) + "/" + name;
-}
+// What the last load or save found, and its notices as one text.
+galaxy_store::Outcome lastOutcome;
+std::string lastNotice;
 
 // ---- Reading -------------------------------------------------------------------------
-
-// Reads at most size bytes of the file; a shorter file is filled up with zero bytes.
-bool ReadFile(const char* dir, const char* name, size_t size, Bytes& out) {
-    FILE* file = std::fopen(PathIn(dir, name).c_str(), "rb");
-    if (!file) {
-        SetError(name, std::strerror(errno));
-        return false;
-    }
-    out.assign(size, 0);
-    const size_t got = std::fread(out.data(), 1, size, file);
-    const bool failed = got < size && std::ferror(file);
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        SetError(name, std::strerror(error));
-        return false;
-    }
-    return true;
-}
 
 uint16_t Word(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-// A text field of width bytes becomes a name: trailing spaces are stripped and a 0 byte
-// inside the field ends the name there. out holds width + 1 bytes.
+// A text field of width bytes becomes a name: a 0 byte inside the field ends the name
+// there, and the spaces that then trail the name are stripped, so that the name reads
+// back as it is saved (padded with spaces). out holds width + 1 bytes.
 void TrimField(const uint8_t* field, size_t width, char* out) {
     char buffer[31] = {};
     std::memcpy(buffer, field, width);
-    for (size_t i = width; i-- > 0 && buffer[i] == ' ';) {
+    for (size_t i = strnlen(buffer, width); i-- > 0 && buffer[i] == ' ';) {
         buffer[i] = 0;
     }
     std::memcpy(out, buffer, strnlen(buffer, width) + 1);
 }
 
-// The range comes from the Char1 bytes of planets 1 to 8 as soon as any of those eight
-// bytes is non-zero; then all eight are taken, zero bytes included, so that values such
-// as 512 (low byte 0) come back exactly. When all eight are zero no range is stored and
-// the range is kept. Whether those planets are placed plays no part: a file without a
-// stored range whose planet 1 is removed keeps its range too.
+// The range travels in the Char1 bytes of planets 1 to 8, low byte first: XFrom, XTo,
+// YFrom, YTo. When all eight bytes are 0 no range is stored and the range is kept.
+// Otherwise all eight are taken, zero bytes included, so that values such as 512 (low
+// byte 0) come back exactly; but only when they make a range, From below To on both
+// axes. Bytes that do not (a stray byte of planet 1 would give 5..0 x 0..0) are read by
+// the rule of each record instead: a record whose third word (Char1 and bUnplaced) is 0
+// leaves its value unchanged, record 2i sets value i to its Char1 and record 2i + 1
+// adds Char1 x 256, in 16-bit arithmetic.
 void TakeRange(const PLANET* planets) {
     bool stored = false;
     for (int k = 0; k < 8; ++k) {
@@ -91,7 +74,23 @@ void TakeRange(const PLANET* planets) {
     if (!stored) {
         return;
     }
+    const uint16_t before[4] = {wGalaxyXFrom, wGalaxyXTo, wGalaxyYFrom, wGalaxyYTo};
     UnpackGalaxyRange(planets);
+    if (wGalaxyXFrom < wGalaxyXTo && wGalaxyYFrom < wGalaxyYTo) {
+        return;
+    }
+    uint16_t* values[4] = {&wGalaxyXFrom, &wGalaxyXTo, &wGalaxyYFrom, &wGalaxyYTo};
+    for (int i = 0; i < 4; ++i) {
+        *values[i] = before[i];
+    }
+    for (int k = 0; k < 8; ++k) {
+        const PLANET& planet = planets[k];
+        if (planet.Char1 == 0 && planet.bUnplaced == 0) {
+            continue;
+        }
+        uint16_t& value = *values[k / 2];
+        value = k % 2 == 0 ? planet.Char1 : static_cast<uint16_t>(value + planet.Char1 * 256);
+    }
 }
 
 void TakePlanets(const Bytes& names, const Bytes& coords, PLANET* planets) {
@@ -205,12 +204,8 @@ void PutShip(Bytes& out, const SHIPDATA& ship) {
     });
 }
 
-struct FileImage {
-    const char* name;
-    Bytes bytes;
-};
-
-std::vector<FileImage> MakeImages(const PLANET* planets, const SHIPDATA* ships) {
+// The four files' bytes, in the order of kFileNames.
+std::vector<Bytes> MakeImages(const PLANET* planets, const SHIPDATA* ships) {
     Bytes names, coords, races, shipFile;
     names.reserve(kNamesSize);
     coords.reserve(kCoordsSize);
@@ -230,183 +225,98 @@ std::vector<FileImage> MakeImages(const PLANET* planets, const SHIPDATA* ships) 
     for (int slot = 0; slot < NUM_SHIPS; ++slot) {
         PutShip(shipFile, ships[slot]);
     }
-    std::vector<FileImage> images;
-    images.push_back({szNamesFile, std::move(names)});
-    images.push_back({szCoordsFile, std::move(coords)});
-    images.push_back({szRaceFile, std::move(races)});
-    images.push_back({szShipFile, std::move(shipFile)});
+    std::vector<Bytes> images;
+    images.push_back(std::move(names));
+    images.push_back(std::move(coords));
+    images.push_back(std::move(races));
+    images.push_back(std::move(shipFile));
     return images;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// A file written beside its original, waiting to replace it.
-struct Replacement {
-    const char* name;
-    std::string target;
-    std::string temp;
-};
-
-// Checks that the original can be replaced and finds the permission bits the new file
-// gets: those of the original, or the usual ones for a file that did not exist. An
-// original the user may not write (read-only) is not replaced.
-bool TargetMode(const Replacement& file, mode_t& mode) {
-    struct stat st;
-    if (stat(file.target.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            SetError(file.name, std::strerror(errno));
-            return false;
-        }
-        mode = NewFileMode();
-        return true;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        SetError(file.name, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
-        return false;
-    }
-    if (access(file.target.c_str(), W_OK) != 0) {
-        SetError(file.name, std::strerror(errno));
-        return false;
-    }
-    mode = st.st_mode & 07777;
-    return true;
-}
-
-bool WriteAll(int fd, const Bytes& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes the image to a new temporary file in the galaxy directory and closes it, its
-// contents on disk.
-bool WriteTemporary(const char* dir, const FileImage& image, Replacement& file) {
-    mode_t mode = 0;
-    if (!TargetMode(file, mode)) {
-        return false;
-    }
-    std::string pattern = PathIn(dir, ".") + image.name + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        SetError(image.name, std::strerror(errno));
-        return false;
-    }
-    file.temp = pattern;
-    const bool written = WriteAll(fd, image.bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    const int error = errno;
-    if (close(fd) != 0 || !written) {
-        SetError(image.name, std::strerror(written ? errno : error));
-        return false;
-    }
-    return true;
 }
 
 bool TablesAllocated(HGLOBAL hPlanetTable) {
     if (GlobalSize(hPlanetTable) < NUM_PLANETS * sizeof(PLANET) ||
         GlobalSize(hShips) < NUM_SHIPS * sizeof(SHIPDATA)) {
-        fileError = "the galaxy tables are not allocated"; // no file is at fault
+        lastOutcome.error = "the galaxy tables are not allocated"; // no file is at fault
         return false;
     }
     return true;
 }
 
-void SyncDirectory(const char* dir) {
-    const int fd = open(dir, O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
+} // namespace
+
+const char* GetGalaxyFileError() {
+    return lastOutcome.error.c_str();
+}
+
+namespace {
+
+int16_t LoadGalaxy(const char* pszDir, HGLOBAL hPlanetTable, galaxy_store::ReadMode mode) {
+    const size_t sizes[galaxy_store::kFileCount] = {kNamesSize, kCoordsSize, kRaceSize, kShipsSize};
+    Bytes files[galaxy_store::kFileCount];
+    const bool read =
+        galaxy_store::ReadGalaxy({pszDir, kFileNames}, mode, sizes, files, lastOutcome);
+    if (!read || !TablesAllocated(hPlanetTable)) {
+        return 1;
     }
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
+    auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    TakePlanets(files[0], files[1], planets);
+    TakeRaceNames(files[2]);
+    TakeShips(files[3], shipTable);
+    GlobalUnlock(hShips);
+    GlobalUnlock(hPlanetTable);
+    return 0;
 }
 
 } // namespace
 
-const char* GetGalaxyFileError() {
-    return fileError.c_str();
-}
-
 int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
-    Bytes names, coords, races, ships;
-    if (!ReadFile(pszDir, szNamesFile, kNamesSize, names) ||
-        !ReadFile(pszDir, szCoordsFile, kCoordsSize, coords) ||
-        !ReadFile(pszDir, szRaceFile, kRaceSize, races) ||
-        !ReadFile(pszDir, szShipFile, kShipsSize, ships)) {
-        return 1;
-    }
-    if (!TablesAllocated(hPlanetTable)) {
-        return 1;
-    }
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
-    auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    TakePlanets(names, coords, planets);
-    TakeRaceNames(races);
-    TakeShips(ships, shipTable);
-    GlobalUnlock(hShips);
-    GlobalUnlock(hPlanetTable);
-    fileError.clear();
-    return 0;
+    return LoadGalaxy(pszDir, hPlanetTable, galaxy_store::ReadMode::kRecover);
 }
 
-// All four files are written to temporary files first and replace the originals only
-// when every one of them is complete and every original is known to be replaceable, so
-// a failure leaves the galaxy as it was. Only a rename refused after those checks could
-// leave the files before it replaced; the message then names the file that failed.
+int16_t InspectPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    return LoadGalaxy(pszDir, hPlanetTable, galaxy_store::ReadMode::kInspect);
+}
+
 int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    lastOutcome = {};
     if (!TablesAllocated(hPlanetTable)) {
         return 1;
     }
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
     auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    const std::vector<FileImage> images = MakeImages(planets, shipTable);
+    const std::vector<Bytes> images = MakeImages(planets, shipTable);
     GlobalUnlock(hShips);
     GlobalUnlock(hPlanetTable);
-
-    std::vector<Replacement> files;
-    bool ok = true;
-    for (const FileImage& image : images) {
-        files.push_back({image.name, PathIn(pszDir, image.name), {}});
-        if (!WriteTemporary(pszDir, image, files.back())) {
-            ok = false;
-            break;
-        }
-    }
-    for (size_t i = 0; ok && i < files.size(); ++i) {
-        if (std::rename(files[i].temp.c_str(), files[i].target.c_str()) != 0) {
-            SetError(files[i].name, std::strerror(errno));
-            ok = false;
-        } else {
-            files[i].temp.clear();
-        }
-    }
-    for (const Replacement& file : files) {
-        if (!file.temp.empty()) {
-            unlink(file.temp.c_str());
-        }
-    }
-    if (!ok) {
-        return 1;
-    }
-    SyncDirectory(pszDir);
-    fileError.clear();
-    return 0;
+    return galaxy_store::SaveGalaxy({pszDir, kFileNames}, images.data(), lastOutcome) ? 0 : 1;
 }
+
+namespace {
+
+// The current directory by its full name, which messages about the galaxy can show.
+std::string CurrentDirectory() {
+    std::string dir(4096, '\0');
+    return getcwd(dir.data(), dir.size()) ? dir.c_str() : ".";
+}
+
+} // namespace
 
 int16_t ReadPlanets(HGLOBAL hPlanetTable) {
-    return ReadPlanetsIn(".", hPlanetTable);
+    return ReadPlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
 }
 
 int16_t WritePlanets(HGLOBAL hPlanetTable) {
-    return WritePlanetsIn(".", hPlanetTable);
+    return WritePlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
+}
+
+const char* GetGalaxyFileNotice() {
+    lastNotice.clear();
+    for (const std::string& line : lastOutcome.notices) {
+        lastNotice += (lastNotice.empty() ? "" : "\n") + line;
+    }
+    return lastNotice.c_str();
+}
+
+BOOL GalaxyFilesUnchanged() {
+    return lastOutcome.unchanged ? TRUE : FALSE;
 }

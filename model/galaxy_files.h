@@ -16,16 +16,29 @@ extern uint8_t bShipHeader[2];
 
 // Loads the four files from the current directory into the planet table hPlanetTable,
 // the ship table hShips, szRaceNames and the ship counters, and may set the galaxy range.
-// Returns 0, or 1 when a file cannot be read; the tables are then unchanged.
+// Returns 0, or 1 when a file cannot be read; the tables are then unchanged. A save of
+// this galaxy that was interrupted (a crash, a power cut) is first completed or undone,
+// and what it left behind is removed; GetGalaxyFileNotice then says so.
 int16_t ReadPlanets(HGLOBAL hPlanetTable);
-// Saves the four files into the current directory. Returns 0, or 1 when a file cannot
-// be written; all four files are then left as they were.
+// Saves the four files into the current directory, all four or none (see
+// galaxy_store.cpp). Returns 0, or 1 when the galaxy cannot be saved; GalaxyFilesUnchanged
+// then says whether the files are still the ones from before.
 int16_t WritePlanets(HGLOBAL hPlanetTable);
 
 // The same for the galaxy in the directory pszDir.
 int16_t ReadPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable);
 int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable);
+// Loads the galaxy in pszDir without writing anything: an interrupted save is left for
+// the next ReadPlanets or WritePlanets, and the galaxy is read as that will leave it.
+int16_t InspectPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable);
 
-// After a failed ReadPlanets or WritePlanets: the file and the reason,
-// e.g. "XYPLAN.DAT: Permission denied"; the reason alone when the tables are missing.
+// After a failed load or save: the file and the reason, e.g. "XYPLAN.DAT: Permission
+// denied", or "the galaxy: reason" when no one file is at fault.
 const char* GetGalaxyFileError();
+// After a load or save, failed or not: what the user should know besides, one sentence a
+// line (an interrupted save completed, a save made in place, a file's hard links or owner
+// not kept, a failure that could not be undone); "" when there is nothing.
+const char* GetGalaxyFileNotice();
+// After a failed save: TRUE when the four files on disk are as they were before it,
+// FALSE when the failure came too late to undo (the notice tells what to expect).
+BOOL GalaxyFilesUnchanged();

@@ -2,11 +2,16 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 #include "platform/testing/testing.h"
 #include "resources/ids.h"
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -48,8 +53,10 @@ class SavingTest : public OpenWindowTest {
 };
 
 TEST_F(SavingTest, WithChecksumZeroOnlyTheConfirmationIsAsked) {
+    bGalaxyModified = true;
     QueueMessageBoxAnswer(IDOK);
     Save();
+    EXPECT_FALSE(bGalaxyModified); // the save completed
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].text, kConfirmation);
     EXPECT_EQ(MessageBoxes()[0].caption, "Galaxy map of QUORVEX v3.0");
@@ -120,9 +127,11 @@ TEST_F(SavingTest, FailedSaveNamesTheFileAndReasonAndLeavesTheFilesAsTheyWere) {
     // XYPLAN.DAT cannot be replaced: a folder has taken its place.
     std::filesystem::remove(dir_ / "XYPLAN.DAT");
     std::filesystem::create_directory(dir_ / "XYPLAN.DAT");
+    bGalaxyModified = true;
     QueueMessageBoxAnswer(IDOK);
     QueueMessageBoxAnswer(IDOK);
     Save();
+    EXPECT_TRUE(bGalaxyModified); // the edits are still not saved
     ASSERT_EQ(MessageBoxes().size(), 2u);
     EXPECT_EQ(MessageBoxes()[1].text, "Cannot save XYPLAN.DAT: Is a directory");
     EXPECT_EQ(MessageBoxes()[1].caption, "Galaxy map of QUORVEX v3.0");
@@ -151,6 +160,50 @@ TEST_F(SavingTest, ReadOnlyFileIsReportedAsPermissionDenied) {
     EXPECT_EQ(MessageBoxes()[1].text.rfind("Cannot save ", 0), 0u);
     EXPECT_NE(MessageBoxes()[1].text.find(": Permission denied"), std::string::npos);
     EXPECT_EQ(ReadFile("XYPLAN.DAT"), original_);
+}
+
+TEST_F(SavingTest, SaveRefusedWhileAnotherProgramSavesTheGalaxyIsReported) {
+    const int fd = open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0); // as another program's save holds it
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDOK);
+    Save();
+    close(fd);
+    ASSERT_EQ(MessageBoxes().size(), 2u);
+    EXPECT_EQ(MessageBoxes()[1].text, "Cannot save the galaxy: another program is saving it now");
+    EXPECT_EQ(MessageBoxes()[1].flags, MB_OK | MB_ICONHAND);
+    EXPECT_FALSE(Saved());
+}
+
+// What the user should know about a save that succeeded comes after it, for information.
+TEST_F(SavingTest, SaveThatSeparatedAHardLinkSaysSo) {
+    std::filesystem::create_hard_link(dir_ / "PLANET.NM", dir_ / "names-elsewhere");
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDOK);
+    Save();
+    ASSERT_EQ(MessageBoxes().size(), 2u);
+    EXPECT_EQ(MessageBoxes()[1].text,
+              "PLANET.NM had other hard links: they keep the former contents, and PLANET.NM is "
+              "now a file of its own.");
+    EXPECT_EQ(MessageBoxes()[1].caption, "Galaxy map of QUORVEX v3.0");
+    EXPECT_EQ(MessageBoxes()[1].flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(Saved());
+}
+
+// A load that finds what an interrupted save left tells the user before the map shows.
+TEST_F(MainWindowTest, LeftoversOfAnInterruptedSaveAreReportedAtStart) {
+    WriteTestGalaxy(dir_);
+    std::ofstream(dir_ / ".XYPLAN.DAT.zenorama-new.Ab12Cd") << "half a file";
+    platform::testing::ClearRecords();
+    QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(OpenMainWindow());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].text, "Removed 1 file that an interrupted save of the galaxy in " +
+                                          std::filesystem::current_path().string() +
+                                          " left behind.");
+    EXPECT_EQ(MessageBoxes()[0].flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / ".XYPLAN.DAT.zenorama-new.Ab12Cd"));
 }
 
 } // namespace

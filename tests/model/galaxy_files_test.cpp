@@ -1,4 +1,4 @@
-#include "galaxy_fixture.h"
+#include "galaxy_files_fixture.h"
 
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
@@ -12,44 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* const kFiles[] = {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"};
-
-Bytes Field(const std::string& text, size_t width) {
-    Bytes field(text.begin(), text.end());
-    field.resize(width, ' ');
-    return field;
-}
-
-void Put(Bytes& file, size_t offset, const Bytes& bytes) {
-    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<long>(offset));
-}
-
-void PutWord(Bytes& file, size_t offset, uint16_t value) {
-    Put(file, offset, {uint8_t(value), uint8_t(value >> 8)});
-}
-
-class GalaxyFilesTest : public GalaxyTest {
-  protected:
-    int16_t Load() { return ReadPlanetsIn(Dir().c_str(), hPlanets); }
-    int16_t Save() { return WritePlanetsIn(Dir().c_str(), hPlanets); }
-
-    // Every byte of every file drawn at random; text fields without 0 bytes.
-    GalaxyImages RandomImages() {
-        std::mt19937 rng(7);
-        auto byte = [&](int from) { return static_cast<uint8_t>(from + rng() % (256 - from)); };
-        GalaxyImages images;
-        for (auto& b : images.names)
-            b = byte(1);
-        for (auto& b : images.coords)
-            b = byte(0);
-        for (auto& b : images.races)
-            b = byte(1);
-        for (auto& b : images.ships)
-            b = byte(0);
-        return images;
-    }
-};
 
 TEST_F(GalaxyFilesTest, SavingWhatWasLoadedReproducesEveryByte) {
     GalaxyImages images = RandomImages();
@@ -128,6 +90,8 @@ TEST_F(GalaxyFilesTest, NamesAreTrimmedOnLoadAndPaddedOnSave) {
         {Field("", 20), "", std::string(20, ' ')},
         {Field(std::string("Ab\0Cd  ", 7), 20), "Ab", "Ab                  "},
         {Field(std::string("\0Zeta", 5), 20), "", std::string(20, ' ')},
+        // Spaces before a 0 byte trail the name too: the name reads back as it saves.
+        {Field(std::string("Ab  \0Cd", 8), 20), "Ab", "Ab                  "},
         {Field("\xE9\x80  \xFF", 20), "\xE9\x80  \xFF", "\xE9\x80  \xFF               "},
     };
     GalaxyImages images;
@@ -196,6 +160,14 @@ TEST_F(GalaxyFilesTest, RangeComesBackFromTheSpareBytes) {
          {512, 2560, 256, 2560}},
         {"one zero low byte", {512, 3000, 1000, 3000}, {}, {512, 3000, 1000, 3000}},
         {"zero high bytes", {10, 255, 1, 200}, {}, {10, 255, 1, 200}},
+        // A stray byte, not a range: all eight would give 5..0 x 0..0, so each record
+        // counts only where its third word is not 0.
+        {"stray byte of planet 1", {5, 0, 0, 0}, {}, {5, 2900, 1200, 2800}},
+        {"stray bytes, planet 2 removed",
+         {0x0300, 0, 0, 0},
+         {0, 1},
+         {1100 + 768, 2900, 1200, 2800}},
+        {"inverted y", {1000, 3000, 3000, 1000}, {}, {1000, 3000, 3000, 1000}},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,148 +305,6 @@ TEST_F(GalaxyFilesTest, DirectoryInPlaceOfAFileFailsTheLoad) {
     std::filesystem::create_directory(PathOf("XYPLAN.DAT"));
     EXPECT_EQ(Load(), 1);
     EXPECT_STREQ(GetGalaxyFileError(), "XYPLAN.DAT: Is a directory");
-}
-
-// ---- Saving safely --------------------------------------------------------------------
-
-class SafeSaveTest : public GalaxyFilesTest {
-  protected:
-    void SetUp() override {
-        GalaxyFilesTest::SetUp();
-        original_ = RandomImages();
-        WriteGalaxy(original_);
-        ASSERT_EQ(Load(), 0);
-        std::strcpy(Planet(0).szPlanetName, "Changed"); // a save would alter PLANET.NM
-        Planet(0).xCoord ^= 0x5555;
-    }
-
-    // The originals that are files, byte for byte.
-    void ExpectOriginalsUntouched() {
-        const Bytes* originals[] = {&original_.names, &original_.coords, &original_.races,
-                                    &original_.ships};
-        for (int i = 0; i < 4; ++i) {
-            if (std::filesystem::is_regular_file(PathOf(kFiles[i]))) {
-                EXPECT_EQ(ReadBytes(kFiles[i]), *originals[i]) << kFiles[i];
-            }
-        }
-    }
-
-    // Everything in the directory but the four galaxy files and the given extra.
-    std::vector<std::string> Strays(const std::string& extra = "") {
-        std::vector<std::string> strays;
-        for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
-            const std::string name = entry.path().filename().string();
-            if (name != extra &&
-                std::find(std::begin(kFiles), std::end(kFiles), name) == std::end(kFiles)) {
-                strays.push_back(name);
-            }
-        }
-        return strays;
-    }
-
-    void SaveAsUser(bool bOwnDirectory, int16_t& result, std::string& error);
-
-    GalaxyImages original_;
-};
-
-TEST_F(SafeSaveTest, SaveReplacesAllFourAndKeepsTheirPermissions) {
-    chmod(PathOf("XYPLAN.DAT").c_str(), 0640);
-    chmod(PathOf("SHIP.HST").c_str(), 0604);
-    ASSERT_EQ(Save(), 0);
-    EXPECT_NE(ReadBytes("PLANET.NM"), original_.names);
-    EXPECT_NE(ReadBytes("XYPLAN.DAT"), original_.coords);
-    struct stat st;
-    ASSERT_EQ(stat(PathOf("XYPLAN.DAT").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    ASSERT_EQ(stat(PathOf("SHIP.HST").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0604u);
-    EXPECT_TRUE(Strays().empty());
-}
-
-TEST_F(SafeSaveTest, NewFilesGetTheUsualPermissions) {
-    for (const char* name : kFiles) {
-        std::filesystem::remove(PathOf(name));
-    }
-    const mode_t mask = umask(022);
-    ASSERT_EQ(Save(), 0);
-    umask(mask);
-    struct stat st;
-    ASSERT_EQ(stat(PathOf("RACE.NM").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
-}
-
-TEST_F(SafeSaveTest, DirectoryWhereAFileShouldBeFailsAndChangesNothing) {
-    std::filesystem::remove(PathOf("RACE.NM"));
-    std::filesystem::create_directory(PathOf("RACE.NM"));
-
-    EXPECT_EQ(Save(), 1);
-    EXPECT_STREQ(GetGalaxyFileError(), "RACE.NM: Is a directory");
-    ExpectOriginalsUntouched();
-    EXPECT_TRUE(std::filesystem::is_directory(PathOf("RACE.NM")));
-    EXPECT_TRUE(Strays().empty());
-}
-
-// Saves as an ordinary user, who owns the four files: as themselves, or, when the tests
-// run as root (who may write anywhere), in a child process as the user "nobody". With
-// bOwnDirectory the user owns the directory too.
-void SafeSaveTest::SaveAsUser(bool bOwnDirectory, int16_t& result, std::string& error) {
-    if (geteuid() != 0) {
-        result = WritePlanetsIn(Dir().c_str(), hPlanets);
-        error = GetGalaxyFileError();
-        return;
-    }
-    constexpr uid_t kNobody = 65534;
-    for (const char* name : kFiles) {
-        ASSERT_EQ(chown(PathOf(name).c_str(), kNobody, kNobody), 0);
-    }
-    if (bOwnDirectory) {
-        ASSERT_EQ(chown(Dir().c_str(), kNobody, kNobody), 0);
-    }
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        const int16_t code = setgid(kNobody) == 0 && setuid(kNobody) == 0
-                                 ? WritePlanetsIn(Dir().c_str(), hPlanets)
-                                 : 99;
-        const char* text = GetGalaxyFileError();
-        (void)!write(pipeFds[1], text, std::strlen(text));
-        _exit(code);
-    }
-    close(pipeFds[1]);
-    char buffer[200] = {};
-    (void)!read(pipeFds[0], buffer, sizeof buffer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    result = static_cast<int16_t>(WEXITSTATUS(status));
-    error = buffer;
-}
-
-TEST_F(SafeSaveTest, ReadOnlyDirectoryFailsAndChangesNothing) {
-    chmod(Dir().c_str(), 0555);
-    int16_t result = 0;
-    std::string error;
-    SaveAsUser(false, result, error);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(error, "PLANET.NM: Permission denied");
-    ExpectOriginalsUntouched();
-    EXPECT_TRUE(Strays().empty());
-}
-
-TEST_F(SafeSaveTest, ReadOnlyFileIsNotReplaced) {
-    chmod(Dir().c_str(), 0777);
-    chmod(PathOf("XYPLAN.DAT").c_str(), 0444);
-    int16_t result = 0;
-    std::string error;
-    SaveAsUser(true, result, error);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(error, "XYPLAN.DAT: Permission denied");
-    ExpectOriginalsUntouched();
-    EXPECT_TRUE(Strays().empty());
 }
 
 TEST_F(GalaxyFilesTest, CurrentDirectoryFunctionsUseTheRelativeNames) {

@@ -108,11 +108,9 @@ TEST(PngFile, ImagesOfOtherFormatsLoseOnlyAlpha) {
 class PictureFile : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_FALSE(scratch.Path().empty()); }
-    QString Path(const char* name) const {
-        return QString::fromStdString(scratch.PathOf(name).string());
-    }
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
+    std::string Path(const char* name) const { return scratch.PathOf(name).string(); }
+    static QByteArray Read(const std::string& path) {
+        QFile file(QString::fromStdString(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     size_t Entries() const {
@@ -123,11 +121,11 @@ class PictureFile : public ::testing::Test {
 
 TEST_F(PictureFile, ReplacesTheOldPictureAndKeepsItsPermissions) {
     ASSERT_EQ(WritePicture(Path("map.png"), "old"), "");
-    ASSERT_EQ(chmod(Path("map.png").toLocal8Bit().constData(), 0640), 0);
+    ASSERT_EQ(chmod(Path("map.png").c_str(), 0640), 0);
     ASSERT_EQ(WritePicture(Path("map.png"), "new picture"), "");
     EXPECT_EQ(Read(Path("map.png")), "new picture");
     struct stat info;
-    ASSERT_EQ(stat(Path("map.png").toLocal8Bit().constData(), &info), 0);
+    ASSERT_EQ(stat(Path("map.png").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(), 1u); // no temporary file left beside it
 }

@@ -10,8 +10,6 @@
 #include "resources/resources.h"
 #include "save_galaxy.h"
 
-#include <QFile>
-
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -231,9 +229,9 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
         seed = uint16_t(value);
     }
 
-    const std::string dir = QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir = ArgumentBytes(arguments[0]);
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, dir)) {
+    if (!LoadGalaxy(tables, dir, LoadFor::kSaving)) {
         return kExitGalaxyError;
     }
     // The centre's bounds are the range of the galaxy just loaded.

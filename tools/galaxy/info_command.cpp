@@ -1,13 +1,11 @@
 #include "info_command.h"
 
-#include "json_text.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
+#include "output_text.h"
 #include "platform/codepage.h"
 #include "platform/winbase.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -79,7 +77,7 @@ std::string GalaxyJson(const PLANET* planets, const SHIPDATA* ships) {
 std::string Summary(const SHIPDATA* ships) {
     char szName[GALAXY_NAME_BUFFER];
     char szPlaced[32];
-    std::string text = "Galaxy:   " + platform::AnsiToUtf8(GetGalaxyName(szName)) + "\n";
+    std::string text = "Galaxy:   " + TerminalText(GetGalaxyName(szName)) + "\n";
     text += "Range:    x " + Number(wGalaxyXFrom) + " to " + Number(wGalaxyXTo) + ", y " +
             Number(wGalaxyYFrom) + " to " + Number(wGalaxyYTo) + "\n";
     text += "Planets:  " + std::string(GetNumPlan(szPlaced)) + "\n";
@@ -88,9 +86,9 @@ std::string Summary(const SHIPDATA* ships) {
     for (int race = 0; race < NUM_RACES; ++race) {
         char line[16];
         std::snprintf(line, sizeof line, "  %2d  ", race + 1);
-        text += line + platform::AnsiToUtf8(szRaceNames[race][RACE_LONG]) + " / " +
-                platform::AnsiToUtf8(szRaceNames[race][RACE_PLURAL]) + " / " +
-                platform::AnsiToUtf8(szRaceNames[race][RACE_ADJECTIVE]) + "\n";
+        text += line + TerminalText(szRaceNames[race][RACE_LONG]) + " / " +
+                TerminalText(szRaceNames[race][RACE_PLURAL]) + " / " +
+                TerminalText(szRaceNames[race][RACE_ADJECTIVE]) + "\n";
     }
     for (int slot = 0, shown = 0; slot < NUM_SHIPS && shown < iShipCount; ++slot) {
         if (ships[slot].wRace != 0) {
@@ -98,7 +96,7 @@ std::string Summary(const SHIPDATA* ships) {
             char line[64];
             std::snprintf(line, sizeof line, "  id %-5u race %-2u at %u,%u  ", ships[slot].wID,
                           ships[slot].wRace, ships[slot].xCoord, ships[slot].yCoord);
-            text += line + platform::AnsiToUtf8(TrimmedField(ships[slot].sName, 20)) + "\n";
+            text += line + TerminalText(TrimmedField(ships[slot].sName, 20)) + "\n";
         }
     }
     return text;
@@ -116,8 +114,7 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.size() > 1) {
         return UsageError("info takes one directory at most");
     }
-    const std::string dir =
-        arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir = arguments.isEmpty() ? "." : ArgumentBytes(arguments[0]);
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;

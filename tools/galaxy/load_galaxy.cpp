@@ -4,14 +4,16 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 
-bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir) {
+bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir, LoadFor use) {
     if (!tables.ok()) {
         PrintError("cannot allocate the galaxy tables");
         return false;
     }
-    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
+    const bool read = (use == LoadFor::kReading ? InspectPlanetsIn(dir.c_str(), hPlanets)
+                                                : ReadPlanetsIn(dir.c_str(), hPlanets)) == 0;
+    if (!read) {
         PrintError("cannot read the galaxy in " + dir + ": " + GetGalaxyFileError());
-        return false;
     }
-    return true;
+    PrintGalaxyNotices();
+    return read;
 }

@@ -5,5 +5,16 @@
 
 #include <string>
 
-// Loads the galaxy in dir into the tables; when it cannot, says why on stderr.
-bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir);
+enum class LoadFor {
+    // Write nothing: a save that was interrupted is left for the next load or save, and
+    // the galaxy read as that will leave it.
+    kReading,
+    // For a command that saves: an interrupted save is finished first, as the program's
+    // load finishes it.
+    kSaving,
+};
+
+// Loads the galaxy in dir into the tables; says on stderr why it cannot, and what else
+// the user should know.
+bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir,
+                LoadFor use = LoadFor::kReading);

@@ -9,6 +9,7 @@
 #include "render_command.h"
 #include "size_command.h"
 
+#include "model/galaxy_files.h"
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
 #include "resources/version.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -66,8 +68,70 @@ const Command* FindCommand(const QString& name) {
 
 } // namespace
 
+// An argument's bytes become text as UTF-8; a byte that is not part of valid UTF-8 becomes
+// the lone surrogate U+DC00 + byte, which no text holds, so that ArgumentBytes gives the
+// byte back (as Python's "surrogateescape" does).
+QString ArgumentText(const char* argument) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(argument);
+    QString text;
+    for (size_t i = 0; bytes[i] != 0;) {
+        const unsigned char lead = bytes[i];
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xC2 && lead < 0xE0 ? 2
+                           : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                         : 0;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        bool valid = length > 0;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
+            c = (c << 6) | (bytes[i + k] & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+        valid = valid && !(length == 3 && c < 0x800) &&
+                !(length == 4 && (c < 0x10000 || c > 0x10FFFF)) && !(c >= 0xD800 && c < 0xE000);
+        if (valid) {
+            const char32_t one[1] = {c};
+            text += QString::fromUcs4(one, 1);
+            i += size_t(length);
+        } else {
+            text += QChar(char16_t(0xDC00 + lead));
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string ArgumentBytes(const QString& argument) {
+    std::string bytes;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char16_t unit = argument[i].unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < argument.size() &&
+                          argument[i + 1].isLowSurrogate();
+        if (!pair && unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes += char(unit - 0xDC00);
+        } else {
+            bytes += argument.mid(i, pair ? 2 : 1).toUtf8().toStdString();
+            i += pair ? 1 : 0;
+        }
+    }
+    return bytes;
+}
+
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+}
+
+void PrintGalaxyNotices() {
+    const std::string notices = GetGalaxyFileNotice();
+    for (size_t at = 0; at < notices.size();) {
+        const size_t end = std::min(notices.find('\n', at), notices.size());
+        PrintError(notices.substr(at, end - at));
+        at = end + 1;
+    }
 }
 
 int UsageError(const std::string& message) {
@@ -94,7 +158,12 @@ int main(int argc, char** argv) {
     // measures its text as the program's clipboard picture does.
     platform::HeadlessServices services(platform::MakePainterMeasuringSurface);
     QCoreApplication::setApplicationName(kProgram);
-    const QStringList args = QCoreApplication::arguments();
+    // argv, not QCoreApplication::arguments(): those are decoded from the locale, and
+    // bytes that are not UTF-8 would not come back.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args.append(ArgumentText(argv[i]));
+    }
 
     // The command is the first argument that is not an option.
     qsizetype at = 1;
@@ -114,7 +183,7 @@ int main(int argc, char** argv) {
     }
     const Command* command = FindCommand(args[at]);
     if (!command) {
-        return UsageError("unknown command '" + args[at].toStdString() + "'");
+        return UsageError("unknown command '" + ArgumentBytes(args[at]) + "'");
     }
 
     QCommandLineParser parser;
@@ -123,7 +192,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(command->name, "", command->name);
     command->declare(parser);
     if (!parser.parse(args)) {
-        return UsageError(parser.errorText().toStdString());
+        return UsageError(ArgumentBytes(parser.errorText()));
     }
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toStdString().c_str(), stdout);

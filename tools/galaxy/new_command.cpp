@@ -5,8 +5,6 @@
 #include "model/galaxy_tables.h"
 #include "sample_galaxy.h"
 
-#include <QFile>
-
 #include <filesystem>
 #include <system_error>
 
@@ -29,7 +27,7 @@ int RunNew(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.size() != 1) {
         return UsageError("new takes exactly one directory");
     }
-    const std::string dir = QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir = ArgumentBytes(arguments[0]);
     if (!parser.isSet(ForceOption())) {
         for (const char* name : {szNamesFile, szCoordsFile, szRaceFile, szShipFile}) {
             std::error_code error;
@@ -52,9 +50,10 @@ int RunNew(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitGalaxyError;
     }
     MakeSampleGalaxy();
-    if (WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
+    const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
+    if (!written) {
         PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
-        return kExitGalaxyError;
     }
-    return kExitOk;
+    PrintGalaxyNotices();
+    return written ? kExitOk : kExitGalaxyError;
 }

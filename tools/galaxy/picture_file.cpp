@@ -1,8 +1,5 @@
 #include "picture_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,12 +36,16 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-std::string WritePicture(const QString& path, const QByteArray& bytes) {
+std::string WritePicture(const std::string& path, const QByteArray& bytes) {
     // Through a symbolic link to the file it names, which is the one to replace.
-    const QFileInfo info(path);
-    const std::string target =
-        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path)
-            .toStdString();
+    std::string target = path;
+    struct stat link;
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
     std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <string>
 
@@ -12,5 +11,5 @@
 // link keeps pointing at it. The data is not
 // synced to the disk first: a picture can be drawn again from its galaxy at any time,
 // and the sync alone takes longer than drawing it. Returns the reason of a failure,
-// empty on success.
-std::string WritePicture(const QString& path, const QByteArray& bytes);
+// empty on success. path is the bytes of the name as given.
+std::string WritePicture(const std::string& path, const QByteArray& bytes);

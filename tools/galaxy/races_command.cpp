@@ -5,8 +5,6 @@
 #include "model/galaxy_files.h"
 #include "platform/codepage.h"
 
-#include <QFile>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -112,8 +110,7 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.size() > 1) {
         return UsageError("races takes at most one directory");
     }
-    const std::string dir =
-        arguments.isEmpty() ? "." : QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir = arguments.isEmpty() ? "." : ArgumentBytes(arguments[0]);
 
     // Every rename is checked before the galaxy is read, so a refusal writes nothing.
     std::vector<Rename> renames;
@@ -126,7 +123,7 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
     }
 
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, dir)) {
+    if (!LoadGalaxy(tables, dir, renames.empty() ? LoadFor::kReading : LoadFor::kSaving)) {
         return kExitGalaxyError;
     }
     if (renames.empty()) {
@@ -137,9 +134,10 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
         std::strcpy(szRaceNames[rename.iRace - 1][rename.iKind], rename.text.c_str());
     }
     // Saved as the program saves: all four files together, or none.
-    if (WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
+    const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
+    if (!written) {
         PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
-        return kExitGalaxyError;
     }
-    return kExitOk;
+    PrintGalaxyNotices();
+    return written ? kExitOk : kExitGalaxyError;
 }

@@ -16,12 +16,16 @@
 #include "view/map_renderer.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,7 +75,7 @@ std::optional<std::pair<long, long>> Pair(const QString& text, long min, long ma
 
 int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
     return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
-                      value.toStdString() + "': " + expected);
+                      ArgumentBytes(value) + "': " + expected);
 }
 
 // Erases the picture white, as a window's background brush does, and draws the map as
@@ -90,7 +94,7 @@ void Draw(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, int32_t w, int32
 }
 
 // The clipboard's picture as a placeable metafile.
-int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
+int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
     METAFILEPICT mfp{};
     if (RecordGalaxyPicture(&options, &mfp) != PICTURE_DONE) {
         PrintError("cannot make the picture of the galaxy range " + std::to_string(wGalaxyXFrom) +
@@ -103,7 +107,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const QString& out) {
     const std::string error = WritePicture(
         out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));
     if (!error.empty()) {
-        PrintError("cannot write " + out.toStdString() + ": " + error);
+        PrintError("cannot write " + out + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;
@@ -130,13 +134,13 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.size() > 2) {
         return UsageError("render takes an optional directory and the picture to write");
     }
-    const std::string dir =
-        arguments.size() == 2 ? QFile::encodeName(arguments[0]).toStdString() : ".";
+    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
     const QString out = arguments.back();
+    const std::string outPath = ArgumentBytes(out);
     const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
     const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
     if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
-        return UsageError("the picture '" + out.toStdString() + "' must end in .png, .svg or .wmf");
+        return UsageError("the picture '" + outPath + "' must end in .png, .svg or .wmf");
     }
     for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
         if (wmf && parser.isSet(*option)) {
@@ -165,6 +169,13 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
+    if (!size && (wGalaxyXFrom >= wGalaxyXTo || wGalaxyYFrom >= wGalaxyYTo)) {
+        PrintError("the galaxy's range, x " + std::to_string(wGalaxyXFrom) + " to " +
+                   std::to_string(wGalaxyXTo) + " and y " + std::to_string(wGalaxyYFrom) + " to " +
+                   std::to_string(wGalaxyYTo) +
+                   ", is empty or inverted; give the part to draw with --from and --size");
+        return kExitGalaxyError;
+    }
     // What the program does at start before it first paints.
     MakeLabelFont();
     OrderPlanetNames(hPlanets);
@@ -177,7 +188,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
     options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
     if (wmf) {
-        const int status = WriteClipboardPicture(options, out);
+        const int status = WriteClipboardPicture(options, outPath);
         DeleteObject(hfFont);
         hfFont = 0;
         return status;
@@ -229,9 +240,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     DeleteObject(hfFont);
     hfFont = 0;
     const std::string error =
-        bytes.isEmpty() ? "the picture could not be encoded" : WritePicture(out, bytes);
+        bytes.isEmpty() ? "the picture could not be encoded" : WritePicture(outPath, bytes);
     if (!error.empty()) {
-        PrintError("cannot write " + out.toStdString() + ": " + error);
+        PrintError("cannot write " + outPath + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;

@@ -10,9 +10,10 @@ bool SaveGalaxy(const std::string& dir) {
     char szName[GALAXY_NAME_BUFFER];
     StoreGalaxyName(GetGalaxyName(szName));
     OrderPlanetNames(hPlanets);
-    if (WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
+    const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
+    if (!written) {
         PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
-        return false;
     }
-    return true;
+    PrintGalaxyNotices();
+    return written;
 }

@@ -6,8 +6,6 @@
 #include "model/galaxy.h"
 #include "save_galaxy.h"
 
-#include <QFile>
-
 #include <cstdio>
 
 namespace {
@@ -47,9 +45,9 @@ int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
                               parser.value(*option).toStdString() + "': two numbers FROM,TO");
         }
     }
-    const std::string dir = QFile::encodeName(arguments[0]).toStdString();
+    const std::string dir = ArgumentBytes(arguments[0]);
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, dir)) {
+    if (!LoadGalaxy(tables, dir, LoadFor::kSaving)) {
         return kExitGalaxyError;
     }
     if (!parser.isSet(kX) && !parser.isSet(kY)) {

@@ -1,0 +1,435 @@
+#include "galaxy_files_fixture.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+TEST_F(SafeSaveTest, SaveReplacesAllFourAndKeepsTheirPermissions) {
+    chmod(PathOf("XYPLAN.DAT").c_str(), 0640);
+    chmod(PathOf("SHIP.HST").c_str(), 0604);
+    ASSERT_EQ(Save(), 0);
+    EXPECT_NE(ReadBytes("PLANET.NM"), original_.names);
+    EXPECT_NE(ReadBytes("XYPLAN.DAT"), original_.coords);
+    struct stat st;
+    ASSERT_EQ(stat(PathOf("XYPLAN.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(stat(PathOf("SHIP.HST").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(SafeSaveTest, NewFilesGetTheUsualPermissions) {
+    for (const char* name : kFiles) {
+        std::filesystem::remove(PathOf(name));
+    }
+    const mode_t mask = umask(022);
+    ASSERT_EQ(Save(), 0);
+    umask(mask);
+    struct stat st;
+    ASSERT_EQ(stat(PathOf("RACE.NM").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(SafeSaveTest, DirectoryWhereAFileShouldBeFailsAndChangesNothing) {
+    std::filesystem::remove(PathOf("RACE.NM"));
+    std::filesystem::create_directory(PathOf("RACE.NM"));
+
+    EXPECT_EQ(Save(), 1);
+    EXPECT_STREQ(GetGalaxyFileError(), "RACE.NM: Is a directory");
+    ExpectOriginalsUntouched();
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("RACE.NM")));
+    EXPECT_TRUE(Strays().empty());
+}
+
+// A folder that takes no new files, with files the user may write: the save goes over
+// the old files in place, once all four images are made, and says so.
+TEST_F(SafeSaveTest, ReadOnlyFolderWithWritableFilesIsSavedInPlaceAndSaysSo) {
+    chmod(Dir().c_str(), 0555);
+    const SaveResult saved = SaveAsUser(false);
+    EXPECT_EQ(saved.result, 0) << saved.error;
+    EXPECT_NE(saved.notice.find("The folder " + Dir() + " does not take new files"),
+              std::string::npos)
+        << saved.notice;
+    EXPECT_NE(saved.notice.find("saved in place"), std::string::npos) << saved.notice;
+    EXPECT_NE(ReadBytes("PLANET.NM"), original_.names);
+    EXPECT_EQ(ReadBytes("RACE.NM"), original_.races); // unchanged tables, the same bytes
+    std::strcpy(Planet(0).szPlanetName, "Other");
+    ASSERT_EQ(Load(), 0);
+    EXPECT_STREQ(Planet(0).szPlanetName, "Changed");
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(SafeSaveTest, ReadOnlyFolderWithAMissingFileNamesTheFolder) {
+    std::filesystem::remove(PathOf("SHIP.HST"));
+    chmod(Dir().c_str(), 0555);
+    const SaveResult saved = SaveAsUser(false);
+    EXPECT_EQ(saved.result, 1);
+    EXPECT_EQ(saved.error,
+              "SHIP.HST: the folder " + Dir() + " does not take new files (Permission denied)");
+    ExpectOriginalsUntouched();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("SHIP.HST")));
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(SafeSaveTest, ReadOnlyFileIsNotReplaced) {
+    chmod(Dir().c_str(), 0777);
+    chmod(PathOf("XYPLAN.DAT").c_str(), 0444);
+    const SaveResult saved = SaveAsUser(true);
+    EXPECT_EQ(saved.result, 1);
+    EXPECT_EQ(saved.error, "XYPLAN.DAT: Permission denied");
+    ExpectOriginalsUntouched();
+    EXPECT_TRUE(Strays().empty());
+}
+
+// A galaxy file that is a symbolic link (or a chain of them) stays one: the saved file
+// is the one it points at.
+TEST_F(SafeSaveTest, SymbolicLinksKeepPointingAtTheSavedFiles) {
+    namespace fs = std::filesystem;
+    fs::create_directory(PathOf("shared"));
+    fs::rename(PathOf("PLANET.NM"), PathOf("shared/names.dat"));
+    fs::create_symlink("shared/names.dat", PathOf("PLANET.NM"));
+    fs::rename(PathOf("XYPLAN.DAT"), PathOf("shared/coords.dat"));
+    fs::create_symlink("shared/coords.dat", PathOf("coords-link"));
+    fs::create_symlink("coords-link", PathOf("XYPLAN.DAT"));
+
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+
+    EXPECT_EQ(fs::read_symlink(PathOf("PLANET.NM")), "shared/names.dat");
+    EXPECT_EQ(fs::read_symlink(PathOf("XYPLAN.DAT")), "coords-link");
+    EXPECT_NE(ReadBytes("shared/names.dat"), original_.names);
+    EXPECT_NE(ReadBytes("shared/coords.dat"), original_.coords);
+    std::vector<std::string> shared;
+    for (const auto& entry : fs::directory_iterator(PathOf("shared"))) {
+        shared.push_back(entry.path().filename().string());
+    }
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, (std::vector<std::string>{"coords.dat", "names.dat"}));
+    auto strays = Strays("shared");
+    std::erase(strays, "coords-link");
+    EXPECT_TRUE(strays.empty());
+    std::strcpy(Planet(0).szPlanetName, "Other");
+    ASSERT_EQ(Load(), 0);
+    EXPECT_STREQ(Planet(0).szPlanetName, "Changed");
+}
+
+TEST_F(SafeSaveTest, OwnerGroupAndModeAreKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    }
+    ASSERT_EQ(chown(PathOf("RACE.NM").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(PathOf("RACE.NM").c_str(), 0640), 0);
+    ASSERT_EQ(chown(PathOf("SHIP.HST").c_str(), 0, 65534), 0);
+    std::strcpy(szRaceNames[0][RACE_LONG], "Renamed race");
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+    struct stat st;
+    ASSERT_EQ(stat(PathOf("RACE.NM").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(ReadBytes("RACE.NM"), original_.races);
+    ASSERT_EQ(stat(PathOf("SHIP.HST").c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
+// A saver who may write a file but not give a new one its owner: the save is made, and
+// the user is told.
+TEST_F(SafeSaveTest, OwnerThatCannotBeKeptIsTold) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs a file of another user that this one may write";
+    }
+    for (const char* name : kFiles) {
+        ASSERT_EQ(chmod(PathOf(name).c_str(), 0666), 0); // root's, writable for all
+    }
+    std::strcpy(szRaceNames[0][RACE_LONG], "Renamed race");
+    const SaveResult saved = SaveAsUser(true, false);
+    ASSERT_EQ(saved.result, 0) << saved.error;
+    EXPECT_NE(saved.notice.find("RACE.NM could not keep its owner and group (user 0, group 0): "
+                                "the saved file is yours."),
+              std::string::npos)
+        << saved.notice;
+    struct stat st;
+    ASSERT_EQ(stat(PathOf("RACE.NM").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_NE(ReadBytes("RACE.NM"), original_.races);
+}
+
+// An access control list on a galaxy file: its entries, as the file system keeps them.
+Bytes AccessList(uint32_t extraUser) {
+    // Version 2, then (tag, permissions, id) per entry: owner rw, the extra user r,
+    // owning group r, mask r, others nothing.
+    Bytes acl = {2, 0, 0, 0};
+    const uint16_t entries[][2] = {{0x01, 6}, {0x02, 4}, {0x04, 4}, {0x10, 4}, {0x20, 0}};
+    for (const auto& entry : entries) {
+        const uint32_t id = entry[0] == 0x02 ? extraUser : 0xFFFFFFFF;
+        for (int b = 0; b < 2; ++b)
+            acl.push_back(uint8_t(entry[0] >> (8 * b)));
+        for (int b = 0; b < 2; ++b)
+            acl.push_back(uint8_t(entry[1] >> (8 * b)));
+        for (int b = 0; b < 4; ++b)
+            acl.push_back(uint8_t(id >> (8 * b)));
+    }
+    return acl;
+}
+
+TEST_F(SafeSaveTest, AccessControlListIsKept) {
+    const Bytes acl = AccessList(65534);
+    if (setxattr(PathOf("XYPLAN.DAT").c_str(), "system.posix_acl_access", acl.data(), acl.size(),
+                 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access control lists: " << std::strerror(errno);
+    }
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+    Bytes kept(64);
+    const ssize_t size =
+        getxattr(PathOf("XYPLAN.DAT").c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GT(size, 0) << std::strerror(errno);
+    kept.resize(size_t(size));
+    EXPECT_EQ(kept, acl);
+    EXPECT_NE(ReadBytes("XYPLAN.DAT"), original_.coords);
+}
+
+// The save replaces a file with more than one name by a new one, whole or not at all,
+// and tells the user that the other names keep the former contents.
+TEST_F(SafeSaveTest, HardLinkedFileIsReplacedAndTheUserTold) {
+    std::filesystem::create_hard_link(PathOf("PLANET.NM"), PathOf("names-elsewhere"));
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+    EXPECT_NE(std::string(GetGalaxyFileNotice()).find("PLANET.NM had other hard links"),
+              std::string::npos)
+        << GetGalaxyFileNotice();
+    EXPECT_NE(ReadBytes("PLANET.NM"), original_.names);
+    EXPECT_EQ(ReadBytes("names-elsewhere"), original_.names);
+    EXPECT_EQ(Strays("names-elsewhere"), std::vector<std::string>{});
+}
+
+TEST_F(SafeSaveTest, SecondSaverIsToldWhileAnotherSaves) {
+    const int fd = open(Dir().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0); // as a save of another program holds it
+    EXPECT_EQ(Save(), 1);
+    EXPECT_STREQ(GetGalaxyFileError(), "the galaxy: another program is saving it now");
+    EXPECT_TRUE(GalaxyFilesUnchanged());
+    ExpectOriginalsUntouched();
+    close(fd);
+    EXPECT_EQ(Save(), 0) << GetGalaxyFileError();
+}
+
+// What an interrupted save of ours leaves is removed by the next load or save; files
+// that only look alike are the user's and stay. The first is a temporary file of the
+// earlier versions, which named them .NAME.XXXXXX.
+TEST_F(SafeSaveTest, LeftoversOfAnInterruptedSaveAreRemovedAndOnlyThose) {
+    const char* const ours[] = {".PLANET.NM.a1B2c3", ".XYPLAN.DAT.zenorama-new.Q1w2E3",
+                                ".RACE.NM.zenorama-old.Zz9Yy8", ".zenorama-save.Kk1Jj2"};
+    // The last is larger than the file it would have replaced.
+    const char* const theirs[] = {".PLANET.NM.backup", ".PLANET.NM.a1B2c",  "PLANET.NM.a1B2c3",
+                                  ".SHIP.HST.abc-de",  ".planet.nm.a1B2c3", ".RACE.NM.Old123"};
+    for (const char* name : ours) {
+        WriteBytes(name, Bytes(100, 'x'));
+    }
+    for (const char* name : theirs) {
+        WriteBytes(name, Bytes(700, 'y'));
+    }
+    std::filesystem::create_directory(PathOf(".SHIP.HST.Ab12Cd")); // not a file of ours
+    std::vector<std::string> kept(std::begin(theirs), std::end(theirs));
+    kept.push_back(".SHIP.HST.Ab12Cd");
+    std::sort(kept.begin(), kept.end());
+
+    ASSERT_EQ(Load(), 0) << GetGalaxyFileError();
+    EXPECT_EQ(std::string(GetGalaxyFileNotice()),
+              "Removed 4 files that an interrupted save of the galaxy in " + Dir() +
+                  " left behind.");
+    auto strays = Strays();
+    std::sort(strays.begin(), strays.end());
+    EXPECT_EQ(strays, kept);
+
+    WriteBytes(ours[1], Bytes(100, 'x'));
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+    strays = Strays();
+    std::sort(strays.begin(), strays.end());
+    EXPECT_EQ(strays, kept);
+}
+
+// ---- Interrupted saves ----------------------------------------------------------------
+
+// The four files as a save that stopped after `renamed` of its renames left them: the
+// new files beside the old ones, links to the old ones, and the journal in the state
+// given.
+class InterruptedSaveTest : public SafeSaveTest {
+  protected:
+    void Interrupt(int renamed, const char* state) {
+        namespace fs = std::filesystem;
+        const fs::path next = PathOf("next");
+        fs::create_directory(next);
+        ASSERT_EQ(WritePlanetsIn(next.c_str(), hPlanets), 0);
+        std::string journal = std::string("zenorama interrupted save 1\n") + state + "\n";
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = kFiles[i];
+            const std::string fresh = "." + name + ".zenorama-new.Test0" + char('a' + i);
+            const std::string old = "." + name + ".zenorama-old.Test0" + char('a' + i);
+            fs::rename(next / name, PathOf(fresh.c_str()));
+            fs::create_hard_link(PathOf(name.c_str()), PathOf(old.c_str()));
+            struct stat st;
+            ASSERT_EQ(stat(PathOf(fresh.c_str()).c_str(), &st), 0);
+            journal += name + " " + fresh + " " + old + " " + std::to_string(st.st_dev) + ":" +
+                       std::to_string(st.st_ino) + "\n";
+            newImages_[i] = ReadBytes(fresh.c_str());
+            if (i < renamed) {
+                fs::rename(PathOf(fresh.c_str()), PathOf(name.c_str()));
+            }
+        }
+        fs::remove(next);
+        WriteBytes(".zenorama-save", Bytes(journal.begin(), journal.end()));
+        std::strcpy(Planet(0).szPlanetName, "In memory");
+    }
+
+    void ExpectNewFiles() {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(ReadBytes(kFiles[i]), newImages_[i]) << kFiles[i];
+        }
+    }
+
+    // Every name in the folder with its bytes.
+    std::map<std::string, Bytes> Folder() {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
+            const std::string name = entry.path().filename().string();
+            files[name] = ReadBytes(name.c_str());
+        }
+        return files;
+    }
+
+    Bytes newImages_[4];
+};
+
+TEST_F(InterruptedSaveTest, CommitIsCompletedByTheNextLoad) {
+    for (int renamed : {0, 2, 4}) {
+        SCOPED_TRACE(renamed);
+        WriteGalaxy(original_);
+        Interrupt(renamed, "commit");
+        ASSERT_EQ(Load(), 0) << GetGalaxyFileError();
+        EXPECT_EQ(std::string(GetGalaxyFileNotice()),
+                  "An interrupted save of the galaxy in " + Dir() +
+                      " was completed: the galaxy files are the ones it saved.");
+        EXPECT_STREQ(Planet(0).szPlanetName, "Changed");
+        ExpectNewFiles();
+        EXPECT_TRUE(Strays().empty());
+        std::strcpy(Planet(0).szPlanetName, "Changed");
+    }
+}
+
+TEST_F(InterruptedSaveTest, UndoIsFinishedByTheNextSave) {
+    WriteGalaxy(original_);
+    Interrupt(2, "undo");
+    std::strcpy(Planet(0).szPlanetName, "Saved now");
+    ASSERT_EQ(Save(), 0) << GetGalaxyFileError();
+    EXPECT_EQ(std::string(GetGalaxyFileNotice()),
+              "An interrupted save of the galaxy in " + Dir() +
+                  " was undone: the galaxy files are as they were before it.");
+    ASSERT_EQ(Load(), 0);
+    EXPECT_STREQ(Planet(0).szPlanetName, "Saved now");
+    EXPECT_TRUE(Strays().empty());
+}
+
+TEST_F(InterruptedSaveTest, UndoIsFinishedByTheNextLoad) {
+    WriteGalaxy(original_);
+    Interrupt(3, "undo");
+    ASSERT_EQ(Load(), 0) << GetGalaxyFileError();
+    EXPECT_NE(std::string(GetGalaxyFileNotice()).find("was undone"), std::string::npos);
+    ExpectOriginalsUntouched();
+    for (const char* name : kFiles) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(PathOf(name))) << name;
+    }
+    EXPECT_TRUE(Strays().empty());
+}
+
+// Reading only: nothing on disk changes, and the galaxy is read as the next load will
+// leave it.
+TEST_F(InterruptedSaveTest, ReadOnlyLoadShowsTheGalaxyAsRecoveryWillLeaveItAndWritesNothing) {
+    struct Case {
+        int renamed;
+        const char* state;
+        const char* planet; // planet 1's name as read
+        const char* will;
+    };
+    for (const Case& c :
+         {Case{1, "commit", "Changed", "completed"}, Case{3, "undo", nullptr, "undone"}}) {
+        SCOPED_TRACE(c.state);
+        WriteGalaxy(original_);
+        Interrupt(c.renamed, c.state);
+        const auto before = Folder();
+        ASSERT_EQ(InspectPlanetsIn(Dir().c_str(), hPlanets), 0) << GetGalaxyFileError();
+        EXPECT_EQ(Folder(), before);
+        EXPECT_EQ(std::string(GetGalaxyFileNotice()),
+                  "An interrupted save of the galaxy in " + Dir() +
+                      " is pending: the next load or save will " +
+                      (std::string(c.will) == "completed" ? "complete" : "undo") +
+                      " it, and the galaxy is shown as that will leave it.");
+        if (c.planet) {
+            EXPECT_STREQ(Planet(0).szPlanetName, c.planet);
+        } else {
+            EXPECT_EQ(std::string(Planet(0).szPlanetName),
+                      std::string(original_.names.begin(), original_.names.begin() + 20)
+                          .substr(0, std::strlen(Planet(0).szPlanetName)));
+            EXPECT_STRNE(Planet(0).szPlanetName, "Changed");
+        }
+        ASSERT_EQ(Load(), 0);
+        EXPECT_NE(std::string(GetGalaxyFileNotice()).find(c.will), std::string::npos);
+        std::strcpy(Planet(0).szPlanetName, "Changed");
+    }
+}
+
+TEST_F(InterruptedSaveTest, UnreadableJournalStopsTheLoadAndChangesNothing) {
+    WriteBytes(".zenorama-save", Bytes{'n', 'o', 'n', 's', 'e', 'n', 's', 'e', '\n'});
+    const auto before = Folder();
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(std::string(GetGalaxyFileError()),
+              "the galaxy: an interrupted save left " + Dir() +
+                  "/.zenorama-save, which cannot be read; move it away to use the galaxy "
+                  "as it is");
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Folder(), before);
+}
+
+// ---- What is not a regular file ------------------------------------------------------
+
+TEST_F(GalaxyFilesTest, FifoOrLinkLoopInPlaceOfAFileIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* name;
+        bool fifo; // else a link to itself
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"PLANET.NM", true, "Is a FIFO, not a regular file"},
+        {"SHIP.HST", true, "Is a FIFO, not a regular file"},
+        {"RACE.NM", false, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGalaxy(GalaxyImages{});
+        std::filesystem::remove(PathOf(c.name));
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(PathOf(c.name).c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink(c.name, PathOf(c.name));
+        }
+        alarm(20); // a read or write that waits for a writer or reader ends the tests
+        const std::string expected = std::string(c.name) + ": " + c.reason;
+        EXPECT_EQ(Load(), 1);
+        EXPECT_EQ(GetGalaxyFileError(), expected);
+        EXPECT_EQ(InspectPlanetsIn(Dir().c_str(), hPlanets), 1);
+        EXPECT_EQ(GetGalaxyFileError(), expected);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(GetGalaxyFileError(), expected);
+        alarm(0);
+        std::filesystem::remove(PathOf(c.name));
+    }
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// The reliability tests on the null backend, and at the end the table of every kind of fault with
+// what its runs left behind.
+#include "save_harness.h"
+
+#include "platform/null/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+class PrintTable : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        if (Table().empty()) {
+            return;
+        }
+        std::printf("\n%-44s %5s %5s %5s %6s %10s %8s %7s\n", "kind", "runs", "old", "new", "mixes",
+                    "leftovers", "pending", "untold");
+        for (const Row& row : Table()) {
+            std::printf("%-44s %5d %5d %5d %6d %10d %8d %7d\n", row.kind.c_str(), row.runs,
+                        row.oldGalaxy, row.newGalaxy, row.mixes, row.leftovers, row.pending,
+                        row.untold);
+        }
+        std::printf("(rows marked \"in place\": the save over the old files of a folder that "
+                    "takes no new ones, whose promise is weaker)\n");
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    platform::HeadlessServices services; // the memory of the tests' own loads
+    ::testing::AddGlobalTestEnvironment(new PrintTable);
+    return RUN_ALL_TESTS();
+}
