@@ -104,6 +104,15 @@ std::string Summary(const SHIPDATA* ships) {
 
 } // namespace
 
+std::string InfoJson() {
+    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    const std::string json = GalaxyJson(planets, ships);
+    GlobalUnlock(hShips);
+    GlobalUnlock(hPlanets);
+    return json;
+}
+
 void DeclareInfo(QCommandLineParser& parser) {
     parser.addOption(JsonOption());
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",

@@ -3,5 +3,10 @@
 
 #include "command.h"
 
+#include <string>
+
 void DeclareInfo(QCommandLineParser& parser);
 int RunInfo(const QCommandLineParser& parser, const QStringList& arguments);
+
+// The galaxy in the tables as the JSON document of info --json.
+std::string InfoJson();

@@ -1,8 +1,12 @@
 // zenorama-galaxy: the command-line companion of Zenorama. It reads and writes galaxies
 // with the program's own model. Exit codes: 0 success, 1 a galaxy cannot be read or
 // written, 2 usage error.
+#include "check_command.h"
 #include "command.h"
+#include "diff_command.h"
+#include "export_command.h"
 #include "generate_command.h"
+#include "import_command.h"
 #include "info_command.h"
 #include "new_command.h"
 #include "races_command.h"
@@ -39,6 +43,14 @@ const Command kCommands[] = {
      RunGenerate},
     {"size", "DIR", "Show the galaxy range, or set it with --x and --y, and save.", DeclareSize,
      RunSize},
+    {"export", "DIR OUT", "Write the planets of DIR to OUT: a .csv table or the .json of info.",
+     DeclareExport, RunExport},
+    {"import", "DIR IN", "Set names, coordinates and placed flags of DIR's planets from IN.",
+     DeclareImport, RunImport},
+    {"check", "DIR", "Tell what is wrong with the galaxy in DIR; exit 1 when anything is.",
+     DeclareCheck, RunCheck},
+    {"diff", "DIR_A DIR_B", "Tell what differs between two galaxies; exit 1 when anything does.",
+     DeclareDiff, RunDiff},
 };
 
 const char kProgram[] = "zenorama-galaxy";

@@ -1,0 +1,36 @@
+#include "export_command.h"
+
+#include "galaxy_io.h"
+#include "galaxy_snapshot.h"
+#include "info_command.h"
+#include "load_galaxy.h"
+#include "planet_rows.h"
+
+void DeclareExport(QCommandLineParser& parser) {
+    parser.addOption(FormatOption());
+    parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
+    parser.addPositionalArgument(
+        "OUT", "File to write: .csv (one row per planet) or .json (as info --json); - for stdout.",
+        "OUT");
+}
+
+int RunExport(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.size() != 2) {
+        return UsageError("export takes a galaxy directory and the file to write");
+    }
+    const std::optional<TableFormat> format = FormatOf(arguments[1], parser.value(FormatOption()));
+    if (!format) {
+        return kExitUsage;
+    }
+    GalaxyTables tables;
+    if (!LoadGalaxy(tables, DirArgument(arguments[0]))) {
+        return kExitGalaxyError;
+    }
+    const std::string text = *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : InfoJson();
+    const std::string error = WriteText(arguments[1], text);
+    if (!error.empty()) {
+        PrintError("cannot write " + arguments[1].toStdString() + ": " + error);
+        return kExitGalaxyError;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,57 @@
+#include "findings.h"
+
+#include "output_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+JsonFields& JsonFields::put(std::string_view key, const std::string& json) {
+    body_ += (body_.empty() ? "\"" : ", \"") + std::string(key) + "\": " + json;
+    return *this;
+}
+
+JsonFields& JsonFields::text(std::string_view key, std::string_view ansi) {
+    return put(key, JsonString(ansi));
+}
+
+JsonFields& JsonFields::number(std::string_view key, int64_t value) {
+    return put(key, std::to_string(value));
+}
+
+JsonFields& JsonFields::decimal(std::string_view key, double value) {
+    return put(key, OneDecimal(value));
+}
+
+JsonFields& JsonFields::raw(std::string_view key, std::string_view json) {
+    return put(key, std::string(json));
+}
+
+std::string Quoted(std::string_view ansi) {
+    return JsonString(ansi);
+}
+
+std::string Signed(int64_t value) {
+    return (value < 0 ? "" : "+") + std::to_string(value);
+}
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10);
+    return text;
+}
+
+std::string FindingLines(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& finding : findings) {
+        text += finding.text + "\n";
+    }
+    return text;
+}
+
+std::string FindingArray(const std::vector<Finding>& findings) {
+    std::string json = "[";
+    for (size_t i = 0; i < findings.size(); ++i) {
+        json += (i ? ",\n  " : "\n  ") + findings[i].json;
+    }
+    return json + (findings.empty() ? "]" : "\n]");
+}

@@ -1,0 +1,20 @@
+// What is wrong with a galaxy, as the program would meet it: names the load makes
+// distinct, planets it moves apart, planets and ships outside the range, a stored range
+// it cannot use, ships of no race, gaps among the ship slots.
+#pragma once
+
+#include "findings.h"
+#include "galaxy_snapshot.h"
+
+#include <vector>
+
+// placed: the same galaxy after the program's name placement has run on them (the
+// placement makes later duplicates distinct), to tell what it renames.
+std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed);
+
+// Whether the range cannot serve as the map's range: an empty or reversed side, or a
+// bound beyond the 16-bit positions of the map's scroll bars.
+bool RangeUnusable(const GalaxySnapshot& galaxy);
+
+std::string CheckText(const std::vector<Finding>& problems);
+std::string CheckJson(const std::vector<Finding>& problems);

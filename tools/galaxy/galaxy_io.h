@@ -1,0 +1,26 @@
+// Files of the commands that are not galaxy files: the table a command reads or writes,
+// where "-" stands for standard input or output.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+enum class TableFormat { Csv, Json };
+
+// --format, for "-" and names without .csv or .json.
+const QCommandLineOption& FormatOption();
+// The format of path: from --format when given, else from the name's ending; "-" is CSV
+// without --format. Empty, with a usage error printed, when it cannot be told.
+std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOption);
+
+// Reads the whole file, or standard input for "-". Empty with the reason in error.
+std::optional<std::string> ReadText(const QString& path, std::string& error);
+// Writes the text whole or not at all (a file there stays until the new one is
+// complete), or to standard output for "-". Returns the reason of a failure, empty on
+// success.
+std::string WriteText(const QString& path, const std::string& text);
+// A directory argument as the file functions take it.
+std::string DirArgument(const QString& argument);
