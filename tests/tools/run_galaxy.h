@@ -16,12 +16,16 @@ struct ProcessResult {
     std::string err;
 };
 
+// input goes to the command's standard input.
 inline ProcessResult
 Galaxy(const QStringList& arguments,
-       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+       const QByteArray& input = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(ZENORAMA_GALAXY, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),

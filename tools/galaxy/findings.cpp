@@ -40,6 +40,19 @@ std::string OneDecimal(double value) {
     return text;
 }
 
+std::string PlanetLabel(int16_t id, const char* name) {
+    return "planet " + std::to_string(id) + " " + Quoted(name);
+}
+
+std::string PointText(uint16_t x, uint16_t y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string RangeText(uint16_t xFrom, uint16_t xTo, uint16_t yFrom, uint16_t yTo) {
+    return "x " + std::to_string(xFrom) + " to " + std::to_string(xTo) + ", y " +
+           std::to_string(yFrom) + " to " + std::to_string(yTo);
+}
+
 std::string FindingLines(const std::vector<Finding>& findings) {
     std::string text;
     for (const Finding& finding : findings) {

@@ -9,19 +9,6 @@ namespace {
 // The scroll bars hold signed 16-bit positions.
 constexpr uint16_t kLargestBound = 32767;
 
-std::string PlanetLabel(const PLANET& planet) {
-    return "planet " + std::to_string(planet.ID) + " " + Quoted(planet.szPlanetName);
-}
-
-std::string Point(uint16_t x, uint16_t y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
-std::string RangeText(const GalaxySnapshot& g) {
-    return "x " + std::to_string(g.xFrom) + " to " + std::to_string(g.xTo) + ", y " +
-           std::to_string(g.yFrom) + " to " + std::to_string(g.yTo);
-}
-
 bool Inside(const GalaxySnapshot& g, uint16_t x, uint16_t y) {
     return x >= g.xFrom && x <= g.xTo && y >= g.yFrom && y <= g.yTo;
 }
@@ -37,9 +24,9 @@ void DuplicateNames(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
         while (std::strcmp(galaxy.planets[first].szPlanetName, planet.szPlanetName) != 0) {
             ++first;
         }
-        found.push_back({PlanetLabel(planet) + ": the same name as planet " +
-                             std::to_string(first + 1) + "; the program renames it " +
-                             Quoted(placed.planets[k].szPlanetName),
+        found.push_back({PlanetLabel(planet.ID, planet.szPlanetName) +
+                             ": the same name as planet " + std::to_string(first + 1) +
+                             "; the program renames it " + Quoted(placed.planets[k].szPlanetName),
                          JsonFields()
                              .text("kind", "duplicate name")
                              .number("planet", planet.ID)
@@ -55,7 +42,8 @@ void CoincidentPlanets(const GalaxySnapshot& galaxy, std::vector<Finding>& found
     for (const PLANET& planet : galaxy.planets) {
         const auto [at, fresh] = firstAt.insert({{planet.xCoord, planet.yCoord}, planet.ID});
         if (!fresh) {
-            found.push_back({PlanetLabel(planet) + " at " + Point(planet.xCoord, planet.yCoord) +
+            found.push_back({PlanetLabel(planet.ID, planet.szPlanetName) + " at " +
+                                 PointText(planet.xCoord, planet.yCoord) +
                                  ": on the same spot as planet " + std::to_string(at->second) +
                                  "; the program moves it by up to 50 units",
                              JsonFields()
@@ -73,9 +61,10 @@ void PlanetsOutside(const GalaxySnapshot& galaxy, std::vector<Finding>& found) {
     for (const PLANET& planet : galaxy.planets) {
         if (!Inside(galaxy, planet.xCoord, planet.yCoord)) {
             const bool removed = planet.bUnplaced != 0;
-            found.push_back({PlanetLabel(planet) + (removed ? " (removed)" : "") + " at " +
-                                 Point(planet.xCoord, planet.yCoord) +
-                                 ": outside the galaxy range " + RangeText(galaxy),
+            found.push_back({PlanetLabel(planet.ID, planet.szPlanetName) +
+                                 (removed ? " (removed)" : "") + " at " +
+                                 PointText(planet.xCoord, planet.yCoord) +
+                                 ": outside the galaxy range " + RangeOf(galaxy),
                              JsonFields()
                                  .text("kind", "planet outside the range")
                                  .number("planet", planet.ID)
@@ -120,7 +109,7 @@ void Ships(const GalaxySnapshot& galaxy, bool rangeUsable, std::vector<Finding>&
         }
         if (rangeUsable && !Inside(galaxy, x, y)) {
             found.push_back(
-                {label + " at " + Point(x, y) + ": outside the galaxy range " + RangeText(galaxy),
+                {label + " at " + PointText(x, y) + ": outside the galaxy range " + RangeOf(galaxy),
                  JsonFields()
                      .text("kind", "ship outside the range")
                      .number("ship", id)
@@ -145,7 +134,7 @@ std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnaps
     // A range the map cannot use would put every planet outside it: say so once instead.
     const bool unusable = RangeStored(galaxy) && RangeUnusable(galaxy);
     if (unusable) {
-        found.push_back({"galaxy range " + RangeText(galaxy) +
+        found.push_back({"galaxy range " + RangeOf(galaxy) +
                              ": stored, but the map cannot use it (each side must run from a "
                              "smaller to a larger value, up to " +
                              std::to_string(kLargestBound) + ")",

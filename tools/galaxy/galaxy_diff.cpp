@@ -5,28 +5,16 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 namespace {
-
-std::string PlanetLabel(const PLANET& planet) {
-    return "planet " + std::to_string(planet.ID) + " " + Quoted(planet.szPlanetName);
-}
-
-std::string Point(uint16_t x, uint16_t y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
 
 std::string PointJson(uint16_t x, uint16_t y) {
     return JsonFields().number("x", x).number("y", y).str();
 }
 
 // ---- Galaxy -----------------------------------------------------------------------------
-
-std::string RangeText(const GalaxySnapshot& g) {
-    return "x " + std::to_string(g.xFrom) + " to " + std::to_string(g.xTo) + ", y " +
-           std::to_string(g.yFrom) + " to " + std::to_string(g.yTo);
-}
 
 std::string RangeJson(const GalaxySnapshot& g) {
     return JsonFields()
@@ -48,12 +36,12 @@ std::vector<Finding> GalaxyChanges(const GalaxySnapshot& a, const GalaxySnapshot
                              .str()});
     }
     if (a.xFrom != b.xFrom || a.xTo != b.xTo || a.yFrom != b.yFrom || a.yTo != b.yTo) {
-        found.push_back(
-            {"galaxy range: " + RangeText(a) + " to " + RangeText(b), JsonFields()
-                                                                          .text("change", "range")
-                                                                          .raw("from", RangeJson(a))
-                                                                          .raw("to", RangeJson(b))
-                                                                          .str()});
+        found.push_back({"galaxy range: was " + RangeOf(a) + "; now " + RangeOf(b),
+                         JsonFields()
+                             .text("change", "range")
+                             .raw("from", RangeJson(a))
+                             .raw("to", RangeJson(b))
+                             .str()});
     }
     return found;
 }
@@ -88,60 +76,50 @@ std::vector<Finding> RaceChanges(const GalaxySnapshot& a, const GalaxySnapshot& 
 // Every field of a ship record by the name a host knows it by; words unless a size is
 // given for a text field.
 struct ShipField {
-    const char* name;
+    std::string name;
     size_t at;
     size_t textSize = 0;
 };
-#define WORD_FIELD(name, member)                                                                   \
-    ShipField {                                                                                    \
-        name, offsetof(SHIPDATA, member)                                                           \
-    }
-const ShipField kShipFields[] = {
-    WORD_FIELD("race", wRace),
-    {"code", offsetof(SHIPDATA, sCode), sizeof(SHIPDATA::sCode)},
-    WORD_FIELD("warp", wWarp),
-    WORD_FIELD("w2", w2),
-    WORD_FIELD("w3", w3),
-    WORD_FIELD("x", xCoord),
-    WORD_FIELD("y", yCoord),
-    WORD_FIELD("engine", wDriveLevel),
-    WORD_FIELD("hull", wShipType),
-    WORD_FIELD("beam type", wBeamLevel),
-    WORD_FIELD("beams", wBeamWeapons),
-    WORD_FIELD("fighter bays", wFighterBays),
-    WORD_FIELD("torpedo type", wTorpLevel),
-    WORD_FIELD("torpedoes", wTorps),
-    WORD_FIELD("launchers", wTorpsBays),
-    WORD_FIELD("mission", wMission),
-    WORD_FIELD("enemy", wEnemy),
-    WORD_FIELD("unknown 1", wUnkown[0]),
-    WORD_FIELD("unknown 2", wUnkown[1]),
-    WORD_FIELD("crew", wCrew),
-    WORD_FIELD("colonists", wColonists),
-    {"name", offsetof(SHIPDATA, sName), sizeof(SHIPDATA::sName)},
-    WORD_FIELD("fuel", wFuel),
-    WORD_FIELD("tritanium", wTri),
-    WORD_FIELD("duranium", wDur),
-    WORD_FIELD("molybdenum", wMol),
-    WORD_FIELD("supplies", wSupplies),
-    WORD_FIELD("unknown 3", wUnkown2[0]),
-    WORD_FIELD("unknown 4", wUnkown2[1]),
-    WORD_FIELD("unknown 5", wUnkown2[2]),
-    WORD_FIELD("unknown 6", wUnkown2[3]),
-    WORD_FIELD("unknown 7", wUnkown2[4]),
-    WORD_FIELD("unknown 8", wUnkown2[5]),
-    WORD_FIELD("unknown 9", wUnkown2[6]),
-    WORD_FIELD("unknown 10", wUnkown2[7]),
-    WORD_FIELD("unknown 11", wUnkown2[8]),
-    WORD_FIELD("unknown 12", wUnkown2[9]),
-    WORD_FIELD("unknown 13", wUnkown2[10]),
-    WORD_FIELD("unknown 14", wUnkown2[11]),
-    WORD_FIELD("unknown 15", wUnkown2[12]),
-    WORD_FIELD("unknown 16", wUnkown2[13]),
-    WORD_FIELD("unknown 17", wUnkown2[14]),
-    WORD_FIELD("money", wMoney),
-};
+
+std::vector<ShipField> MakeShipFields() {
+#define WORD_FIELD(name, member) ShipField{name, offsetof(SHIPDATA, member)}
+    std::vector<ShipField> fields = {
+        WORD_FIELD("race", wRace),
+        {"code", offsetof(SHIPDATA, sCode), sizeof(SHIPDATA::sCode)},
+        WORD_FIELD("warp", wWarp),
+        WORD_FIELD("w2", w2),
+        WORD_FIELD("w3", w3),
+        WORD_FIELD("x", xCoord),
+        WORD_FIELD("y", yCoord),
+        WORD_FIELD("engine", wDriveLevel),
+        WORD_FIELD("hull", wShipType),
+        WORD_FIELD("beam type", wBeamLevel),
+        WORD_FIELD("beams", wBeamWeapons),
+        WORD_FIELD("fighter bays", wFighterBays),
+        WORD_FIELD("torpedo type", wTorpLevel),
+        WORD_FIELD("torpedoes", wTorps),
+        WORD_FIELD("launchers", wTorpsBays),
+        WORD_FIELD("mission", wMission),
+        WORD_FIELD("enemy", wEnemy),
+        WORD_FIELD("unknown 1", wUnkown[0]),
+        WORD_FIELD("unknown 2", wUnkown[1]),
+        WORD_FIELD("crew", wCrew),
+        WORD_FIELD("colonists", wColonists),
+        {"name", offsetof(SHIPDATA, sName), sizeof(SHIPDATA::sName)},
+        WORD_FIELD("fuel", wFuel),
+        WORD_FIELD("tritanium", wTri),
+        WORD_FIELD("duranium", wDur),
+        WORD_FIELD("molybdenum", wMol),
+        WORD_FIELD("supplies", wSupplies),
+    };
 #undef WORD_FIELD
+    for (size_t i = 0; i < std::size(SHIPDATA{}.wUnkown2); ++i) {
+        fields.push_back({"unknown " + std::to_string(i + 3),
+                          offsetof(SHIPDATA, wUnkown2) + i * sizeof(uint16_t)});
+    }
+    fields.push_back({"money", offsetof(SHIPDATA, wMoney)});
+    return fields;
+}
 
 // A text field read as the editor shows it: up to a 0 byte, trailing spaces dropped.
 std::string ShipText(const SHIPDATA& ship, size_t at, size_t size) {
@@ -175,9 +153,9 @@ void ShipFieldChanges(const SHIPDATA& a, int slotA, const SHIPDATA& b, int slotB
                       std::vector<Finding>& found) {
     std::string fieldsJson = "[";
     std::string text;
-    auto add = [&](const char* name, const std::string& fromText, const std::string& toText,
+    auto add = [&](const std::string& name, const std::string& fromText, const std::string& toText,
                    const std::string& fromJson, const std::string& toJson) {
-        text += (text.empty() ? "" : ", ") + std::string(name) + " " + fromText + " to " + toText;
+        text += (text.empty() ? "" : ", ") + name + " " + fromText + " to " + toText;
         fieldsJson +=
             (fieldsJson.size() > 1 ? ", " : "") +
             JsonFields().text("field", name).raw("from", fromJson).raw("to", toJson).str();
@@ -186,7 +164,7 @@ void ShipFieldChanges(const SHIPDATA& a, int slotA, const SHIPDATA& b, int slotB
         add("slot", std::to_string(slotA + 1), std::to_string(slotB + 1), std::to_string(slotA + 1),
             std::to_string(slotB + 1));
     }
-    for (const ShipField& field : kShipFields) {
+    for (const ShipField& field : MakeShipFields()) {
         if (field.textSize) {
             const std::string from = ShipText(a, field), to = ShipText(b, field);
             if (std::memcmp(reinterpret_cast<const char*>(&a) + field.at,
@@ -211,7 +189,7 @@ void ShipFieldChanges(const SHIPDATA& a, int slotA, const SHIPDATA& b, int slotB
 
 Finding ShipPresence(const SHIPDATA& ship, int slot, const char* change) {
     return {ShipLabel(ship, slot) + ": " + change + ", race " + std::to_string(ship.wRace) +
-                " at " + Point(ship.xCoord, ship.yCoord),
+                " at " + PointText(ship.xCoord, ship.yCoord),
             JsonFields()
                 .number("id", ship.wID)
                 .text("change", change)
@@ -312,8 +290,9 @@ std::vector<Finding> PlanetChanges(const GalaxySnapshot& a, const GalaxySnapshot
         if (from.xCoord != to.xCoord || from.yCoord != to.yCoord) {
             const double distance =
                 std::hypot(double(to.xCoord) - from.xCoord, double(to.yCoord) - from.yCoord);
-            found.push_back({PlanetLabel(to) + ": moved from " + Point(from.xCoord, from.yCoord) +
-                                 " to " + Point(to.xCoord, to.yCoord) + ", distance " +
+            found.push_back({PlanetLabel(to.ID, to.szPlanetName) + ": moved from " +
+                                 PointText(from.xCoord, from.yCoord) + " to " +
+                                 PointText(to.xCoord, to.yCoord) + ", distance " +
                                  OneDecimal(distance),
                              JsonFields()
                                  .number("id", to.ID)
@@ -325,7 +304,7 @@ std::vector<Finding> PlanetChanges(const GalaxySnapshot& a, const GalaxySnapshot
         }
         if ((from.bUnplaced == 0) != (to.bUnplaced == 0)) {
             const char* change = to.bUnplaced == 0 ? "placed" : "removed";
-            found.push_back({PlanetLabel(to) + ": " + change,
+            found.push_back({PlanetLabel(to.ID, to.szPlanetName) + ": " + change,
                              JsonFields().number("id", to.ID).text("change", change).str()});
         }
     }

@@ -1,5 +1,6 @@
 #include "galaxy_snapshot.h"
 
+#include "findings.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "platform/winbase.h"
@@ -39,6 +40,10 @@ void PutPlanets(const GalaxySnapshot& snapshot) {
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
     std::memcpy(planets, snapshot.planets.data(), sizeof(PLANET) * NUM_PLANETS);
     GlobalUnlock(hPlanets);
+}
+
+std::string RangeOf(const GalaxySnapshot& g) {
+    return RangeText(g.xFrom, g.xTo, g.yFrom, g.yTo);
 }
 
 bool RangeStored(const GalaxySnapshot& snapshot) {

@@ -30,6 +30,8 @@ GalaxySnapshot TakeSnapshot();
 // Writes the snapshot's planets into the planet table; the rest stays as it is.
 void PutPlanets(const GalaxySnapshot& snapshot);
 
+// The galaxy's range in words: x 1000 to 3000, y 1000 to 3000.
+std::string RangeOf(const GalaxySnapshot& snapshot);
 // Whether the Char1 bytes of planets 1 to 8 hold a range, which the load then takes.
 bool RangeStored(const GalaxySnapshot& snapshot);
 // The sum of the 500 x coordinates, the sum that dChecksum follows.
