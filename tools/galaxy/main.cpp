@@ -47,9 +47,9 @@ const Command kCommands[] = {
      DeclareExport, RunExport},
     {"import", "DIR IN", "Set names, coordinates and placed flags of DIR's planets from IN.",
      DeclareImport, RunImport},
-    {"check", "DIR", "Tell what is wrong with the galaxy in DIR; exit 1 when anything is.",
+    {"check", "DIR", "Tell what is wrong with the galaxy in DIR: exit 0 nothing, 1 something.",
      DeclareCheck, RunCheck},
-    {"diff", "DIR_A DIR_B", "Tell what differs between two galaxies; exit 1 when anything does.",
+    {"diff", "DIR_A DIR_B", "Tell what differs between two galaxies: exit 0 equal, 1 different.",
      DeclareDiff, RunDiff},
 };
 
