@@ -125,7 +125,10 @@ TEST(PlanetImport, RefusesEveryBadJsonPlanetByLineAndField) {
         {"unplaced beyond a byte", head + "  {\"id\": 1, \"unplaced\": 256}]}", 3, "unplaced",
          "0 to 255"},
         {"a planet twice", head + "  {\"id\": 5},\n\n  {\"id\": 5}]}", 5, "id", "first on line 3"},
-        {"not an object", head + "  {\"id\": 1},\n  7]}", 1, "", "JSON object"},
+        {"not an object", head + "  {\"id\": 1},\n  7]}", 4, "", "JSON object"},
+        {"nested objects are no planets",
+         head + "  {\"id\": 2, \"extra\": [1, {\"a\": 2}]},\n  {\"id\": 1, \"x\": 5}]}", 4, "x",
+         "outside"},
     };
     for (const RefusalCase& c : cases) {
         ExpectOneRefusal(g, c, true);

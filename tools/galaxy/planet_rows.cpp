@@ -92,12 +92,22 @@ std::vector<int> PlanetLines(std::string_view text) {
     std::vector<int> lines;
     int line = 1, depth = 0, planetsDepth = -1;
     std::string lastString;
-    bool afterKey = false; // a string at depth 1 followed by ':'
+    bool afterKey = false;    // after "planets": at depth 1
+    bool elementNext = false; // the next value starts an element of the array
     for (size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c == '\n') {
             ++line;
-        } else if (c == '"') {
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            continue;
+        }
+        if (elementNext && c != ']') {
+            lines.push_back(line);
+        }
+        elementNext = false;
+        if (c == '"') {
             std::string s;
             for (++at; at < text.size() && text[at] != '"'; ++at) {
                 if (text[at] == '\\') {
@@ -109,11 +119,8 @@ std::vector<int> PlanetLines(std::string_view text) {
         } else if (c == ':') {
             afterKey = depth == 1 && lastString == "planets";
         } else if (c == '[' || c == '{') {
-            if (c == '[' && afterKey && planetsDepth < 0) {
-                planetsDepth = depth + 1;
-            } else if (c == '{' && depth == planetsDepth) {
-                lines.push_back(line);
-            }
+            elementNext = c == '[' && afterKey && planetsDepth == -1;
+            planetsDepth = elementNext ? depth + 1 : planetsDepth;
             afterKey = false;
             ++depth;
         } else if (c == ']' || c == '}') {
@@ -123,6 +130,7 @@ std::vector<int> PlanetLines(std::string_view text) {
             }
         } else if (c == ',') {
             afterKey = false;
+            elementNext = depth == planetsDepth;
         }
     }
     return lines;
