@@ -108,20 +108,11 @@ TEST(EditPlanetEndToEnd, PickDragPlaceCorrectAndSave) {
     ASSERT_TRUE(p.has_value());
 
     Program zenorama(dir);
-    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
+    const std::string window = AwaitMainWindow();
+    ASSERT_FALSE(window.empty()) << "the map did not appear";
 
-    // Find the planet by number: Tab from the list over Find and Cancel to the number,
-    // type it, back to Find and press it. The cursor lands on the planet.
-    Menu(window, 'o', 'f');
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Find planet").size() == 1; }));
-    Xdo("key Tab Tab Tab");
-    Xdo("type " + std::to_string(p->id));
-    Screenshot(WindowsNamed("Find planet").front(), "find-dialog.png");
-    Xdo("key shift+Tab shift+Tab Return");
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Find planet").empty(); }));
+    // Find the planet by number; the cursor lands on the planet.
+    ASSERT_TRUE(FindPlanetByNumber(window, p->id, "find-dialog.png"));
     Pause(300);
 
     // Click on it: the pick centres on it again and the bar shows it.
@@ -150,10 +141,7 @@ TEST(EditPlanetEndToEnd, PickDragPlaceCorrectAndSave) {
     Menu(window, 'e', 'c');
     ASSERT_TRUE(AnswerMessageBox("Correct checksum"));
     // File, Save galaxy; dChecksum is 0 now, so only the confirmation comes.
-    const auto written = fs::last_write_time(dir / "XYPLAN.DAT");
-    Menu(window, 'f', 's');
-    ASSERT_TRUE(AnswerMessageBox(kTitle));
-    ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(dir / "XYPLAN.DAT") != written; }));
+    ASSERT_TRUE(SaveGalaxy(window, dir / "XYPLAN.DAT"));
     // File, Exit.
     Menu(window, 'f', 'x');
     ASSERT_TRUE(WaitUntil([&] { return !zenorama.Running(); }));

@@ -116,18 +116,11 @@ TEST(ImportEndToEnd, RowsChangedByAScriptShowInTheProgram) {
     const Bytes names = ReadBytes(dir / "PLANET.NM");
 
     Program zenorama(dir);
-    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
+    const std::string window = AwaitMainWindow();
+    ASSERT_FALSE(window.empty()) << "the map did not appear";
 
     // Find the reference planet by number; the cursor lands on it.
-    Menu(window, 'o', 'f');
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Find planet").size() == 1; }));
-    Xdo("key Tab Tab Tab");
-    Xdo("type " + std::to_string(reference.id));
-    Xdo("key shift+Tab shift+Tab Return");
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Find planet").empty(); }));
+    ASSERT_TRUE(FindPlanetByNumber(window, reference.id));
     Pause(300);
 
     // Where the row put the moved planet, reckoned from the reference; a click there
@@ -144,10 +137,7 @@ TEST(ImportEndToEnd, RowsChangedByAScriptShowInTheProgram) {
     // confirmation comes); File, Exit.
     Menu(window, 'e', 'r');
     Pause(300);
-    const auto written = fs::last_write_time(dir / "XYPLAN.DAT");
-    Menu(window, 'f', 's');
-    ASSERT_TRUE(AnswerMessageBox(kTitle));
-    ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(dir / "XYPLAN.DAT") != written; }));
+    ASSERT_TRUE(SaveGalaxy(window, dir / "XYPLAN.DAT"));
     Menu(window, 'f', 'x');
     ASSERT_TRUE(WaitUntil([&] { return !zenorama.Running(); }));
 

@@ -123,6 +123,36 @@ bool AnswerMessageBox(const std::string& caption) {
         10);
 }
 
+std::string AwaitMainWindow() {
+    if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || WindowsNamed(kTitle).size() != 1) {
+        return "";
+    }
+    const std::string window = WindowsNamed(kTitle).front();
+    Pause(500);
+    return window;
+}
+
+bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot) {
+    Menu(window, 'o', 'f');
+    if (!WaitUntil([] { return WindowsNamed("Find planet").size() == 1; })) {
+        return false;
+    }
+    Xdo("key Tab Tab Tab");
+    Xdo("type " + std::to_string(id));
+    if (!screenshot.empty()) {
+        Screenshot(WindowsNamed("Find planet").front(), screenshot);
+    }
+    Xdo("key shift+Tab shift+Tab Return");
+    return WaitUntil([] { return WindowsNamed("Find planet").empty(); });
+}
+
+bool SaveGalaxy(const std::string& window, const fs::path& file) {
+    const auto written = fs::last_write_time(file);
+    Menu(window, 'f', 's');
+    return AnswerMessageBox(kTitle) &&
+           WaitUntil([&] { return fs::last_write_time(file) != written; });
+}
+
 Program::Program(const fs::path& dir) {
     pid_ = fork();
     if (pid_ == 0) {

@@ -75,6 +75,18 @@ void MenuKeys(const std::string& window, char menu, const std::string& keys);
 // title with some of its boxes.
 bool AnswerMessageBox(const std::string& caption);
 
+// Waits until the program's map is painted; the main window's id, or "" when the map did
+// not appear or more than one main window did.
+std::string AwaitMainWindow();
+// Options, Find planet, by number: Tab from the list over Find and Cancel to the number,
+// type it, back to Find and press it. The cursor lands on the planet. With a screenshot
+// name, a picture of the dialog with the number typed. False when the dialog did not
+// open or did not close.
+bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot = "");
+// File, Save galaxy, when only the confirmation comes (dChecksum 0), answered OK; true
+// once file, one of the galaxy files, has been written anew.
+bool SaveGalaxy(const std::string& window, const fs::path& file);
+
 // The program, started in a galaxy directory and ended when the test ends.
 class Program {
   public:
