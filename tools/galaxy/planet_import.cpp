@@ -4,8 +4,7 @@
 #include "edit/info_bar.h"
 #include "galaxy_diff.h"
 #include "model/galaxy_files.h"
-#include "model/galaxy_name.h"
-#include "model/name_placement.h"
+#include "prepare_save.h"
 
 #include <cstring>
 #include <map>
@@ -96,8 +95,7 @@ SaveOutcome SaveImport(const std::string& dir, const GalaxySnapshot& before,
     for (int k = 0; k < NUM_PLANETS; ++k) {
         outcome.correctedPlanets += corrected.planets[k].xCoord != after.planets[k].xCoord;
     }
-    UpdateGalaxyName();
-    OrderPlanetNames(hPlanets);
+    PrepareSave();
     const GalaxySnapshot saved = TakeSnapshot();
     outcome.placement = PlanetChanges(corrected, saved);
     outcome.xSumChange = XSum(saved) - XSum(before);

@@ -32,8 +32,8 @@ struct SaveOutcome {
 
 // Saves the planets of after into the galaxy in dir, whose tables hold before: with
 // correct the checksum correction first brings the x sum back to that of before; then,
-// as the program's save does, the range is stored, the names are placed and the four
-// files replace the old ones all together. Without write all that is done in memory
-// only, to tell what a save would do.
+// as the program's Save does, the name and range are stored, the names are placed
+// (PrepareSave) and the four files replace the old ones all together. Without write all that is
+// done in memory only, to tell what a save would do.
 SaveOutcome SaveImport(const std::string& dir, const GalaxySnapshot& before,
                        const GalaxySnapshot& after, bool correct, bool write);
