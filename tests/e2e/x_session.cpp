@@ -207,6 +207,12 @@ pid_t StartXvfb() {
         waitpid(pid, nullptr, 0);
         return -1;
     }
+    // A server that lost the display number to another one started at the same moment
+    // (another test run on the machine) reports the number and then ends: try again.
+    Pause(300);
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+        return -1;
+    }
     setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     return pid;
