@@ -1,12 +1,12 @@
 // export, import, check and diff run as a user runs them, on galaxies made with `new`
 // and then given, in this process, what each test is about.
-#include "run_galaxy.h"
 #include "galaxy_snapshot.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "model/galaxy_tables.h"
 #include "platform/winbase.h"
+#include "run_galaxy.h"
 #include "tests/support/program_state.h"
 #include "tests/support/scratch_dir.h"
 
@@ -193,7 +193,7 @@ TEST_F(ToolboxCli, ImportRefusalsNameLineAndFieldAndWriteNothing) {
     EXPECT_TRUE(Has(json.err, "line 3, field y: 999 is outside")) << json.err;
 
     const ProcessResult missing = Galaxy({"import", Dir(), File("none.csv")});
-    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(Has(missing.err, "cannot read")) << missing.err;
     EXPECT_EQ(Bytes(), before);
 }

@@ -1,9 +1,9 @@
 #include "galaxy_io.h"
 
 #include "command.h"
+#include "picture_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <iostream>
@@ -58,12 +58,8 @@ std::string WriteText(const QString& path, const std::string& text) {
         }
         return {};
     }
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return {};
-    }
-    return file.errorString().toStdString();
+    // A table, like a picture, can be made again from its galaxy at any time.
+    return WritePicture(path, QByteArray::fromStdString(text));
 }
 
 std::string DirArgument(const QString& argument) {

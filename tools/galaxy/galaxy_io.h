@@ -18,9 +18,9 @@ std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOp
 
 // Reads the whole file, or standard input for "-". Empty with the reason in error.
 std::optional<std::string> ReadText(const QString& path, std::string& error);
-// Writes the text whole or not at all (a file there stays until the new one is
-// complete), or to standard output for "-". Returns the reason of a failure, empty on
-// success.
+// Writes the text whole or not at all, as pictures are written (a file there stays until
+// the new one is complete), or to standard output for "-". Returns the reason of a failure, empty
+// on success.
 std::string WriteText(const QString& path, const std::string& text);
 // A directory argument as the file functions take it.
 std::string DirArgument(const QString& argument);

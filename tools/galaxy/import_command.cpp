@@ -51,7 +51,7 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     const std::optional<std::string> text = ReadText(arguments[1], error);
     if (!text) {
         PrintError("cannot read " + arguments[1].toStdString() + ": " + error);
-        return kExitUsage;
+        return kExitGalaxyError;
     }
     const std::string dir = DirArgument(arguments[0]);
     GalaxyTables tables;
