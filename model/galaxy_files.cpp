@@ -317,6 +317,18 @@ const char* GetGalaxyFileNotice() {
     return lastNotice.c_str();
 }
 
+int16_t GetPendingSave() {
+    switch (lastOutcome.pending) {
+    case galaxy_store::Outcome::Pending::kComplete:
+        return SAVE_PENDING_COMPLETE;
+    case galaxy_store::Outcome::Pending::kUndo:
+        return SAVE_PENDING_UNDO;
+    case galaxy_store::Outcome::Pending::kNone:
+        break;
+    }
+    return SAVE_NOT_PENDING;
+}
+
 BOOL GalaxyFilesUnchanged() {
     return lastOutcome.unchanged ? TRUE : FALSE;
 }

@@ -39,6 +39,13 @@ const char* GetGalaxyFileError();
 // line (an interrupted save completed, a save made in place, a file's hard links or owner
 // not kept, a failure that could not be undone); "" when there is nothing.
 const char* GetGalaxyFileNotice();
+// After InspectPlanetsIn: whether a save of that galaxy was interrupted and waits for the
+// next load or save: SAVE_NOT_PENDING, or SAVE_PENDING_COMPLETE / SAVE_PENDING_UNDO for
+// what that load or save will do with it.
+inline constexpr int16_t SAVE_NOT_PENDING = 0;
+inline constexpr int16_t SAVE_PENDING_COMPLETE = 1;
+inline constexpr int16_t SAVE_PENDING_UNDO = 2;
+int16_t GetPendingSave();
 // After a failed save: TRUE when the four files on disk are as they were before it,
 // FALSE when the failure came too late to undo (the notice tells what to expect).
 BOOL GalaxyFilesUnchanged();

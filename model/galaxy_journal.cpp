@@ -276,6 +276,7 @@ bool PathsAfterRecovery(const GalaxyFolder& folder, std::string* paths, Outcome&
             paths[i] = files[i].old;
         }
     }
+    outcome.pending = complete ? Outcome::Pending::kComplete : Outcome::Pending::kUndo;
     outcome.notices.push_back(InterruptedSave(folder) + " is pending: the next load or save will " +
                               (complete ? "complete" : "undo") +
                               " it, and the galaxy is shown as that will leave it.");

@@ -23,6 +23,9 @@ struct Outcome {
     std::string error; // "PLANET.NM: reason", or "the galaxy: reason"
     std::vector<std::string> notices;
     bool unchanged = true; // after a failed save: the files are as they were
+    // After an inspection: a save that was interrupted and waits for the next load or
+    // save, which will complete it (kComplete) or undo it (kUndo).
+    enum class Pending { kNone, kComplete, kUndo } pending = Pending::kNone;
 };
 
 enum class ReadMode {

@@ -1,4 +1,5 @@
 #include "galaxy_files_fixture.h"
+#include "tests/support/interrupted_save.h"
 
 #include <cstring>
 #include <map>
@@ -264,28 +265,7 @@ TEST_F(SafeSaveTest, LeftoversOfAnInterruptedSaveAreRemovedAndOnlyThose) {
 class InterruptedSaveTest : public SafeSaveTest {
   protected:
     void Interrupt(int renamed, const char* state) {
-        namespace fs = std::filesystem;
-        const fs::path next = PathOf("next");
-        fs::create_directory(next);
-        ASSERT_EQ(WritePlanetsIn(next.c_str(), hPlanets), 0);
-        std::string journal = std::string("zenorama interrupted save 1\n") + state + "\n";
-        for (int i = 0; i < 4; ++i) {
-            const std::string name = kFiles[i];
-            const std::string fresh = "." + name + ".zenorama-new.Test0" + char('a' + i);
-            const std::string old = "." + name + ".zenorama-old.Test0" + char('a' + i);
-            fs::rename(next / name, PathOf(fresh.c_str()));
-            fs::create_hard_link(PathOf(name.c_str()), PathOf(old.c_str()));
-            struct stat st;
-            ASSERT_EQ(stat(PathOf(fresh.c_str()).c_str(), &st), 0);
-            journal += name + " " + fresh + " " + old + " " + std::to_string(st.st_dev) + ":" +
-                       std::to_string(st.st_ino) + "\n";
-            newImages_[i] = ReadBytes(fresh.c_str());
-            if (i < renamed) {
-                fs::rename(PathOf(fresh.c_str()), PathOf(name.c_str()));
-            }
-        }
-        fs::remove(next);
-        WriteBytes(".zenorama-save", Bytes(journal.begin(), journal.end()));
+        ASSERT_TRUE(LeaveInterruptedSave(Dir(), renamed, state, newImages_));
         std::strcpy(Planet(0).szPlanetName, "In memory");
     }
 
@@ -366,6 +346,8 @@ TEST_F(InterruptedSaveTest, ReadOnlyLoadShowsTheGalaxyAsRecoveryWillLeaveItAndWr
         const auto before = Folder();
         ASSERT_EQ(InspectPlanetsIn(Dir().c_str(), hPlanets), 0) << GetGalaxyFileError();
         EXPECT_EQ(Folder(), before);
+        EXPECT_EQ(GetPendingSave(),
+                  std::string(c.will) == "completed" ? SAVE_PENDING_COMPLETE : SAVE_PENDING_UNDO);
         EXPECT_EQ(std::string(GetGalaxyFileNotice()),
                   "An interrupted save of the galaxy in " + Dir() +
                       " is pending: the next load or save will " +
@@ -381,6 +363,7 @@ TEST_F(InterruptedSaveTest, ReadOnlyLoadShowsTheGalaxyAsRecoveryWillLeaveItAndWr
         }
         ASSERT_EQ(Load(), 0);
         EXPECT_NE(std::string(GetGalaxyFileNotice()).find(c.will), std::string::npos);
+        EXPECT_EQ(GetPendingSave(), SAVE_NOT_PENDING);
         std::strcpy(Planet(0).szPlanetName, "Changed");
     }
 }

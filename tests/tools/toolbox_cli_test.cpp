@@ -7,6 +7,7 @@
 #include "model/galaxy_tables.h"
 #include "platform/winbase.h"
 #include "run_galaxy.h"
+#include "tests/support/interrupted_save.h"
 #include "tests/support/program_state.h"
 #include "tests/support/scratch_dir.h"
 
@@ -68,9 +69,8 @@ class ToolboxCli : public ::testing::Test {
     }
     // Loads the galaxy, lets edit change the tables, and saves it back.
     void Edit(const char* sub, const std::function<void(PLANET*, SHIPDATA*)>& edit) const {
-        GalaxySnapshot loaded;
-        std::string error;
-        ASSERT_TRUE(LoadSnapshot((dir_ / sub).string(), loaded, error)) << error;
+        ResetGalaxyRange();
+        ASSERT_EQ(ReadPlanetsIn((dir_ / sub).c_str(), hPlanets), 0) << GetGalaxyFileError();
         auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
         auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
         edit(planets, ships);
@@ -279,7 +279,7 @@ TEST_F(ToolboxCli, ImportTellsWhatChangedAndSavesAsTheProgramDoes) {
 
 struct Problem {
     const char* kind;
-    const char* key; // the planet or ship it names
+    const char* key; // the planet or ship it names; "" for none
     int value;
     const char* text;
 };
@@ -297,7 +297,9 @@ void ExpectProblems(const ProcessResult& text, const ProcessResult& json,
         SCOPED_TRACE(p.kind);
         const QJsonObject found = problems[qsizetype(i)].toObject();
         EXPECT_EQ(found["kind"].toString().toStdString(), p.kind);
-        EXPECT_EQ(found[p.key].toInt(), p.value);
+        if (*p.key) {
+            EXPECT_EQ(found[p.key].toInt(), p.value);
+        }
         EXPECT_TRUE(Has(text.out, p.text)) << text.out;
     }
     EXPECT_TRUE(Has(text.out, std::to_string(expected.size()) + " problem")) << text.out;
@@ -345,6 +347,39 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
     const ProcessResult unreadable = Galaxy({"check", Dir("missing")});
     EXPECT_EQ(unreadable.exitCode, 2);
     EXPECT_TRUE(Has(unreadable.err, "PLANET.NM")) << unreadable.err;
+}
+
+// A save cut off before any new file took its place: check reports it and, like export and
+// diff, leaves it as it is; import, which saves, completes it first.
+TEST_F(ToolboxCli, AnInterruptedSaveIsReportedAndLeftToTheCommandsThatSave) {
+    Edit("galaxy", [](PLANET*, SHIPDATA*) {});
+    std::strcpy(static_cast<PLANET*>(GlobalLock(hPlanets))[0].szPlanetName, "Saved at last");
+    GlobalUnlock(hPlanets);
+    std::vector<uint8_t> images[4];
+    ASSERT_TRUE(LeaveInterruptedSave(dir_ / "galaxy", 0, "commit", images));
+    std::map<std::string, std::string> folder;
+    const auto Folder = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(dir_ / "galaxy")) {
+            files[entry.path().filename().string()] = Contents(entry.path());
+        }
+        return files;
+    };
+    folder = Folder();
+
+    ExpectProblems(Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
+                   {{"interrupted save", "", 0, "the next load or save will complete it"}});
+    EXPECT_TRUE(Has(Galaxy({"export", Dir(), "-"}).out, "\r\n1,Saved at last,"));
+    EXPECT_EQ(Galaxy({"diff", Dir(), Dir()}).exitCode, 0);
+    WriteText("rename.csv", "id,name\n2,Second\n");
+    EXPECT_EQ(Galaxy({"import", "--dry-run", Dir(), File("rename.csv")}).exitCode, 0);
+    EXPECT_EQ(Folder(), folder);
+
+    const ProcessResult imported = Galaxy({"import", Dir(), File("rename.csv")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.err, "was completed")) << imported.err;
+    EXPECT_EQ(Galaxy({"check", Dir()}).exitCode, 0);
+    EXPECT_TRUE(Has(Galaxy({"export", Dir(), "-"}).out, "\r\n1,Saved at last,1"));
 }
 
 TEST_F(ToolboxCli, DiffTellsEachGroupAndExitsByEquality) {

@@ -4,6 +4,7 @@
 #include "galaxy_io.h"
 #include "galaxy_snapshot.h"
 #include "load_galaxy.h"
+#include "model/galaxy_files.h"
 #include "model/name_placement.h"
 
 #include <cstdio>
@@ -26,17 +27,16 @@ int RunCheck(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.size() != 1) {
         return UsageError("check takes one galaxy directory");
     }
-    const std::string dir = DirArgument(arguments[0]);
     GalaxyTables tables;
-    GalaxySnapshot galaxy;
-    std::string error;
-    if (!tables.ok() || !LoadSnapshot(dir, galaxy, error)) {
-        PrintError("cannot read the galaxy in " + dir + ": " + error);
+    ResetGalaxyRange();
+    if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
         return kExitTrouble;
     }
+    const GalaxySnapshot galaxy = TakeSnapshot();
+    const int16_t pendingSave = GetPendingSave();
     // What the program does right after the load; it shows which names it changes.
     OrderPlanetNames(hPlanets);
-    const std::vector<Finding> problems = CheckGalaxy(galaxy, TakeSnapshot());
+    const std::vector<Finding> problems = CheckGalaxy(galaxy, TakeSnapshot(), pendingSave);
     const std::string text = parser.isSet(JsonOption()) ? CheckJson(problems) : CheckText(problems);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return problems.empty() ? kExitOk : kExitFound;

@@ -29,12 +29,11 @@ int RunDiff(const QCommandLineParser& parser, const QStringList& arguments) {
     GalaxyTables tables;
     GalaxySnapshot galaxies[2];
     for (int i = 0; i < 2; ++i) {
-        const std::string dir = DirArgument(arguments[i]);
-        std::string error;
-        if (!tables.ok() || !LoadSnapshot(dir, galaxies[i], error)) {
-            PrintError("cannot read the galaxy in " + dir + ": " + error);
+        ResetGalaxyRange();
+        if (!LoadGalaxy(tables, ArgumentBytes(arguments[i]))) {
             return kExitTrouble;
         }
+        galaxies[i] = TakeSnapshot();
     }
     const GalaxyDiff diff = DiffGalaxies(galaxies[0], galaxies[1]);
     const std::string text = parser.isSet(JsonOption()) ? DiffJson(diff) : DiffText(diff);

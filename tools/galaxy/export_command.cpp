@@ -23,13 +23,15 @@ int RunExport(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitUsage;
     }
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, DirArgument(arguments[0]))) {
+    ResetGalaxyRange();
+    if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
         return kExitGalaxyError;
     }
     const std::string text = *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : InfoJson();
-    const std::string error = WriteText(arguments[1], text);
+    const std::string out = ArgumentBytes(arguments[1]);
+    const std::string error = WriteText(out, text);
     if (!error.empty()) {
-        PrintError("cannot write " + arguments[1].toStdString() + ": " + error);
+        PrintError("cannot write " + out + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;

@@ -1,5 +1,7 @@
 #include "galaxy_check.h"
 
+#include "model/galaxy_files.h"
+
 #include <cstring>
 #include <map>
 #include <utility>
@@ -127,8 +129,20 @@ bool RangeUnusable(const GalaxySnapshot& g) {
     return g.xFrom >= g.xTo || g.yFrom >= g.yTo || g.xTo > kLargestBound || g.yTo > kLargestBound;
 }
 
-std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed) {
+std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
+                                 int16_t pendingSave) {
     std::vector<Finding> found;
+    if (pendingSave != SAVE_NOT_PENDING) {
+        const bool complete = pendingSave == SAVE_PENDING_COMPLETE;
+        found.push_back({std::string("an interrupted save is waiting: the next load or save "
+                                     "will ") +
+                             (complete ? "complete" : "undo") +
+                             " it (shown here as that will leave the galaxy)",
+                         JsonFields()
+                             .text("kind", "interrupted save")
+                             .text("next", complete ? "complete" : "undo")
+                             .str()});
+    }
     DuplicateNames(galaxy, placed, found);
     CoincidentPlanets(galaxy, found);
     // A range the map cannot use would put every planet outside it: say so once instead.

@@ -1,6 +1,6 @@
 // What is wrong with a galaxy, as the program would meet it: names the load makes
 // distinct, planets it moves apart, planets and ships outside the range, a stored range
-// it cannot use, ships of no race, gaps among the ship slots.
+// it cannot use, ships of no race, gaps among the ship slots, a save that was cut off.
 #pragma once
 
 #include "findings.h"
@@ -9,8 +9,10 @@
 #include <vector>
 
 // placed: the same galaxy after the program's name placement has run on them (the
-// placement makes later duplicates distinct), to tell what it renames.
-std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed);
+// placement makes later duplicates distinct), to tell what it renames. pendingSave:
+// GetPendingSave after the galaxy was inspected.
+std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
+                                 int16_t pendingSave);
 
 // Whether the range cannot serve as the map's range: an empty or reversed side, or a
 // bound beyond the 16-bit positions of the map's scroll bars.

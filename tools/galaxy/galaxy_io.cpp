@@ -3,11 +3,9 @@
 #include "command.h"
 #include "picture_file.h"
 
-#include <QFile>
-
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 
 const QCommandLineOption& FormatOption() {
     static const QCommandLineOption option(
@@ -24,7 +22,7 @@ std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOp
         if (formatOption.compare("json", Qt::CaseInsensitive) == 0) {
             return TableFormat::Json;
         }
-        UsageError("invalid --format value '" + formatOption.toStdString() + "': csv or json");
+        UsageError("invalid --format value '" + ArgumentBytes(formatOption) + "': csv or json");
         return std::nullopt;
     }
     if (path == "-" || path.endsWith(".csv", Qt::CaseInsensitive)) {
@@ -33,24 +31,31 @@ std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOp
     if (path.endsWith(".json", Qt::CaseInsensitive)) {
         return TableFormat::Json;
     }
-    UsageError("'" + path.toStdString() + "' must end in .csv or .json, or give --format");
+    UsageError("'" + ArgumentBytes(path) + "' must end in .csv or .json, or give --format");
     return std::nullopt;
 }
 
-std::optional<std::string> ReadText(const QString& path, std::string& error) {
-    if (path == "-") {
-        std::string text(std::istreambuf_iterator<char>(std::cin), {});
-        return text;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString().toStdString();
+std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+    FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
         return std::nullopt;
     }
-    return file.readAll().toStdString();
+    std::string text;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    error = failed ? std::strerror(errno) : "";
+    if (file != stdin) {
+        std::fclose(file);
+    }
+    return failed ? std::nullopt : std::optional<std::string>(text);
 }
 
-std::string WriteText(const QString& path, const std::string& text) {
+std::string WriteText(const std::string& path, const std::string& text) {
     if (path == "-") {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
             std::fflush(stdout) != 0) {
@@ -60,8 +65,4 @@ std::string WriteText(const QString& path, const std::string& text) {
     }
     // A table, like a picture, can be made again from its galaxy at any time.
     return WritePicture(path, QByteArray::fromStdString(text));
-}
-
-std::string DirArgument(const QString& argument) {
-    return QFile::encodeName(argument).toStdString();
 }

@@ -16,11 +16,10 @@ const QCommandLineOption& FormatOption();
 // without --format. Empty, with a usage error printed, when it cannot be told.
 std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOption);
 
-// Reads the whole file, or standard input for "-". Empty with the reason in error.
-std::optional<std::string> ReadText(const QString& path, std::string& error);
+// Reads the whole file, or standard input for "-"; path is the argument's bytes. Empty
+// with the reason in error.
+std::optional<std::string> ReadText(const std::string& path, std::string& error);
 // Writes the text whole or not at all, as pictures are written (a file there stays until
 // the new one is complete), or to standard output for "-". Returns the reason of a failure, empty
 // on success.
-std::string WriteText(const QString& path, const std::string& text);
-// A directory argument as the file functions take it.
-std::string DirArgument(const QString& argument);
+std::string WriteText(const std::string& path, const std::string& text);

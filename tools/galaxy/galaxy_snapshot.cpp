@@ -1,21 +1,14 @@
 #include "galaxy_snapshot.h"
 
 #include "findings.h"
-#include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "platform/winbase.h"
 
 #include <cstring>
 
-bool LoadSnapshot(const std::string& dir, GalaxySnapshot& snapshot, std::string& error) {
+void ResetGalaxyRange() {
     wGalaxyXFrom = wGalaxyYFrom = GALAXY_FROM_DEFAULT;
     wGalaxyXTo = wGalaxyYTo = GALAXY_TO_DEFAULT;
-    if (ReadPlanetsIn(dir.c_str(), hPlanets) != 0) {
-        error = GetGalaxyFileError();
-        return false;
-    }
-    snapshot = TakeSnapshot();
-    return true;
 }
 
 GalaxySnapshot TakeSnapshot() {

@@ -19,11 +19,9 @@ struct GalaxySnapshot {
     std::string galaxyName; // as GetGalaxyName gives it
 };
 
-// Loads the galaxy in dir into the program's tables (allocated) and takes a snapshot of
-// it. The range starts from its start values, as in a fresh program, so that a galaxy
-// without a stored range never inherits the range of one loaded before it. On failure
-// returns false and sets error to the file and the reason.
-bool LoadSnapshot(const std::string& dir, GalaxySnapshot& snapshot, std::string& error);
+// The galaxy range back at its start values, as in a fresh program: before a load, so
+// that a galaxy without a stored range never inherits the range of one loaded before it.
+void ResetGalaxyRange();
 
 // The program's tables as they are now.
 GalaxySnapshot TakeSnapshot();

@@ -47,19 +47,23 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!format) {
         return kExitUsage;
     }
+    const std::string in = ArgumentBytes(arguments[1]);
     std::string error;
-    const std::optional<std::string> text = ReadText(arguments[1], error);
+    const std::optional<std::string> text = ReadText(in, error);
     if (!text) {
-        PrintError("cannot read " + arguments[1].toStdString() + ": " + error);
+        PrintError("cannot read " + in + ": " + error);
         return kExitGalaxyError;
     }
-    const std::string dir = DirArgument(arguments[0]);
+    const std::string dir = ArgumentBytes(arguments[0]);
+    const bool write = !parser.isSet(DryRunOption());
     GalaxyTables tables;
-    GalaxySnapshot before;
-    if (!tables.ok() || !LoadSnapshot(dir, before, error)) {
-        PrintError("cannot read the galaxy in " + dir + ": " + error);
+    ResetGalaxyRange();
+    // A save that was interrupted is finished first, as the program's load finishes it;
+    // a dry run writes nothing and reads the galaxy as that will leave it.
+    if (!LoadGalaxy(tables, dir, write ? LoadFor::kSaving : LoadFor::kReading)) {
         return kExitGalaxyError;
     }
+    const GalaxySnapshot before = TakeSnapshot();
 
     std::vector<Refusal> refusals;
     const std::vector<PlanetRow> rows =
@@ -68,7 +72,7 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     refusals.insert(refusals.end(), plan.refusals.begin(), plan.refusals.end());
     if (!refusals.empty()) {
         for (const Refusal& refusal : refusals) {
-            PrintError(arguments[1].toStdString() + ": " + RefusalText(refusal));
+            PrintError(in + ": " + RefusalText(refusal));
         }
         PrintError("nothing written");
         return kExitUsage;
@@ -83,7 +87,6 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     const int32_t xSumChange = XSum(plan.after) - XSum(before);
     Print("x sum: " + Signed(xSumChange) + "\n");
 
-    const bool write = !parser.isSet(DryRunOption());
     const bool correct = parser.isSet(CorrectOption());
     const SaveOutcome outcome = SaveImport(dir, before, plan.after, correct, write);
     if (correct) {
@@ -106,8 +109,10 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     }
     if (!outcome.saved) {
         PrintError("cannot save the galaxy in " + dir + ": " + outcome.error);
+        PrintGalaxyNotices();
         return kExitGalaxyError;
     }
     Print("Saved the galaxy in " + dir + ".\n");
+    PrintGalaxyNotices();
     return kExitOk;
 }
