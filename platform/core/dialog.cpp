@@ -168,8 +168,7 @@ void RunDialogLoop(HWND hDlg) {
 bool DispatchQueuedMessages() {
     Services& services = TheServices();
     while (!services.queue.empty()) {
-        MSG msg = services.queue.front();
-        services.queue.pop_front();
+        MSG msg = Unqueue(services, services.queue.begin());
         HWND dialog = FindDialogOf(msg.hwnd);
         if (dialog && IsDialogMessage(dialog, &msg)) {
             continue;

@@ -22,11 +22,8 @@ bool Matches(const MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 bool TakeMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove) {
     Services& services = TheServices();
     for (auto it = services.queue.begin(); it != services.queue.end(); ++it) {
-        if (Matches(*it, hwnd, filterMin, filterMax)) {
-            *msg = *it;
-            if (remove) {
-                services.queue.erase(it);
-            }
+        if (Matches(it->msg, hwnd, filterMin, filterMax)) {
+            *msg = remove ? Unqueue(services, it) : it->msg;
             return true;
         }
     }
@@ -41,6 +38,14 @@ bool TakeMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
 }
 
 } // namespace
+
+MSG Unqueue(Services& services, std::deque<QueuedMessage>::iterator it) {
+    const QueuedMessage taken = *it;
+    services.queue.erase(it);
+    services.keysOfMessage = taken.keys;
+    return taken.msg;
+}
+
 } // namespace platform
 
 using namespace platform;
@@ -50,7 +55,8 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
     POINT cursor = TheBackend().cursorPos();
-    TheServices().queue.push_back(MSG{hwnd, message, wParam, lParam, 0, cursor});
+    Services& services = TheServices();
+    services.queue.push_back({MSG{hwnd, message, wParam, lParam, 0, cursor}, services.keysNow});
     TheBackend().wakeUp();
     return TRUE;
 }
@@ -90,7 +96,7 @@ LONG DispatchMessage(const MSG* msg) {
 
 int16_t GetKeyState(int16_t virtualKey) {
     const Services& services = TheServices();
-    bool down = (virtualKey == VK_SHIFT && services.shiftDown) ||
-                (virtualKey == VK_CONTROL && services.controlDown);
+    bool down = (virtualKey == VK_SHIFT && services.keysOfMessage.shift) ||
+                (virtualKey == VK_CONTROL && services.keysOfMessage.control);
     return down ? static_cast<int16_t>(0x8000) : 0;
 }

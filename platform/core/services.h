@@ -36,6 +36,18 @@ struct ClipboardState {
     std::map<UINT, HANDLE> data;
 };
 
+// The Shift and Control keys, down or not.
+struct KeyState {
+    bool shift = false;
+    bool control = false;
+};
+
+// A posted message with the keys held when it was posted.
+struct QueuedMessage {
+    MSG msg;
+    KeyState keys;
+};
+
 struct Services {
     explicit Services(Backend& backend) : backend(backend) {}
 
@@ -46,7 +58,7 @@ struct Services {
     std::vector<HWND> windows; // every window that exists
     std::unordered_map<HWND, WindowContexts> windowDCs;
     int windowsPlacedByDefault = 0; // top-level windows at CW_USEDEFAULT so far
-    std::deque<MSG> queue;
+    std::deque<QueuedMessage> queue;
     bool quitPosted = false;
     int16_t quitCode = 0;
 
@@ -54,8 +66,11 @@ struct Services {
     std::map<WORD, HCURSOR> stockCursors; // IDC_* number -> handle, made on first use
     std::map<WORD, HICON> stockIcons;
     HWND focus = 0; // as SetFocus and the user set it
-    bool shiftDown = false;
-    bool controlDown = false;
+    // The keys held at the latest input event, and those GetKeyState reports: the keys
+    // held when the message being handled was made. A queued key is handled after the
+    // input that followed it has come in (the Shift of Shift+Tab let go already).
+    KeyState keysNow;
+    KeyState keysOfMessage;
 
     std::array<HGDIOBJ, kStockObjectCount> stockObjects{}; // made on first use
     // Profile values by (section, key), both case-folded. Nothing is read from or
@@ -69,6 +84,9 @@ struct Services {
 
     ClipboardState clipboard;
 };
+
+// Removes the queued message at it and makes its keys those that GetKeyState reports.
+MSG Unqueue(Services& services, std::deque<QueuedMessage>::iterator it);
 
 // The services of the running Session. Calling the API without one is a programming
 // error that stops the program with a message.

@@ -70,13 +70,15 @@ void ClientArea::resizeEvent(QResizeEvent*) {
 
 void ClientArea::sendMouse(QMouseEvent* event, UINT message) {
     Services& services = TheServices();
-    services.shiftDown = (event->modifiers() & Qt::ShiftModifier) != 0;
-    services.controlDown = (event->modifiers() & Qt::ControlModifier) != 0;
+    // The message is handled at once, so its keys are those held now.
+    services.keysNow = {(event->modifiers() & Qt::ShiftModifier) != 0,
+                        (event->modifiers() & Qt::ControlModifier) != 0};
+    services.keysOfMessage = services.keysNow;
     WPARAM keys = 0;
     keys |= (event->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
     keys |= (event->buttons() & Qt::RightButton) ? MK_RBUTTON : 0;
-    keys |= services.shiftDown ? MK_SHIFT : 0;
-    keys |= services.controlDown ? MK_CONTROL : 0;
+    keys |= services.keysNow.shift ? MK_SHIFT : 0;
+    keys |= services.keysNow.control ? MK_CONTROL : 0;
     QPoint point = event->position().toPoint();
     SendMessage(hwnd_, message, keys,
                 MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(point.x())),

@@ -48,8 +48,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     Services& services = TheServices();
-    services.shiftDown = (key->modifiers() & Qt::ShiftModifier) != 0;
-    services.controlDown = (key->modifiers() & Qt::ControlModifier) != 0;
+    services.keysNow = {(key->modifiers() & Qt::ShiftModifier) != 0,
+                        (key->modifiers() & Qt::ControlModifier) != 0};
     WPARAM virtualKey = QueuedKey(key);
     auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     // The menu bar navigates with these keys itself.

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -143,7 +142,11 @@ bool FindPlanetByNumber(const std::string& window, int id, const std::string& sc
         Screenshot(WindowsNamed("Find planet").front(), screenshot);
     }
     Xdo("key shift+Tab shift+Tab Return");
-    return WaitUntil([] { return WindowsNamed("Find planet").empty(); });
+    const bool closed = WaitUntil([] { return WindowsNamed("Find planet").empty(); });
+    if (!closed) {
+        Screenshot(WindowsNamed("Find planet").front(), "find-dialog-still-open.png");
+    }
+    return closed;
 }
 
 bool SaveGalaxy(const std::string& window, const fs::path& file) {
@@ -200,20 +203,20 @@ pid_t StartXvfb() {
         _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    ssize_t n = read(fds[0], number, sizeof number - 1);
+    // The server writes the number and the newline apart, and ends if the newline finds
+    // the pipe closed: so the pipe stays open until the newline has come.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
     close(fds[0]);
-    if (n <= 0) {
+    if (c != '\n' || number.empty()) {
+        kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         return -1;
     }
-    // A server that lost the display number to another one started at the same moment
-    // (another test run on the machine) reports the number and then ends: try again.
-    Pause(300);
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
-        return -1;
-    }
-    setenv("DISPLAY", (":" + std::string(number, std::strcspn(number, "\n"))).c_str(), 1);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     return pid;
 }

@@ -81,7 +81,7 @@ std::string AwaitMainWindow();
 // Options, Find planet, by number: Tab from the list over Find and Cancel to the number,
 // type it, back to Find and press it. The cursor lands on the planet. With a screenshot
 // name, a picture of the dialog with the number typed. False when the dialog did not
-// open or did not close.
+// open or did not close (then find-dialog-still-open.png shows it).
 bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot = "");
 // File, Save galaxy, when only the confirmation comes (dChecksum 0), answered OK; true
 // once file, one of the galaxy files, has been written anew.

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <tuple>
+
 using namespace uitest;
 namespace drive = platform::testing;
 
@@ -374,6 +376,33 @@ TEST_F(DialogTest, ChildDialogTabsWhenTheLoopOffersItsMessages) {
     drive::PressKey(VK_RETURN);
     ASSERT_FALSE(record_.commands.empty());
     EXPECT_EQ(record_.commands.back().first, 105);
+}
+
+// Shift+Tab as the X server delivers it to a busy program: the whole key stroke, Shift let
+// go included, has come in before the loop handles the queued Tab, which must still go
+// backwards.
+TEST_F(DialogTest, ShiftTabGoesBackEvenWhenShiftIsUpBeforeTheLoopRuns) {
+    HWND bar = CreateDialog(TestInstance(), "BarDlg", owner_, TestDialogProc);
+    created_.push_back(bar);
+    drive::PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), GetDlgItem(bar, 102));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    // The modifiers as X reports them, from before each event: Qt turns the Shift key's
+    // own into those after it.
+    const std::tuple<QEvent::Type, int, Qt::KeyboardModifiers> stroke[] = {
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier},
+        {QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier},
+        {QEvent::KeyRelease, Qt::Key_Backtab, Qt::ShiftModifier},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier},
+    };
+    for (const auto& [type, key, modifiers] : stroke) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(focused, &event);
+    }
+    EXPECT_EQ(GetFocus(), GetDlgItem(bar, 102)) << "nothing happens until the loop runs";
+    drive::ProcessMessages();
+    EXPECT_EQ(GetFocus(), GetDlgItem(bar, 101));
 }
 
 // The program's own loop, as WINMAIN runs it: every message is offered to the bar first.
