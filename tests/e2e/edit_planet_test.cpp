@@ -5,7 +5,8 @@
 //
 // Usage: edit_planet_test ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE SCREENSHOT-DIR
 // It starts an X server of its own (Xvfb) and leaves screenshots of the main window after
-// the pick, during the drag, and of the find dialog in SCREENSHOT-DIR.
+// the pick, during the drag, and of the find dialog (again if it stays open) in
+// SCREENSHOT-DIR.
 
 #include "x_session.h"
 

@@ -104,8 +104,8 @@ TEST_F(GenerateEndToEnd, SpiralFromTheLibraryMenuSavesWhatTheCommandLineGives) {
 
     // Edit galaxy, Library (the last item), Spiral (the first of its submenu).
     MenuKeys(window, 'e', "Up Right Return");
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Generate spiral galaxy").size() == 1; }));
-    const std::string dialog = WindowsNamed("Generate spiral galaxy").front();
+    const std::string dialog = FocusedWindowNamed("Generate spiral galaxy");
+    ASSERT_FALSE(dialog.empty()) << "no Generate spiral galaxy dialog with the keyboard focus";
     // The tenth field, the random factor, from 150 to 400.
     Xdo("key --delay 80 Tab Tab Tab Tab Tab Tab Tab Tab Tab");
     Xdo("type 400");
@@ -147,8 +147,8 @@ TEST_F(GenerateEndToEnd, GalaxySizeDialogSavesTheNewRange) {
 
     // Options, Galaxy size (the last item). The x-from field has the focus.
     MenuKeys(window, 'o', "Up Return");
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Galaxy size").size() == 1; }));
-    const std::string dialog = WindowsNamed("Galaxy size").front();
+    const std::string dialog = FocusedWindowNamed("Galaxy size");
+    ASSERT_FALSE(dialog.empty()) << "no Galaxy size dialog with the keyboard focus";
     Xdo("key ctrl+a");
     Xdo("type 500");
     Xdo("key Tab");

@@ -123,8 +123,8 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     Pause(500);
 
     Menu(window, 's', 'v');
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Star Ships").size() == 1; }));
-    const DialogFrame shipDialog{WindowsNamed("Star Ships").front(), 229, 182};
+    const DialogFrame shipDialog{FocusedWindowNamed("Star Ships"), 229, 182};
+    ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
     Pause(300);
     Screenshot(shipDialog.window, "ship-dialog.png");
     StepRight(shipDialog);
@@ -140,8 +140,8 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
         << "Done did not close the dialog";
 
     Menu(window, 'o', 'r');
-    ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Edit race names").size() == 1; }));
-    const DialogFrame raceDialog{WindowsNamed("Edit race names").front(), 275, 174};
+    const DialogFrame raceDialog{FocusedWindowNamed("Edit race names"), 275, 174};
+    ASSERT_FALSE(raceDialog.window.empty()) << "no Edit race names dialog with the keyboard focus";
     Pause(300);
     TypeInto(raceDialog, 180, 35, "Ombrines"); // race 2's plural name
     Screenshot(raceDialog.window, "race-dialog.png");

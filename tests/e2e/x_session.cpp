@@ -70,6 +70,22 @@ std::vector<std::string> WindowsNamed(const std::string& title) {
     return ids;
 }
 
+bool HasFocus(const std::string& window) {
+    return Capture("xdotool getwindowfocus 2>/dev/null") == window + "\n";
+}
+
+std::string FocusedWindowNamed(const std::string& title, int seconds) {
+    std::string found;
+    WaitUntil(
+        [&] {
+            const std::vector<std::string> windows = WindowsNamed(title);
+            found = windows.size() == 1 && HasFocus(windows.front()) ? windows.front() : "";
+            return !found.empty();
+        },
+        seconds);
+    return found;
+}
+
 void Screenshot(const std::string& window, const std::string& name) {
     Shell("import -window " + window + " '" + screenshotDir + "/" + name + "'");
 }
@@ -113,6 +129,9 @@ bool AnswerMessageBox(const std::string& caption) {
     const std::string box = *std::max_element(
         shown.begin(), shown.end(),
         [](const std::string& a, const std::string& b) { return std::stoul(a) < std::stoul(b); });
+    if (!WaitUntil([&] { return HasFocus(box); }, 10)) {
+        return false;
+    }
     Xdo("key Return");
     return WaitUntil(
         [&] {
@@ -133,18 +152,19 @@ std::string AwaitMainWindow() {
 
 bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot) {
     Menu(window, 'o', 'f');
-    if (!WaitUntil([] { return WindowsNamed("Find planet").size() == 1; })) {
+    const std::string find = FocusedWindowNamed("Find planet");
+    if (find.empty()) {
         return false;
     }
     Xdo("key Tab Tab Tab");
     Xdo("type " + std::to_string(id));
     if (!screenshot.empty()) {
-        Screenshot(WindowsNamed("Find planet").front(), screenshot);
+        Screenshot(find, screenshot);
     }
     Xdo("key shift+Tab shift+Tab Return");
     const bool closed = WaitUntil([] { return WindowsNamed("Find planet").empty(); });
     if (!closed) {
-        Screenshot(WindowsNamed("Find planet").front(), "find-dialog-still-open.png");
+        Screenshot(find, "find-dialog-still-open.png");
     }
     return closed;
 }

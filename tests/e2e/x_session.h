@@ -51,6 +51,13 @@ bool WaitUntil(const auto& condition, int seconds = 20) {
     return condition();
 }
 
+// Whether window has the keyboard focus. A window shown by the program gets it a moment
+// after it is visible, and keys typed before go to the window that had it.
+bool HasFocus(const std::string& window);
+// The one visible window titled title once it has the keyboard focus; "" if that does
+// not come within the seconds.
+std::string FocusedWindowNamed(const std::string& title, int seconds = 20);
+
 // The window as a PNG named name in the screenshot folder.
 void Screenshot(const std::string& window, const std::string& name);
 
