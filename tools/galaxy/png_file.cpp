@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -33,11 +34,15 @@ void PutChunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
 
 // Rows [first, end) as raw deflate data, each row as filter type 0 (none) and its red,
 // green and blue bytes. A band that is not the last ends on a byte boundary without
-// closing the stream (a sync flush), so the bands join end to end.
+// closing the stream (a sync flush), so the bands join end to end. The room for the
+// deflate data is left uninitialised: zeroing deflateBound's worst case (about the size of
+// the rows) would touch megabytes of fresh pages that the few hundred kilobytes a map
+// compresses to never reach, and those page faults cost more than zlib's work on them.
 struct Band {
     int first = 0, end = 0;
     bool last = false;
-    std::vector<uint8_t> deflated;
+    std::unique_ptr<uint8_t[]> deflated;
+    size_t deflatedSize = 0;
     uLong adler = 1;
     uLong rawSize = 0;
     bool ok = false;
@@ -50,9 +55,10 @@ void CompressBand(const QImage& image, Band& band) {
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         return;
     }
-    band.deflated.resize(deflateBound(&z, uLong(row.size()) * uLong(band.end - band.first)) + 16);
-    z.next_out = band.deflated.data();
-    z.avail_out = uInt(band.deflated.size());
+    const size_t room = deflateBound(&z, uLong(row.size()) * uLong(band.end - band.first)) + 16;
+    band.deflated.reset(new uint8_t[room]);
+    z.next_out = band.deflated.get();
+    z.avail_out = uInt(room);
     int status = Z_OK;
     for (int y = band.first; y < band.end && status == Z_OK; ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -74,7 +80,7 @@ void CompressBand(const QImage& image, Band& band) {
         }
     }
     band.ok = band.last ? status == Z_STREAM_END : status == Z_OK;
-    band.deflated.resize(band.deflated.size() - z.avail_out);
+    band.deflatedSize = room - z.avail_out;
     deflateEnd(&z);
 }
 
@@ -99,14 +105,20 @@ QByteArray CompressRows(const QImage& image) {
         worker.join();
     }
 
-    QByteArray out("\x78\x01", 2); // deflate, 32 KB window, fastest level
+    size_t total = 2 + 4;
+    for (const Band& band : bands) {
+        total += band.deflatedSize;
+    }
+    QByteArray out;
+    out.reserve(qsizetype(total));
+    out.append("\x78\x01", 2); // deflate, 32 KB window, fastest level
     uLong adler = 1;
     for (const Band& band : bands) {
         if (!band.ok) {
             return {};
         }
-        out.append(reinterpret_cast<const char*>(band.deflated.data()),
-                   qsizetype(band.deflated.size()));
+        out.append(reinterpret_cast<const char*>(band.deflated.get()),
+                   qsizetype(band.deflatedSize));
         adler = adler32_combine(adler, band.adler, z_off_t(band.rawSize));
     }
     PutBigEndian(out, uint32_t(adler));
@@ -134,7 +146,9 @@ QByteArray EncodePng(const QImage& image) {
     PutBigEndian(resolution, uint32_t(rgb.dotsPerMeterY()));
     resolution.append('\x01'); // the unit is the metre
 
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray png;
+    png.reserve(pixels.size() + 128); // the pixels and the few small chunks around them
+    png.append("\x89PNG\r\n\x1a\n", 8);
     PutChunk(png, "IHDR", header);
     PutChunk(png, "pHYs", resolution);
     PutChunk(png, "IDAT", pixels);
