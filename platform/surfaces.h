@@ -7,6 +7,7 @@
 #include "platform/wintypes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QImage;
@@ -52,6 +53,24 @@ struct RecordingOptions {
     int32_t ascent = 160;
 };
 HDC CreateRecordingDC(const RecordingOptions& options = {});
+// A printer that records: CreateDC with its device name (whatever driver and port) gives
+// a recording context that lists the job calls too. GetDeviceCaps gives widthMm and
+// heightMm as the printable area (0: from the pixels and the resolution). A job can be
+// made to fail at StartDoc or at the n-th EndPage (from 1; 0 for none).
+struct RecordingPrinterOptions {
+    RecordingOptions surface;
+    int32_t widthMm = 0;
+    int32_t heightMm = 0;
+    bool failStartDoc = false;
+    int16_t failEndPage = 0;
+};
+void AddRecordingPrinter(const std::string& device, const RecordingPrinterOptions& options);
+// The printer disappears: no further context is made for it (contexts made stay).
+void RemoveRecordingPrinter(const std::string& device);
+// The settings that the recording printer's context was made with; nullptr when it was
+// made without any, or for another context.
+const DEVMODE* RecordedDevMode(HDC hdc);
+
 // The calls recorded so far; nullptr for a context that is not a recording one.
 const std::vector<GdiCall>* RecordedCalls(HDC hdc);
 void ClearRecordedCalls(HDC hdc);

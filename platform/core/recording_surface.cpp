@@ -1,6 +1,11 @@
 // The recording surface of tests: it keeps every call and measures with fixed metrics.
+// As a recording printer it also runs print jobs, which fail where it was told to.
 #include "platform/core/device_context.h"
+#include "platform/core/printer_surfaces.h"
+#include "platform/core/services.h"
 #include "platform/surfaces.h"
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -17,9 +22,37 @@ class RecordingSurface : public Surface {
         return {int32_t(text.size()) * options_.charWidth, options_.charHeight, options_.ascent};
     }
     std::vector<GdiCall> calls;
+    std::optional<DEVMODE> devMode;
 
   private:
     RecordingOptions options_;
+};
+
+class RecordingPrinterSurface final : public RecordingSurface {
+  public:
+    explicit RecordingPrinterSurface(const RecordingPrinterOptions& o)
+        : RecordingSurface(o.surface), printer_(o) {}
+    SurfaceCaps caps() const override {
+        SurfaceCaps c = RecordingSurface::caps();
+        c.widthMm = printer_.widthMm;
+        c.heightMm = printer_.heightMm;
+        return c;
+    }
+    bool isPrinter() const override { return true; }
+    int16_t startDoc(const std::string&, const std::string&) override {
+        return printer_.failStartDoc ? SP_ERROR : 1;
+    }
+    int16_t startPage() override { return 1; }
+    int16_t endPage() override {
+        ++pagesEnded_;
+        return pagesEnded_ == printer_.failEndPage ? SP_ERROR : 1;
+    }
+    int16_t endDoc() override { return 1; }
+    std::string jobError() const override { return "The recording printer failed."; }
+
+  private:
+    RecordingPrinterOptions printer_;
+    int16_t pagesEnded_ = 0;
 };
 
 RecordingSurface* FindRecording(HDC hdc) {
@@ -42,6 +75,32 @@ void ClearRecordedCalls(HDC hdc) {
     if (RecordingSurface* surface = FindRecording(hdc)) {
         surface->calls.clear();
     }
+}
+
+void AddRecordingPrinter(const std::string& device, const RecordingPrinterOptions& options) {
+    TheServices().recordingPrinters[device] = options;
+}
+
+void RemoveRecordingPrinter(const std::string& device) {
+    TheServices().recordingPrinters.erase(device);
+}
+
+const DEVMODE* RecordedDevMode(HDC hdc) {
+    RecordingSurface* surface = FindRecording(hdc);
+    return surface && surface->devMode ? &*surface->devMode : nullptr;
+}
+
+std::unique_ptr<Surface> RecordingPrinter(const std::string& device, const DEVMODE* devMode) {
+    auto& printers = TheServices().recordingPrinters;
+    auto it = printers.find(device);
+    if (it == printers.end()) {
+        return nullptr;
+    }
+    auto surface = std::make_unique<RecordingPrinterSurface>(it->second);
+    if (devMode) {
+        surface->devMode = *devMode;
+    }
+    return surface;
 }
 
 } // namespace platform
