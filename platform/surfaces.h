@@ -32,6 +32,17 @@ HDC CreateSvgDC(QSvgGenerator* generator);
 HDC CreatePainterDC(QPainter* painter, int16_t dpiX, int16_t dpiY, int32_t widthPx,
                     int32_t heightPx, int32_t widthMm = 0, int32_t heightMm = 0);
 
+// A printer that writes its jobs as PDF files: pages of the paper (millimetres), printable
+// inside the margin on every side. The job goes to the file at path, made at StartDoc and
+// removed again when the job fails or is dropped. Needs a QGuiApplication.
+struct PdfPaper {
+    double widthMm = 210;
+    double heightMm = 297;
+    double marginMm = 0;
+    int16_t dpi = 600;
+};
+HDC CreatePdfPrinterDC(const PdfPaper& paper, const std::string& path);
+
 // Converts points and measures text for a device of this size and resolution, draws
 // nothing.
 HDC CreateNullDC(int16_t dpiX, int16_t dpiY, int32_t widthPx, int32_t heightPx);
