@@ -6,6 +6,7 @@
 #include "platform/gdi_calls.h"
 #include "platform/wintypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,19 +69,31 @@ HDC CreateRecordingDC(const RecordingOptions& options = {});
 // a recording context that lists the job calls too. GetDeviceCaps gives widthMm and
 // heightMm as the printable area (0: from the pixels and the resolution). A job can be
 // made to fail at StartDoc or at the n-th EndPage (from 1; 0 for none).
+// Every call of every context of the printer also goes into *log when that is set, so
+// that it outlives the contexts; onEndPage runs at each EndPage, before the page is done.
 struct RecordingPrinterOptions {
     RecordingOptions surface;
     int32_t widthMm = 0;
     int32_t heightMm = 0;
     bool failStartDoc = false;
     int16_t failEndPage = 0;
+    std::vector<GdiCall>* log = nullptr;
+    std::function<void()> onEndPage;
 };
 void AddRecordingPrinter(const std::string& device, const RecordingPrinterOptions& options);
 // The printer disappears: no further context is made for it (contexts made stay).
 void RemoveRecordingPrinter(const std::string& device);
-// The settings that the recording printer's context was made with; nullptr when it was
-// made without any, or for another context.
-const DEVMODE* RecordedDevMode(HDC hdc);
+// What CreateDC was given for a recording printer's context: the names in their order,
+// and whether settings came with them.
+struct RecordedCreation {
+    std::string driver;
+    std::string device;
+    std::string port;
+    bool withDevMode = false;
+    DEVMODE devMode{};
+};
+// nullptr for a context that is not a recording printer's.
+const RecordedCreation* RecordedPrinterCreation(HDC hdc);
 
 // The calls recorded so far; nullptr for a context that is not a recording one.
 const std::vector<GdiCall>* RecordedCalls(HDC hdc);

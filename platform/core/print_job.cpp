@@ -68,7 +68,7 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData) 
         return 0;
     }
     const auto* devMode = static_cast<const DEVMODE*>(initData);
-    std::unique_ptr<Surface> surface = RecordingPrinter(device, devMode);
+    std::unique_ptr<Surface> surface = RecordingPrinter(driver, device, output, devMode);
     if (!surface) {
         surface = TheBackend().printerSurface(ChoiceFromNames(driver, device, output, devMode));
     }

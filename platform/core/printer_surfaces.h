@@ -10,6 +10,7 @@
 namespace platform {
 
 // A recording printer's surface, or nullptr when no recording printer has the name.
-std::unique_ptr<Surface> RecordingPrinter(const std::string& device, const DEVMODE* devMode);
+std::unique_ptr<Surface> RecordingPrinter(LPCSTR driver, LPCSTR device, LPCSTR port,
+                                          const DEVMODE* devMode);
 
 } // namespace platform

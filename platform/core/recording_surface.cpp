@@ -5,7 +5,6 @@
 #include "platform/core/services.h"
 #include "platform/surfaces.h"
 
-#include <optional>
 
 namespace platform {
 namespace {
@@ -22,7 +21,6 @@ class RecordingSurface : public Surface {
         return {int32_t(text.size()) * options_.charWidth, options_.charHeight, options_.ascent};
     }
     std::vector<GdiCall> calls;
-    std::optional<DEVMODE> devMode;
 
   private:
     RecordingOptions options_;
@@ -32,6 +30,12 @@ class RecordingPrinterSurface final : public RecordingSurface {
   public:
     explicit RecordingPrinterSurface(const RecordingPrinterOptions& o)
         : RecordingSurface(o.surface), printer_(o) {}
+    void record(const GdiCall& call) override {
+        RecordingSurface::record(call);
+        if (printer_.log) {
+            printer_.log->push_back(call);
+        }
+    }
     SurfaceCaps caps() const override {
         SurfaceCaps c = RecordingSurface::caps();
         c.widthMm = printer_.widthMm;
@@ -44,11 +48,15 @@ class RecordingPrinterSurface final : public RecordingSurface {
     }
     int16_t startPage() override { return 1; }
     int16_t endPage() override {
+        if (printer_.onEndPage) {
+            printer_.onEndPage();
+        }
         ++pagesEnded_;
         return pagesEnded_ == printer_.failEndPage ? SP_ERROR : 1;
     }
     int16_t endDoc() override { return 1; }
     std::string jobError() const override { return "The recording printer failed."; }
+    RecordedCreation creation;
 
   private:
     RecordingPrinterOptions printer_;
@@ -85,21 +93,22 @@ void RemoveRecordingPrinter(const std::string& device) {
     TheServices().recordingPrinters.erase(device);
 }
 
-const DEVMODE* RecordedDevMode(HDC hdc) {
-    RecordingSurface* surface = FindRecording(hdc);
-    return surface && surface->devMode ? &*surface->devMode : nullptr;
+const RecordedCreation* RecordedPrinterCreation(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    auto* surface = dc ? dynamic_cast<RecordingPrinterSurface*>(dc->surface.get()) : nullptr;
+    return surface ? &surface->creation : nullptr;
 }
 
-std::unique_ptr<Surface> RecordingPrinter(const std::string& device, const DEVMODE* devMode) {
+std::unique_ptr<Surface> RecordingPrinter(LPCSTR driver, LPCSTR device, LPCSTR port,
+                                          const DEVMODE* devMode) {
     auto& printers = TheServices().recordingPrinters;
     auto it = printers.find(device);
     if (it == printers.end()) {
         return nullptr;
     }
     auto surface = std::make_unique<RecordingPrinterSurface>(it->second);
-    if (devMode) {
-        surface->devMode = *devMode;
-    }
+    surface->creation = {driver ? driver : "", device, port ? port : "", devMode != nullptr,
+                         devMode ? *devMode : DEVMODE{}};
     return surface;
 }
 
