@@ -43,6 +43,8 @@ struct PdfPaper {
     int16_t dpi = 600;
 };
 HDC CreatePdfPrinterDC(const PdfPaper& paper, const std::string& path);
+// Why the printer's last job failed, in the user's words; "" when it did not.
+std::string PrinterJobError(HDC hdc);
 
 // Converts points and measures text for a device of this size and resolution, draws
 // nothing.

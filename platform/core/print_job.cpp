@@ -7,6 +7,7 @@
 #include "platform/core/device_context.h"
 #include "platform/core/printer_surfaces.h"
 #include "platform/core/services.h"
+#include "platform/surfaces.h"
 #include "platform/winuser.h"
 
 #include <cstring>
@@ -29,6 +30,11 @@ PrinterChoice ChoiceFromNames(LPCSTR driver, LPCSTR device, LPCSTR port, const D
         }
     }
     return choice;
+}
+
+std::string PrinterJobError(HDC hdc) {
+    DeviceContext* dc = FindContext(hdc);
+    return dc && dc->surface->isPrinter() ? dc->surface->jobError() : std::string();
 }
 
 namespace {
