@@ -4,6 +4,7 @@
 #include "platform/surfaces.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 
 namespace platform {
@@ -42,7 +43,7 @@ class PdfPrinterSurface final : public PagedPrinterSurface {
         file_.close();
         if (!written || file_.error() != QFileDevice::NoError) {
             setError(failure("could not be written completely"));
-            file_.remove();
+            removeBrokenFile();
             return false;
         }
         return true;
@@ -50,11 +51,18 @@ class PdfPrinterSurface final : public PagedPrinterSurface {
     void dropJob() override {
         if (file_.isOpen()) {
             file_.close();
-            file_.remove();
+            removeBrokenFile();
         }
     }
 
   private:
+    // A PDF cut short is no use to anyone; but only a plain file goes, never a device
+    // (a job sent to /dev/null or /dev/full by name).
+    void removeBrokenFile() {
+        if (QFileInfo(file_.fileName()).isFile()) {
+            file_.remove();
+        }
+    }
     std::string failure(const char* what) const {
         return "The file " + file_.fileName().toStdString() + " " + what + ":\n" +
                file_.errorString().toStdString();
