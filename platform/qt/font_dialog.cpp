@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QGridLayout>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 
 #include <cmath>
@@ -16,6 +18,9 @@ namespace {
 
 QFont QFontOf(const LOGFONT& log) {
     QFont font(ToQString(log.lfFaceName));
+    // The family the face stands for here ("Courier" is an alias of the system's), so
+    // that the dialog's list shows it chosen.
+    font.setFamily(QFontInfo(font).family());
     // lfHeight is minus the size in points (the dialog's units).
     int points = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight > 0 ? log.lfHeight : 10;
     font.setPointSize(points);
@@ -23,6 +28,9 @@ QFont QFontOf(const LOGFONT& log) {
     font.setItalic(log.lfItalic != 0);
     font.setUnderline(log.lfUnderline != 0);
     font.setStrikeOut(log.lfStrikeOut != 0);
+    // The style that the weight and slant come out as, which the dialog's style list
+    // names (a weight of 500 is "Regular" where the face has no medium).
+    font.setStyleName(QFontInfo(font).styleName());
     return font;
 }
 
@@ -41,9 +49,16 @@ LOGFONT LogFontOf(const QFont& font, const LOGFONT& start) {
     return log;
 }
 
+// The colour list goes under the effects (strike-out, underline), as the label colour is
+// one of them.
 QComboBox* AddColorList(QFontDialog& dialog, COLORREF current) {
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    if (!grid) {
+    QLayout* effects = nullptr;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->title().remove('&') == "Effects") {
+            effects = box->layout();
+        }
+    }
+    if (!effects) {
         return nullptr;
     }
     auto* list = new QComboBox(&dialog);
@@ -58,9 +73,8 @@ QComboBox* AddColorList(QFontDialog& dialog, COLORREF current) {
     }
     auto* label = new QLabel("&Color:", &dialog);
     label->setBuddy(list);
-    int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(list, row + 1, 0);
+    effects->addWidget(label);
+    effects->addWidget(list);
     return list;
 }
 

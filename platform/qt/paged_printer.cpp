@@ -74,6 +74,7 @@ int16_t PagedPrinterSurface::endDoc() {
 void PagedPrinterSurface::abortDoc() {
     setPainter(nullptr);
     if (painter_.isActive()) {
+        stopJob();
         painter_.end();
     }
     dropJob();

@@ -34,7 +34,9 @@ class PagedPrinterSurface : public PainterSurface {
     // After the painter closed on the last page: false with error set when the job did not
     // reach its printer or file.
     virtual bool finishJob() = 0;
-    // The job is dropped: nothing of it must reach the printer or stay on disk.
+    // The job is dropped: nothing of it must reach the printer or stay on disk. Called
+    // before the painter closes (which would send the job on) and after.
+    virtual void stopJob() {}
     virtual void dropJob() = 0;
     void setError(std::string text) { error_ = std::move(text); }
     QPainter& jobPainter() { return painter_; }

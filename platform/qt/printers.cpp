@@ -5,6 +5,7 @@
 #include "platform/qt/text.h"
 #include "platform/surfaces.h"
 
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -81,7 +82,14 @@ class QueueSurface final : public PagedPrinterSurface {
         }
         return true;
     }
-    void dropJob() override { printer_->abort(); }
+    // Closing the painter would send the pages so far to the queue, and QPrinter cannot
+    // abort a CUPS job: with its engine no longer active, closing leaves the job unsent.
+    void stopJob() override {
+        if (!printer_->abort() && printer_->paintEngine()) {
+            printer_->paintEngine()->setActive(false);
+        }
+    }
+    void dropJob() override {}
 
   private:
     std::string missing() const {
