@@ -25,8 +25,8 @@ void ChooseLabelFont(HWND hWnd, HDC hdcPrn) {
     cfTemp.hwndOwner = hWnd;
     cfTemp.hDC = hdcPrn;
     cfTemp.lpLogFont = &lfTemp;
-    cfTemp.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS |
-                   CF_FORCEFONTEXIST;
+    cfTemp.Flags =
+        CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_FORCEFONTEXIST;
     cfTemp.rgbColors = crColor;
     cfTemp.nFontType = SCREEN_FONTTYPE | PRINTER_FONTTYPE;
     if (ChooseFont(&cfTemp) == 1) {

@@ -30,8 +30,8 @@ void FillLabels(HWND hDlg) {
                                        static_cast<uint16_t>(wGalaxyXTo - wGalaxyXFrom) / 144);
     auto wMapY = static_cast<uint16_t>(uint32_t(pDisOp->iZoom) *
                                        static_cast<uint16_t>(wGalaxyYTo - wGalaxyYFrom) / 144);
-    std::snprintf(szBuffer, sizeof szBuffer, "Galaxy map %d x %d",
-                  static_cast<int16_t>(wMapX) / 10, static_cast<int16_t>(wMapY) / 10);
+    std::snprintf(szBuffer, sizeof szBuffer, "Galaxy map %d x %d", static_cast<int16_t>(wMapX) / 10,
+                  static_cast<int16_t>(wMapY) / 10);
     SetLabel(hDlg, IDC_ZOOM_MAP_GROUP, szBuffer);
 
     if (wWidth != 0) {

@@ -53,8 +53,8 @@ BENCHMARK(BM_PrintSheets)->Unit(benchmark::kMillisecond);
 std::vector<std::vector<FloorStep>> PageSteps(const QFont& font, int& heightPx) {
     HDC hdcPdf = platform::CreatePdfPrinterDC(kPaper, Folder().filePath("x.pdf").toStdString());
     platform::RecordingPrinterOptions printer;
-    printer.surface = MetricsOf(font, kDpi, GetDeviceCaps(hdcPdf, HORZRES),
-                                GetDeviceCaps(hdcPdf, VERTRES));
+    printer.surface =
+        MetricsOf(font, kDpi, GetDeviceCaps(hdcPdf, HORZRES), GetDeviceCaps(hdcPdf, VERTRES));
     heightPx = GetDeviceCaps(hdcPdf, VERTRES);
     DeleteDC(hdcPdf);
     printer.widthMm = 200;

@@ -21,9 +21,9 @@ std::optional<PrinterChoice> ChosenPrinter(const PRINTDLG& pd) {
     }
     const char* block = reinterpret_cast<const char*>(names);
     auto* devMode = pd.hDevMode ? static_cast<const DEVMODE*>(GlobalLock(pd.hDevMode)) : nullptr;
-    PrinterChoice choice = ChoiceFromNames(block + names->wDriverOffset,
-                                           block + names->wDeviceOffset,
-                                           block + names->wOutputOffset, devMode);
+    PrinterChoice choice =
+        ChoiceFromNames(block + names->wDriverOffset, block + names->wDeviceOffset,
+                        block + names->wOutputOffset, devMode);
     choice.isDefault = (names->wDefault & DN_DEFAULTPRN) != 0;
     if (devMode) {
         GlobalUnlock(pd.hDevMode);
@@ -98,10 +98,10 @@ BOOL PrintDlg(PRINTDLG* pd) {
     if (!pd) {
         return FALSE;
     }
-    PrintDialogRequest request{pd->hwndOwner,  (pd->Flags & PD_PRINTSETUP) != 0,
-                               pd->Flags,      pd->nFromPage,
-                               pd->nToPage,    pd->nMinPage,
-                               pd->nMaxPage,   ChosenPrinter(*pd)};
+    PrintDialogRequest request{pd->hwndOwner, (pd->Flags & PD_PRINTSETUP) != 0,
+                               pd->Flags,     pd->nFromPage,
+                               pd->nToPage,   pd->nMinPage,
+                               pd->nMaxPage,  ChosenPrinter(*pd)};
     auto show = [&] { return TheBackend().printDialog(request); };
     CommonDialogHook* hook = TheServices().commonDialogHook;
     std::optional<PrintDialogAnswer> answer = hook ? hook->printDialog(request, show) : show();
@@ -135,8 +135,8 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
     if (!cf || !cf->lpLogFont) {
         return FALSE;
     }
-    FontDialogRequest request{cf->hwndOwner, cf->Flags, {}, cf->rgbColors,
-                              (cf->Flags & CF_PRINTERFONTS) && cf->hDC != 0};
+    FontDialogRequest request{
+        cf->hwndOwner, cf->Flags, {}, cf->rgbColors, (cf->Flags & CF_PRINTERFONTS) && cf->hDC != 0};
     if (cf->Flags & CF_INITTOLOGFONTSTRUCT) {
         request.font = *cf->lpLogFont;
     }

@@ -28,8 +28,8 @@ struct PrinterChoice {
 
 struct PrintDialogRequest {
     HWND owner = 0;
-    bool setup = false;         // the printer set-up dialog instead of the print dialog
-    DWORD flags = 0;            // PRINTDLG.Flags as the program set them
+    bool setup = false; // the printer set-up dialog instead of the print dialog
+    DWORD flags = 0;    // PRINTDLG.Flags as the program set them
     WORD fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
     std::optional<PrinterChoice> printer; // the printer chosen last, if any
 };
@@ -43,8 +43,8 @@ struct PrintDialogAnswer {
 struct FontDialogRequest {
     HWND owner = 0;
     DWORD flags = 0;
-    LOGFONT font{};      // lfHeight as minus the size in points
-    COLORREF color = 0;  // with CF_EFFECTS
+    LOGFONT font{};            // lfHeight as minus the size in points
+    COLORREF color = 0;        // with CF_EFFECTS
     bool printerFonts = false; // CF_PRINTERFONTS with a printer context
 };
 
@@ -60,14 +60,22 @@ struct NamedColor {
     COLORREF color;
 };
 inline constexpr std::array<NamedColor, 16> kStandardColors = {{
-    {"Black", RGB(0, 0, 0)},        {"Maroon", RGB(128, 0, 0)},
-    {"Green", RGB(0, 128, 0)},      {"Olive", RGB(128, 128, 0)},
-    {"Navy", RGB(0, 0, 128)},       {"Purple", RGB(128, 0, 128)},
-    {"Teal", RGB(0, 128, 128)},     {"Gray", RGB(128, 128, 128)},
-    {"Silver", RGB(192, 192, 192)}, {"Red", RGB(255, 0, 0)},
-    {"Lime", RGB(0, 255, 0)},       {"Yellow", RGB(255, 255, 0)},
-    {"Blue", RGB(0, 0, 255)},       {"Fuchsia", RGB(255, 0, 255)},
-    {"Aqua", RGB(0, 255, 255)},     {"White", RGB(255, 255, 255)},
+    {"Black", RGB(0, 0, 0)},
+    {"Maroon", RGB(128, 0, 0)},
+    {"Green", RGB(0, 128, 0)},
+    {"Olive", RGB(128, 128, 0)},
+    {"Navy", RGB(0, 0, 128)},
+    {"Purple", RGB(128, 0, 128)},
+    {"Teal", RGB(0, 128, 128)},
+    {"Gray", RGB(128, 128, 128)},
+    {"Silver", RGB(192, 192, 192)},
+    {"Red", RGB(255, 0, 0)},
+    {"Lime", RGB(0, 255, 0)},
+    {"Yellow", RGB(255, 255, 0)},
+    {"Blue", RGB(0, 0, 255)},
+    {"Fuchsia", RGB(255, 0, 255)},
+    {"Aqua", RGB(0, 255, 255)},
+    {"White", RGB(255, 255, 255)},
 }};
 
 // The printer named by CreateDC's arguments, with the settings of a DEVMODE if given.

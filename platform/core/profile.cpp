@@ -37,7 +37,7 @@ int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR 
     if (it == entries.end() && name == std::pair<std::string, std::string>{"windows", "device"}) {
         systemPrinter = platform::TheBackend().defaultPrinterEntry();
     }
-    const char* value = it != entries.end()     ? it->second.c_str()
+    const char* value = it != entries.end()      ? it->second.c_str()
                         : !systemPrinter.empty() ? systemPrinter.c_str()
                                                  : (defaultValue ? defaultValue : "");
     size_t count = std::min(std::strlen(value), static_cast<size_t>(size - 1));

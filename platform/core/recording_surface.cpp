@@ -5,7 +5,6 @@
 #include "platform/core/services.h"
 #include "platform/surfaces.h"
 
-
 namespace platform {
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 
 #include <cmath>
 
@@ -85,7 +85,8 @@ std::optional<FontDialogAnswer> ShowFontDialog(const FontDialogRequest& request)
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Font");
     dialog.setCurrentFont(QFontOf(request.font));
-    QComboBox* colors = (request.flags & CF_EFFECTS) ? AddColorList(dialog, request.color) : nullptr;
+    QComboBox* colors =
+        (request.flags & CF_EFFECTS) ? AddColorList(dialog, request.color) : nullptr;
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

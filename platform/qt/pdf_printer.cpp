@@ -17,11 +17,11 @@ class PdfPrinterSurface final : public PagedPrinterSurface {
           writer_(&file_) {
         writer_.setResolution(paper.dpi);
         writer_.setCreator("Zenorama");
-        writer_.setPageLayout(QPageLayout(
-            QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter),
-            QPageLayout::Portrait,
-            QMarginsF(paper.marginMm, paper.marginMm, paper.marginMm, paper.marginMm),
-            QPageLayout::Millimeter));
+        writer_.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter),
+                        QPageLayout::Portrait,
+                        QMarginsF(paper.marginMm, paper.marginMm, paper.marginMm, paper.marginMm),
+                        QPageLayout::Millimeter));
     }
     ~PdfPrinterSurface() override {
         if (jobPainter().isActive()) {

@@ -25,8 +25,10 @@ struct PaperId {
     int16_t id;
     QPageSize::PageSizeId qt;
 };
-constexpr PaperId kPapers[] = {{DMPAPER_LETTER, QPageSize::Letter}, {DMPAPER_LEGAL, QPageSize::Legal},
-                               {DMPAPER_A3, QPageSize::A3},         {DMPAPER_A4, QPageSize::A4},
+constexpr PaperId kPapers[] = {{DMPAPER_LETTER, QPageSize::Letter},
+                               {DMPAPER_LEGAL, QPageSize::Legal},
+                               {DMPAPER_A3, QPageSize::A3},
+                               {DMPAPER_A4, QPageSize::A4},
                                {DMPAPER_A5, QPageSize::A5}};
 
 QPageSize PageSizeOf(const PrinterChoice& choice) {

@@ -70,9 +70,9 @@ TEST_F(PrintTest, RangePicksTheRectangleColumnByColumn) {
     UsePrinter(200, 270);
     AnswerPrintDialog(PD_PAGENUMS, 23, 45);
     Print();
-    EXPECT_THAT(Captions(), ElementsAre("Page (2,3)", "Page (2,4)", "Page (2,5)", "Page (3,3)",
-                                        "Page (3,4)", "Page (3,5)", "Page (4,3)", "Page (4,4)",
-                                        "Page (4,5)"));
+    EXPECT_THAT(Captions(),
+                ElementsAre("Page (2,3)", "Page (2,4)", "Page (2,5)", "Page (3,3)", "Page (3,4)",
+                            "Page (3,5)", "Page (4,3)", "Page (4,4)", "Page (4,5)"));
     EXPECT_EQ(progress, Progress(9, 9));
     EXPECT_EQ(pd.Flags & PD_PAGENUMS, PD_PAGENUMS); // kept for the next dialog
 }
@@ -104,7 +104,7 @@ TEST_F(PrintTest, InnerSheetHasNoAxisNumbers) {
         axisNumbers += yValue || xValue;
     }
     EXPECT_EQ(axisNumbers, 0);
-    EXPECT_TRUE(Has(Pages()[0], "TextOut 0 634 \"1000\"")); // (1,1): leftmost column
+    EXPECT_TRUE(Has(Pages()[0], "TextOut 0 634 \"1000\""));     // (1,1): leftmost column
     EXPECT_TRUE(Has(Pages()[1], "TextOut 700 13680 \"1000\"")); // (1,2): top row
 }
 
@@ -236,7 +236,8 @@ TEST_F(PrintTest, WideMapsNumberColumnTimesHundred) {
     Print();
     EXPECT_EQ(t::PrintDialogRequests()[0].minPage, 101);
     EXPECT_EQ(t::PrintDialogRequests()[0].maxPage, 3846);
-    EXPECT_THAT(Captions(), ElementsAre("Page (12,3)", "Page (12,4)", "Page (13,3)", "Page (13,4)"));
+    EXPECT_THAT(Captions(),
+                ElementsAre("Page (12,3)", "Page (12,4)", "Page (13,3)", "Page (13,4)"));
 
     AnswerPrintDialog(PD_PAGENUMS, 1205, 1304);
     Print();
@@ -262,8 +263,8 @@ TEST_F(PrintTest, DialogKeepsThePrinterInDevNamesAndDevMode) {
     Print();
     ASSERT_NE(pd.hDevNames, 0);
     auto* block = static_cast<const uint8_t*>(GlobalLock(pd.hDevNames));
-    const uint8_t expected[] = {8, 0, 12, 0, 21, 0, 0, 0, 'R', 'E', 'C', 0, 'R', 'e', 'c', 'o',
-                                'r', 'd', 'e', 'r', 0, 'r', 'e', 'c', ':', 0};
+    const uint8_t expected[] = {8,   0,   12,  0,   21,  0,   0,   0, 'R', 'E', 'C', 0,   'R',
+                                'e', 'c', 'o', 'r', 'd', 'e', 'r', 0, 'r', 'e', 'c', ':', 0};
     EXPECT_THAT(std::vector<uint8_t>(block, block + sizeof expected), ElementsAreArray(expected));
     EXPECT_EQ(GlobalSize(pd.hDevNames), sizeof expected);
     GlobalUnlock(pd.hDevNames);

@@ -71,10 +71,10 @@ TEST_F(ZoomDialogTest, ScrollingStepsAndClamps) {
             WPARAM code;
             int16_t position;
             int16_t expected;
-        } const steps[] = {{SB_LINEDOWN, 0, 26}, {SB_PAGEDOWN, 0, 30}, {SB_PAGEUP, 0, 26},
-                           {SB_LINEUP, 0, 25},   {SB_THUMBPOSITION, 34, 34},
-                           {SB_PAGEDOWN, 0, 36}, {SB_LINEDOWN, 0, 36},
-                           {SB_THUMBPOSITION, 2, 2}, {SB_PAGEUP, 0, 1}, {SB_LINEUP, 0, 1}};
+        } const steps[] = {{SB_LINEDOWN, 0, 26}, {SB_PAGEDOWN, 0, 30},       {SB_PAGEUP, 0, 26},
+                           {SB_LINEUP, 0, 25},   {SB_THUMBPOSITION, 34, 34}, {SB_PAGEDOWN, 0, 36},
+                           {SB_LINEDOWN, 0, 36}, {SB_THUMBPOSITION, 2, 2},   {SB_PAGEUP, 0, 1},
+                           {SB_LINEUP, 0, 1}};
         for (const Step& s : steps) {
             t::Scroll(hwndBar, SB_CTL, s.code, s.position);
             EXPECT_EQ(options.iZoom, s.expected) << "code " << s.code;

@@ -28,11 +28,10 @@ constexpr double kMarginMm = 6.35;
 const QCommandLineOption kZoom("zoom", "Zoom level, twips per galaxy unit: 1 to 36 (default 25).",
                                "N", "25");
 const QCommandLineOption kPages("pages",
-                               "Pages F-T as the print dialog numbers them (column * 10 + row; "
-                               "column * 100 + row beyond 9 columns or rows). Default: all.",
-                               "F-T");
-const QCommandLineOption kPaper("paper", "Paper: A4, Letter or WxHmm (default A4).", "PAPER",
-                                "A4");
+                                "Pages F-T as the print dialog numbers them (column * 10 + row; "
+                                "column * 100 + row beyond 9 columns or rows). Default: all.",
+                                "F-T");
+const QCommandLineOption kPaper("paper", "Paper: A4, Letter or WxHmm (default A4).", "PAPER", "A4");
 
 struct PaperSize {
     double widthMm;
@@ -139,8 +138,7 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
             DeleteDC(hdcPrn);
             return UsageError("the pages " + std::to_string(pages->first) + "-" +
                               std::to_string(pages->second) + " are not among the pages " +
-                              std::to_string(first) + "-" + std::to_string(last) +
-                              " of this map");
+                              std::to_string(first) + "-" + std::to_string(last) + " of this map");
         }
         choice.wFrom = uint16_t(pages->first);
         choice.wTo = uint16_t(pages->second);
