@@ -1,5 +1,6 @@
 #include "printer/label_font.h"
 
+#include "model/modified.h"
 #include "platform/core/gdi_objects.h"
 #include "printer/printer_dc.h"
 #include "tests/print/print_fixture.h"
@@ -53,6 +54,7 @@ TEST_F(LabelFontTest, ChosenSizeIsTwentyTwipsAPoint) {
     EXPECT_STREQ(FontOf(hfFont).lfFaceName, "Nimbus Mono PS");
     EXPECT_EQ(lfTemp.lfHeight, -16);
     EXPECT_EQ(crColor, RGB(128, 0, 0));
+    EXPECT_FALSE(bGalaxyModified); // saving writes nothing of the font
 
     t::QueueFontDialog([](const platform::FontDialogRequest& again) {
         EXPECT_EQ(again.font.lfHeight, -16);

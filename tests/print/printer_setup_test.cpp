@@ -1,5 +1,7 @@
 #include "printer/printer_dc.h"
 
+#include "model/modified.h"
+
 #include "tests/print/print_fixture.h"
 
 namespace t = platform::testing;
@@ -31,6 +33,7 @@ TEST_F(PrinterSetupTest, ChosenPrinterGivesTheSheetSize) {
     EXPECT_EQ(ySheet, 279);
     EXPECT_EQ(pd.Flags, PD_RETURNDC | PD_PAGENUMS);
     EXPECT_EQ(pd.hDC, 0);
+    EXPECT_FALSE(bGalaxyModified);
     HDC hdc = GetPrinterDC2();
     ASSERT_NE(hdc, 0);
     EXPECT_EQ(platform::RecordedPrinterCreation(hdc)->device, "Other");
