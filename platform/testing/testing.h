@@ -78,7 +78,6 @@ const std::vector<PrintDialogRequest>& PrintDialogRequests();
 const std::vector<FontDialogRequest>& FontDialogRequests();
 size_t PendingCommonDialogScripts();
 
-
 // ---- Memory --------------------------------------------------------------
 // The next `allocations` GlobalAlloc calls fail, as when memory has run out.
 void RefuseMemory(int allocations);
