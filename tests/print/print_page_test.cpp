@@ -60,7 +60,7 @@ TEST_F(PrintTest, AllPagesOfTheWorkedExample) {
     EXPECT_TRUE(Has(pages[5], "MoveTo 950 0"));
     EXPECT_EQ(JobCalls().front(), "StartDoc \"Quorvex 3.0 galaxy map\"");
     EXPECT_EQ(JobCalls().back(), "EndDoc");
-    EXPECT_EQ(DisplayOptions.xOffset, 1500);
+    EXPECT_EQ(int32_t{DisplayOptions.xOffset}, 1500); // a copy: the record is packed
     EXPECT_TRUE(IsWindowEnabled(hwndMain));
     EXPECT_EQ(hAbortDlgWnd, 0);
 }

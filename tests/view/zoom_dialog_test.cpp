@@ -77,14 +77,14 @@ TEST_F(ZoomDialogTest, ScrollingStepsAndClamps) {
                            {SB_LINEUP, 0, 1}};
         for (const Step& s : steps) {
             t::Scroll(hwndBar, SB_CTL, s.code, s.position);
-            EXPECT_EQ(options.iZoom, s.expected) << "code " << s.code;
+            EXPECT_EQ(int16_t{options.iZoom}, s.expected) << "code " << s.code;
             EXPECT_EQ(GetScrollPos(hwndBar, SB_CTL), s.expected);
         }
         EXPECT_EQ(Text(hDlg, IDC_ZOOM_MAP_GROUP), "Galaxy map 1 x 1");
         EXPECT_EQ(Text(hDlg, IDC_ZOOM_PAGES), "1 x 1");
         t::ClickButton(GetDlgItem(hDlg, IDOK));
     });
-    EXPECT_EQ(options.iZoom, 1); // closing keeps the level
+    EXPECT_EQ(int16_t{options.iZoom}, 1); // closing keeps the level (copied: packed)
 }
 
 } // namespace
