@@ -5,6 +5,7 @@
 #include "bench/bench_galaxy.h"
 #include "bench/floor.h"
 #include "model/galaxy.h"
+#include "model/galaxy_tables.h"
 #include "model/name_placement.h"
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::HeadlessServices services;
+    const GalaxyTables tables;
     MakeBenchGalaxy();
     OrderPlanetNames(hPlanets);
     MakeLabelFont();
