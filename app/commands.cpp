@@ -8,12 +8,15 @@
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 #include "platform/winhelp.h"
+#include "print/print_page.h"
 #include "printer/label_font.h"
+#include "printer/printer_dc.h"
 #include "resources/ids.h"
 #include "ships/race_dialog.h"
 #include "ships/ship_dialog.h"
 #include "view/display_options.h"
 #include "view/find_dialog.h"
+#include "view/zoom_dialog.h"
 
 namespace {
 
@@ -47,6 +50,17 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         break;
     case IDM_FONT:
         CMUFont(hwnd);
+        break;
+    case IDM_PRINT:
+        PrintPage(hwnd, hPlanets, &DisplayOptions);
+        break;
+    case IDM_PRINTER_SETUP:
+        PrinterSetup();
+        break;
+    case IDM_ZOOM:
+        DisplayOptions.pPd = &pd;
+        DialogBoxParam(hInst, "ZoomDlgBox", hwnd, MakeProcInstance(ZOOMDLGPROC, hInst),
+                       reinterpret_cast<LPARAM>(&DisplayOptions));
         break;
     case IDM_NAMES:
         ToggleOption(hwnd, wId, &DisplayOptions.bNames);

@@ -2,6 +2,7 @@
 // keeps. Names and values are those of the documented Windows 3.1 COMMDLG API.
 #pragma once
 
+#include "platform/wingdi.h"
 #include "platform/wintypes.h"
 
 // PRINTDLG.Flags.
@@ -66,3 +67,69 @@ struct DEVNAMES {
 };
 
 inline constexpr WORD DN_DEFAULTPRN = 0x0001;
+
+// Shows the print dialog, or with PD_PRINTSETUP the printer set-up dialog, for the record:
+// TRUE when the user chose OK. It writes back the range choice (PD_SELECTION,
+// PD_PAGENUMS) and nFromPage/nToPage, keeps the chosen printer in hDevNames and its
+// settings in hDevMode (new blocks; the old ones are freed), and with PD_RETURNDC makes
+// hDC a context for that printer. FALSE on Cancel, and when no dialog could be shown.
+BOOL PrintDlg(PRINTDLG* pd);
+
+// ---- the font dialog ----
+
+// CHOOSEFONT.Flags.
+inline constexpr DWORD CF_SCREENFONTS = 0x00000001;
+inline constexpr DWORD CF_PRINTERFONTS = 0x00000002;
+inline constexpr DWORD CF_BOTH = CF_SCREENFONTS | CF_PRINTERFONTS;
+inline constexpr DWORD CF_SHOWHELP = 0x00000004;
+inline constexpr DWORD CF_ENABLEHOOK = 0x00000008;
+inline constexpr DWORD CF_ENABLETEMPLATE = 0x00000010;
+inline constexpr DWORD CF_ENABLETEMPLATEHANDLE = 0x00000020;
+inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x00000040;
+inline constexpr DWORD CF_USESTYLE = 0x00000080;
+inline constexpr DWORD CF_EFFECTS = 0x00000100;
+inline constexpr DWORD CF_APPLY = 0x00000200;
+inline constexpr DWORD CF_ANSIONLY = 0x00000400;
+inline constexpr DWORD CF_NOVECTORFONTS = 0x00000800;
+inline constexpr DWORD CF_NOSIMULATIONS = 0x00001000;
+inline constexpr DWORD CF_LIMITSIZE = 0x00002000;
+inline constexpr DWORD CF_FIXEDPITCHONLY = 0x00004000;
+inline constexpr DWORD CF_WYSIWYG = 0x00008000;
+inline constexpr DWORD CF_FORCEFONTEXIST = 0x00010000;
+inline constexpr DWORD CF_SCALABLEONLY = 0x00020000;
+inline constexpr DWORD CF_TTONLY = 0x00040000;
+
+// CHOOSEFONT.nFontType.
+inline constexpr WORD BOLD_FONTTYPE = 0x0100;
+inline constexpr WORD ITALIC_FONTTYPE = 0x0200;
+inline constexpr WORD REGULAR_FONTTYPE = 0x0400;
+inline constexpr WORD SCREEN_FONTTYPE = 0x2000;
+inline constexpr WORD PRINTER_FONTTYPE = 0x4000;
+inline constexpr WORD SIMULATED_FONTTYPE = 0x8000;
+
+using LPCFHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
+
+// The fields in their documented order; lStructSize is the 16-bit platform's 46.
+struct CHOOSEFONT {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HDC hDC;
+    LOGFONT* lpLogFont;
+    int16_t iPointSize; // tenths of a point, written back
+    DWORD Flags;
+    COLORREF rgbColors;
+    LPARAM lCustData;
+    LPCFHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+    HINSTANCE hInstance;
+    LPSTR lpszStyle;
+    WORD nFontType;
+    int16_t nSizeMin;
+    int16_t nSizeMax;
+};
+
+// Shows the font dialog, starting from *lpLogFont with CF_INITTOLOGFONTSTRUCT. On OK it
+// writes the choice into *lpLogFont (lfHeight as minus the size in points), the colour
+// into rgbColors (with CF_EFFECTS: one of the 16 standard colours), iPointSize and
+// nFontType, and returns TRUE; FALSE on Cancel or when no dialog could be shown.
+BOOL ChooseFont(CHOOSEFONT* cf);

@@ -64,6 +64,12 @@ enum class GdiOp : uint8_t {
     MoveTo,
     LineTo,
     Rectangle,
+    // Print jobs, on recording printers only; StartDoc holds the document name as text.
+    StartDoc,
+    StartPage,
+    EndPage,
+    EndDoc,
+    AbortDoc,
 };
 
 // The state of the context when the call was made (before the call changed it).

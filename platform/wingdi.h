@@ -170,3 +170,75 @@ HDC CreateMetaFile(LPCSTR fileName);
 HMETAFILE CloseMetaFile(HDC hdc);
 BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile);
 BOOL DeleteMetaFile(HMETAFILE metafile);
+
+// ---- printer contexts and print jobs ----
+
+// The printer settings that CreateDC takes as initialisation data and the print dialog
+// keeps in PRINTDLG.hDevMode: the Windows 3.1 fields, 16-bit. Paper lengths are in
+// tenths of a millimetre.
+inline constexpr int16_t CCHDEVICENAME = 32;
+inline constexpr WORD DM_SPECVERSION = 0x030A;
+inline constexpr DWORD DM_ORIENTATION = 0x00000001;
+inline constexpr DWORD DM_PAPERSIZE = 0x00000002;
+inline constexpr DWORD DM_PAPERLENGTH = 0x00000004;
+inline constexpr DWORD DM_PAPERWIDTH = 0x00000008;
+inline constexpr int16_t DMORIENT_PORTRAIT = 1;
+inline constexpr int16_t DMORIENT_LANDSCAPE = 2;
+inline constexpr int16_t DMPAPER_LETTER = 1;
+inline constexpr int16_t DMPAPER_LEGAL = 5;
+inline constexpr int16_t DMPAPER_A3 = 8;
+inline constexpr int16_t DMPAPER_A4 = 9;
+inline constexpr int16_t DMPAPER_A5 = 11;
+inline constexpr int16_t DMPAPER_USER = 256;
+
+struct DEVMODE {
+    char dmDeviceName[CCHDEVICENAME];
+    WORD dmSpecVersion;
+    WORD dmDriverVersion;
+    WORD dmSize;
+    WORD dmDriverExtra;
+    DWORD dmFields;
+    int16_t dmOrientation;
+    int16_t dmPaperSize;
+    int16_t dmPaperLength;
+    int16_t dmPaperWidth;
+    int16_t dmScale;
+    int16_t dmCopies;
+    int16_t dmDefaultSource;
+    int16_t dmPrintQuality;
+    int16_t dmColor;
+    int16_t dmDuplex;
+    int16_t dmYResolution;
+    int16_t dmTTOption;
+};
+
+// The job's name and the file it goes to (nullptr: the printer's own port). cbSize is the
+// 16-bit platform's 10.
+struct DOCINFO {
+    int16_t cbSize;
+    LPCSTR lpszDocName;
+    LPCSTR lpszOutput;
+};
+
+// Results of the job calls below 0.
+inline constexpr int16_t SP_ERROR = -1;
+inline constexpr int16_t SP_APPABORT = -2;
+inline constexpr int16_t SP_USERABORT = -3;
+inline constexpr int16_t SP_OUTOFDISK = -4;
+inline constexpr int16_t SP_OUTOFMEMORY = -5;
+
+// The abort procedure (ABORTPROC in the documented API, a name this program gives its own
+// procedure): called by the job while it works (at least once for every EndPage) with 0, or with
+// SP_OUTOFDISK when the spool space runs short; FALSE cancels the job.
+using ABORTPROCFN = BOOL (*)(HDC hdc, int16_t code);
+
+int16_t SetAbortProc(HDC hdc, ABORTPROCFN proc);
+// A job id above 0, or SP_ERROR. EndPage finishes the page (each page starts with
+// StartPage); after a cancel or a failure it gives a negative result and the job is
+// dropped. EndDoc sends the job; AbortDoc drops it. A printer context that fails reports
+// the fault to the user itself, once per job.
+int16_t StartDoc(HDC hdc, const DOCINFO* info);
+int16_t StartPage(HDC hdc);
+int16_t EndPage(HDC hdc);
+int16_t EndDoc(HDC hdc);
+int16_t AbortDoc(HDC hdc);

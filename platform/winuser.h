@@ -407,6 +407,11 @@ HWND GetParent(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
+// GetWindowWord: the instance the window was made for (GWW_HINSTANCE), its id
+// (GWW_ID); 0 for another index or no such window.
+inline constexpr int16_t GWW_HINSTANCE = -6;
+inline constexpr int16_t GWW_ID = -12;
+WORD GetWindowWord(HWND hwnd, int16_t index);
 BOOL IsWindowVisible(HWND hwnd);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();

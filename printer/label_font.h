@@ -14,5 +14,7 @@ extern COLORREF crColor;
 void MakeLabelFont();
 
 // Makes the label font and has the main window hWnd repainted with it. The first call
-// makes the start font ("Courier", 13 points, weight 500).
+// makes the start font ("Courier", 13 points, weight 500); later calls let the user
+// choose face, style, size, effects and the labels' colour in the font dialog, whose
+// printer fonts are those of GetPrinterDC2's printer (which sets the sheet size).
 void CMUFont(HWND hWnd);

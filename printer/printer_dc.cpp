@@ -34,19 +34,32 @@ char* NextField(char** ppCursor) {
     return pField;
 }
 
+// A context for the printer that pd's DEVNAMES block names, with the settings in
+// pDevMode (nullptr: the driver's defaults).
+HDC CreateChosenPrinterDC(const void* pDevMode) {
+    HDC hdc = 0;
+    auto* pDevNames = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames));
+    if (pDevNames) {
+        const char* pBlock = reinterpret_cast<const char*>(pDevNames);
+        hdc = CreateDC(pBlock + pDevNames->wDriverOffset, pBlock + pDevNames->wDeviceOffset,
+                       pBlock + pDevNames->wOutputOffset, pDevMode);
+        GlobalUnlock(pd.hDevNames);
+    }
+    return hdc;
+}
+
+void SetSheetSize(HDC hdc) {
+    xSheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, HORZSIZE)) : 0;
+    ySheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, VERTSIZE)) : 0;
+}
+
 } // namespace
 
 HDC GetPrinterDC2() {
     HDC hdc = 0;
     if (pd.hDevNames != 0) {
         // The printer chosen in a dialog, with its driver's default settings.
-        auto* pDevNames = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames));
-        if (pDevNames) {
-            const char* pBlock = reinterpret_cast<const char*>(pDevNames);
-            hdc = CreateDC(pBlock + pDevNames->wDriverOffset, pBlock + pDevNames->wDeviceOffset,
-                           pBlock + pDevNames->wOutputOffset, nullptr);
-            GlobalUnlock(pd.hDevNames);
-        }
+        hdc = CreateChosenPrinterDC(nullptr);
     } else {
         char szPrinter[PRINTER_ENTRY_SIZE];
         GetProfileString("windows", "device", ",,,", szPrinter, PRINTER_ENTRY_SIZE);
@@ -61,7 +74,38 @@ HDC GetPrinterDC2() {
         }
         hdc = CreateDC(szDriver, szDevice, szOutput, nullptr);
     }
-    xSheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, HORZSIZE)) : 0;
-    ySheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, VERTSIZE)) : 0;
+    SetSheetSize(hdc);
     return hdc;
+}
+
+HDC GetPrinterDC(HWND /*hwnd*/) {
+    if (!PrintDlg(&pd)) {
+        return 0;
+    }
+    HDC hdc = pd.hDC;
+    if (hdc == 0) {
+        if (pd.hDevNames == 0) {
+            return 0;
+        }
+        void* pDevMode = pd.hDevMode != 0 ? GlobalLock(pd.hDevMode) : nullptr;
+        hdc = CreateChosenPrinterDC(pDevMode);
+        if (pDevMode) {
+            GlobalUnlock(pd.hDevMode);
+        }
+    }
+    SetSheetSize(hdc);
+    return hdc;
+}
+
+void PrinterSetup() {
+    DWORD dwFlags = pd.Flags;
+    pd.Flags |= PD_PRINTSETUP;
+    if (PrintDlg(&pd)) {
+        SetSheetSize(pd.hDC);
+        if (pd.hDC != 0) {
+            DeleteDC(pd.hDC);
+            pd.hDC = 0;
+        }
+    }
+    pd.Flags = dwFlags;
 }

@@ -24,3 +24,13 @@ inline constexpr int16_t PRINTER_ENTRY_SIZE = 80;
 // there is none. Sets xSheet and ySheet from it (0 x 0 without a context). The caller
 // deletes the context.
 HDC GetPrinterDC2();
+
+// Shows the print dialog with pd and gives a context for the printer chosen there (with
+// the settings chosen there); 0 on Cancel, leaving the sheet size as it was. Sets xSheet
+// and ySheet from the context. The caller deletes it. The argument is not used: the
+// dialog's owner is pd.hwndOwner.
+HDC GetPrinterDC(HWND hwnd);
+
+// The printer set-up command: the set-up dialog chooses the printer and its paper for the
+// next print, and the sheet size follows. pd's flags are as before, OK or Cancel.
+void PrinterSetup();

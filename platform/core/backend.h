@@ -4,6 +4,7 @@
 // on the null backend (platform/null), which has no screen at all.
 #pragma once
 
+#include "platform/core/common_dialogs.h"
 #include "platform/core/window_peer.h"
 #include "platform/picture.h"
 #include "platform/wintypes.h"
@@ -76,6 +77,15 @@ class Backend {
     // A surface that draws nothing but measures text as the backend draws it, for
     // contexts that have no pixels of their own (metafiles).
     virtual std::unique_ptr<Surface> measuringSurface(const SurfaceCaps& caps) = 0;
+
+    // Printing. A backend without printers knows no default, makes no printer surface
+    // and shows no dialog (each dialog then reads as cancelled).
+    // The profile's "windows"/"device" value for the system's default printer
+    // ("device,driver,port"), or "" when there is none.
+    virtual std::string defaultPrinterEntry();
+    virtual std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer);
+    virtual std::optional<PrintDialogAnswer> printDialog(const PrintDialogRequest& request);
+    virtual std::optional<FontDialogAnswer> fontDialog(const FontDialogRequest& request);
 };
 
 // The backend of the running services.

@@ -9,6 +9,7 @@
 #include "platform/wingdi.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -71,6 +72,18 @@ class Surface {
     // A window's surface draws only between these, called while the window paints.
     virtual void beginPaint() {}
     virtual void endPaint() {}
+
+    // Print jobs, on printer surfaces only. Each gives a value below 0 (SP_ERROR ...) when
+    // it fails, and jobError() then says why in the user's words.
+    virtual bool isPrinter() const { return false; }
+    virtual int16_t startDoc(const std::string& /*name*/, const std::string& /*output*/) {
+        return SP_ERROR;
+    }
+    virtual int16_t startPage() { return SP_ERROR; }
+    virtual int16_t endPage() { return SP_ERROR; }
+    virtual int16_t endDoc() { return SP_ERROR; }
+    virtual void abortDoc() {}
+    virtual std::string jobError() const { return {}; }
 };
 
 struct DcState {
@@ -115,6 +128,11 @@ struct DeviceContext : HandleObject {
     DcState state;
     // The window whose context this is; 0 for image, printer, metafile and the like.
     HWND window = 0;
+    // A printer's job: the abort procedure, whether a job is open and whether its fault
+    // was told to the user already.
+    ABORTPROCFN abortProc = nullptr;
+    bool jobOpen = false;
+    bool jobErrorShown = false;
 };
 
 // Makes a context over the surface with the default state (MM_TEXT, stock black pen,

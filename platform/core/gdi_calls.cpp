@@ -39,6 +39,16 @@ const char* OpName(GdiOp op) {
         return "LineTo";
     case GdiOp::Rectangle:
         return "Rectangle";
+    case GdiOp::StartDoc:
+        return "StartDoc";
+    case GdiOp::StartPage:
+        return "StartPage";
+    case GdiOp::EndPage:
+        return "EndPage";
+    case GdiOp::EndDoc:
+        return "EndDoc";
+    case GdiOp::AbortDoc:
+        return "AbortDoc";
     }
     return "?";
 }
@@ -106,7 +116,13 @@ std::string Describe(const GdiCall& c) {
         out += " \"" + c.text + "\"";
         break;
     case GdiOp::GetTextExtent:
+    case GdiOp::StartDoc:
         out += " \"" + c.text + "\"";
+        break;
+    case GdiOp::StartPage:
+    case GdiOp::EndPage:
+    case GdiOp::EndDoc:
+    case GdiOp::AbortDoc:
         break;
     case GdiOp::SelectObject:
         out += " " + Object(c.object);

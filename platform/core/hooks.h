@@ -3,9 +3,11 @@
 // runs out. A user's run installs none, and boxes and dialogs wait for the user.
 #pragma once
 
+#include "platform/core/common_dialogs.h"
 #include "platform/wintypes.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -40,6 +42,19 @@ class MemoryHook {
     virtual ~MemoryHook() = default;
     // True when this GlobalAlloc is to fail, as when memory has run out.
     virtual bool refuseAllocation() = 0;
+};
+
+class CommonDialogHook {
+  public:
+    virtual ~CommonDialogHook() = default;
+    // Answers the print (or printer set-up) dialog: nullopt for Cancel. show() shows the
+    // real dialog and returns what the user chose there.
+    virtual std::optional<PrintDialogAnswer>
+    printDialog(const PrintDialogRequest& request,
+                const std::function<std::optional<PrintDialogAnswer>()>& show) = 0;
+    virtual std::optional<FontDialogAnswer>
+    fontDialog(const FontDialogRequest& request,
+               const std::function<std::optional<FontDialogAnswer>()>& show) = 0;
 };
 
 } // namespace platform

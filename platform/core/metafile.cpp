@@ -186,6 +186,11 @@ BOOL platform::PlayCalls(HDC hdc, const std::vector<GdiCall>& calls) {
             TextOut(hdc, a[0], a[1], c.text.data(), int16_t(c.text.size()));
             break;
         case GdiOp::GetTextExtent:
+        case GdiOp::StartDoc: // a metafile is no printer: it never holds a job
+        case GdiOp::StartPage:
+        case GdiOp::EndPage:
+        case GdiOp::EndDoc:
+        case GdiOp::AbortDoc:
             break;
         case GdiOp::MoveTo:
             MoveTo(hdc, a[0], a[1]);

@@ -1,5 +1,7 @@
 // The profile lives for one run, in the services' state: nothing is read from or written
-// to a file.
+// to a file. The default printer ("windows"/"device") comes from the system until the run
+// writes a value of its own.
+#include "platform/core/backend.h"
 #include "platform/core/names.h"
 #include "platform/core/services.h"
 #include "platform/winbase.h"
@@ -29,9 +31,15 @@ int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR 
         return 0;
     }
     auto& entries = Entries();
-    auto it = entries.find({Folded(section), Folded(key)});
-    const char* value =
-        it != entries.end() ? it->second.c_str() : (defaultValue ? defaultValue : "");
+    std::pair<std::string, std::string> name{Folded(section), Folded(key)};
+    auto it = entries.find(name);
+    std::string systemPrinter;
+    if (it == entries.end() && name == std::pair<std::string, std::string>{"windows", "device"}) {
+        systemPrinter = platform::TheBackend().defaultPrinterEntry();
+    }
+    const char* value = it != entries.end()      ? it->second.c_str()
+                        : !systemPrinter.empty() ? systemPrinter.c_str()
+                                                 : (defaultValue ? defaultValue : "");
     size_t count = std::min(std::strlen(value), static_cast<size_t>(size - 1));
     std::memcpy(buffer, value, count);
     buffer[count] = '\0';

@@ -7,6 +7,7 @@
 #include "platform/core/window.h"
 #include "platform/core/window_dc.h"
 #include "platform/handles.h"
+#include "platform/surfaces.h"
 #include "platform/wingdi.h"
 #include "platform/winuser.h"
 
@@ -21,6 +22,7 @@
 namespace platform {
 
 class Backend;
+class CommonDialogHook;
 class MessageBoxHook;
 class MemoryHook;
 class ModalLoopHook;
@@ -83,6 +85,9 @@ struct Services {
     MemoryHook* memoryHook = nullptr;
 
     ClipboardState clipboard;
+    CommonDialogHook* commonDialogHook = nullptr;
+    // Printers that record instead of printing, by device name (tests).
+    std::map<std::string, RecordingPrinterOptions> recordingPrinters;
 };
 
 // Removes the queued message at it and makes its keys those that GetKeyState reports.

@@ -397,6 +397,21 @@ BOOL IsWindowEnabled(HWND hwnd) {
     return window && window->peer->isEnabled() ? TRUE : FALSE;
 }
 
+WORD GetWindowWord(HWND hwnd, int16_t index) {
+    Window* window = FindWindowObject(hwnd);
+    if (!window) {
+        return 0;
+    }
+    switch (index) {
+    case GWW_HINSTANCE:
+        return window->instance;
+    case GWW_ID:
+        return WORD(window->id);
+    default:
+        return 0;
+    }
+}
+
 BOOL IsWindowVisible(HWND hwnd) {
     Window* window = FindWindowObject(hwnd);
     return window && window->peer->isVisible() ? TRUE : FALSE;

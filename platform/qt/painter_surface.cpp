@@ -69,7 +69,7 @@ PainterSurface::Realised& PainterSurface::realise(const RealFont& font) {
     return fonts_.back();
 }
 
-const PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view text) {
+PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view text) {
     if (lastRun_ && lastRunFont_ == &font && lastText_ == text) {
         return *lastRun_;
     }
@@ -80,11 +80,8 @@ const PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view 
             font.runs.clear();
         }
         QString q = ToQString(text);
-        QStaticText laidOut(q);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font.font);
-        it = font.runs.emplace(std::string(text), Run{laidOut, font.metrics.horizontalAdvance(q)})
-                 .first;
+        int32_t width = font.metrics.horizontalAdvance(q);
+        it = font.runs.emplace(std::string(text), Run{q, width, QStaticText(), false}).first;
     }
     lastText_.assign(text);
     lastRun_ = &it->second;
@@ -121,7 +118,7 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
         return;
     }
     Realised& r = realise(font);
-    const Run& laidOut = run(r, text);
+    Run& laidOut = run(r, text);
     if (background) {
         painter_->fillRect(QRect(p.x, p.y, box.width, box.height), ToQColor(*background));
     }
@@ -131,11 +128,17 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
     }
     usePen({PS_SOLID, 0, color});
     if (painter_->paintEngine()->type() == QPaintEngine::Raster) {
+        if (!laidOut.prepared) {
+            laidOut.laidOut.setText(laidOut.text);
+            laidOut.laidOut.setTextFormat(Qt::PlainText);
+            laidOut.laidOut.prepare(QTransform(), r.font);
+            laidOut.prepared = true;
+        }
         // A static text hangs from its top at the font's exact ascent; the box's
         // baseline lies at the rounded one.
-        painter_->drawStaticText(QPointF(p.x, p.y + box.ascent - r.exactAscent), laidOut.text);
+        painter_->drawStaticText(QPointF(p.x, p.y + box.ascent - r.exactAscent), laidOut.laidOut);
     } else {
-        painter_->drawText(QPoint(p.x, p.y + box.ascent), laidOut.text.text());
+        painter_->drawText(QPoint(p.x, p.y + box.ascent), laidOut.text);
     }
 }
 

@@ -32,9 +32,13 @@ class PainterSurface : public Surface {
   private:
     // A text laid out once in a font: a map draws the same labels at every paint, and
     // laying text out costs more than drawing it.
+    // Measuring needs only the width; the static text is laid out when a raster painter
+    // first draws the run (other engines, such as PDF, take the plain text).
     struct Run {
-        QStaticText text;
+        QString text;
         int32_t width;
+        QStaticText laidOut;
+        bool prepared = false;
     };
     struct Realised {
         FontDesc desc;
@@ -46,7 +50,7 @@ class PainterSurface : public Surface {
     };
     Realised& realise(const RealFont& font);
     // TextOut measures its text and then draws it: the second look-up is the last one.
-    const Run& run(Realised& font, std::string_view text);
+    Run& run(Realised& font, std::string_view text);
     // The painter's pen and brush change only when a call needs other ones; text is
     // drawn with the pen of its colour.
     void usePen(const RealPen& pen);
@@ -58,7 +62,7 @@ class PainterSurface : public Surface {
     const Realised* painterFont_ = nullptr;
     Realised* lastFont_ = nullptr;
     std::string lastText_;
-    const Run* lastRun_ = nullptr;
+    Run* lastRun_ = nullptr;
     const Realised* lastRunFont_ = nullptr;
     RealPen painterPen_{};
     BrushDesc painterBrush_{};

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/core/device_context.h"
+#include "platform/qt/printers.h"
 
 namespace platform {
 
@@ -63,6 +64,20 @@ void QtBackend::publishClipboard(const std::optional<TwipsPicture>& picture) {
 }
 bool QtBackend::ownsClipboard() {
     return backend::OwnsClipboard();
+}
+
+std::string QtBackend::defaultPrinterEntry() {
+    return backend::DefaultPrinterEntry();
+}
+std::unique_ptr<Surface> QtBackend::printerSurface(const PrinterChoice& printer) {
+    return backend::PrinterSurface(printer);
+}
+// No one can answer a dialog on the offscreen platform: it reads as cancelled.
+std::optional<PrintDialogAnswer> QtBackend::printDialog(const PrintDialogRequest& request) {
+    return isOffscreen() ? std::nullopt : backend::ShowPrintDialog(request);
+}
+std::optional<FontDialogAnswer> QtBackend::fontDialog(const FontDialogRequest& request) {
+    return isOffscreen() ? std::nullopt : backend::ShowFontDialog(request);
 }
 
 } // namespace platform

@@ -34,6 +34,10 @@ class QtBackend final : public Backend {
     std::unique_ptr<Surface> measuringSurface(const SurfaceCaps& caps) override;
     void publishClipboard(const std::optional<TwipsPicture>& picture) override;
     bool ownsClipboard() override;
+    std::string defaultPrinterEntry() override;
+    std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer) override;
+    std::optional<PrintDialogAnswer> printDialog(const PrintDialogRequest& request) override;
+    std::optional<FontDialogAnswer> fontDialog(const FontDialogRequest& request) override;
 
     // Qt cursors made from the program's cursor pictures, each once.
     std::unordered_map<const ImageResource*, QCursor> cursors;

@@ -70,6 +70,42 @@ bool Driver::refuseAllocation() {
     return true;
 }
 
+namespace {
+
+// A common dialog answered by the next script queued, or else shown (which on the
+// offscreen platform cancels it and is recorded as left open).
+template <typename Answer, typename Request, typename Script>
+std::optional<Answer> AnswerCommonDialog(Driver& driver, std::deque<Script>& scripts,
+                                         const Request& request, const char* name,
+                                         const std::function<std::optional<Answer>()>& show) {
+    if (!scripts.empty()) {
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        return script(request);
+    }
+    if (TheBackend().isOffscreen()) {
+        driver.dialogsLeftOpen.push_back(name);
+        return std::nullopt;
+    }
+    return show();
+}
+
+} // namespace
+
+std::optional<PrintDialogAnswer>
+Driver::printDialog(const PrintDialogRequest& request,
+                    const std::function<std::optional<PrintDialogAnswer>()>& show) {
+    printRequests.push_back(request);
+    return AnswerCommonDialog(*this, printScripts, request, "PrintDlg", show);
+}
+
+std::optional<FontDialogAnswer>
+Driver::fontDialog(const FontDialogRequest& request,
+                   const std::function<std::optional<FontDialogAnswer>()>& show) {
+    fontRequests.push_back(request);
+    return AnswerCommonDialog(*this, fontScripts, request, "ChooseFont", show);
+}
+
 Driver& TheDriver() {
     Services& services = TheServices();
     auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
@@ -85,6 +121,7 @@ DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
     services.messageBoxHook = driver_.get();
     services.modalLoopHook = driver_.get();
     services.memoryHook = driver_.get();
+    services.commonDialogHook = driver_.get();
 }
 
 DriverInstallation::~DriverInstallation() {
@@ -92,6 +129,7 @@ DriverInstallation::~DriverInstallation() {
         TheServices().messageBoxHook = nullptr;
         TheServices().modalLoopHook = nullptr;
         TheServices().memoryHook = nullptr;
+        TheServices().commonDialogHook = nullptr;
     }
 }
 
@@ -127,8 +165,32 @@ const std::vector<std::string>& DialogsLeftOpen() {
     return TheDriver().dialogsLeftOpen;
 }
 
+void QueuePrintDialog(PrintDialogScript script) {
+    TheDriver().printScripts.push_back(std::move(script));
+}
+
+void QueueFontDialog(FontDialogScript script) {
+    TheDriver().fontScripts.push_back(std::move(script));
+}
+
+const std::vector<PrintDialogRequest>& PrintDialogRequests() {
+    return TheDriver().printRequests;
+}
+
+const std::vector<FontDialogRequest>& FontDialogRequests() {
+    return TheDriver().fontRequests;
+}
+
+size_t PendingCommonDialogScripts() {
+    return TheDriver().printScripts.size() + TheDriver().fontScripts.size();
+}
+
 void ClearRecords() {
     Driver& driver = TheDriver();
+    driver.printScripts.clear();
+    driver.fontScripts.clear();
+    driver.printRequests.clear();
+    driver.fontRequests.clear();
     driver.answers.clear();
     driver.boxes.clear();
     driver.beeps = 0;

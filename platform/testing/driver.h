@@ -17,13 +17,22 @@ struct MessageBoxAnswer {
     WPARAM key = 0;     // else: the box is shown and this key is pressed in it
 };
 
-class Driver final : public MessageBoxHook, public ModalLoopHook, public MemoryHook {
+class Driver final : public MessageBoxHook,
+                     public ModalLoopHook,
+                     public MemoryHook,
+                     public CommonDialogHook {
   public:
     int16_t answer(const MessageBoxCall& box,
                    const std::function<int16_t(WPARAM key)>& show) override;
     void beeped() override { ++beeps; }
     void run(HWND hDlg, const std::string& templateName) override;
     bool refuseAllocation() override;
+    std::optional<PrintDialogAnswer>
+    printDialog(const PrintDialogRequest& request,
+                const std::function<std::optional<PrintDialogAnswer>()>& show) override;
+    std::optional<FontDialogAnswer>
+    fontDialog(const FontDialogRequest& request,
+               const std::function<std::optional<FontDialogAnswer>()>& show) override;
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
@@ -31,6 +40,10 @@ class Driver final : public MessageBoxHook, public ModalLoopHook, public MemoryH
     std::deque<std::pair<std::string, DialogScript>> dialogScripts;
     std::vector<std::string> dialogsLeftOpen;
     int refusedAllocations = 0;
+    std::deque<PrintDialogScript> printScripts;
+    std::deque<FontDialogScript> fontScripts;
+    std::vector<PrintDialogRequest> printRequests;
+    std::vector<FontDialogRequest> fontRequests;
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -3,10 +3,12 @@
 // through the same widgets and signals as real input, so a test sees what a user would.
 #pragma once
 
+#include "platform/core/common_dialogs.h"
 #include "platform/winuser.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,20 @@ size_t PendingDialogScripts();
 // Names of modal dialogs that were ended by the driver: with no script queued on the
 // offscreen platform, or left open by their script.
 const std::vector<std::string>& DialogsLeftOpen();
+
+// ---- Print and font dialogs ---------------------------------------------
+// The next print (or printer set-up) dialog, or font dialog, is answered by the function
+// instead of the user: it sees what the program asked and returns the choice, or nullopt
+// for Cancel. Every request is recorded. A dialog with nothing queued is cancelled on the
+// offscreen platform and its name ("PrintDlg", "ChooseFont") goes into DialogsLeftOpen.
+using PrintDialogScript =
+    std::function<std::optional<PrintDialogAnswer>(const PrintDialogRequest&)>;
+using FontDialogScript = std::function<std::optional<FontDialogAnswer>(const FontDialogRequest&)>;
+void QueuePrintDialog(PrintDialogScript script);
+void QueueFontDialog(FontDialogScript script);
+const std::vector<PrintDialogRequest>& PrintDialogRequests();
+const std::vector<FontDialogRequest>& FontDialogRequests();
+size_t PendingCommonDialogScripts();
 
 // ---- Memory --------------------------------------------------------------
 // The next `allocations` GlobalAlloc calls fail, as when memory has run out.

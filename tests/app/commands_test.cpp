@@ -143,18 +143,46 @@ TEST_F(CommandsTest, PlacePlanetPressesTheBarsPlaceButton) {
 }
 
 // The font dialog is not there yet: the command keeps the label font and repaints with it.
+// The font dialog cancelled: the label font stays and the map is repainted all the same.
 TEST_F(CommandsTest, FontCommandRepaintsWithTheLabelFont) {
     const HFONT hfBefore = hfFont;
     ASSERT_NE(hfBefore, 0);
+    platform::testing::QueueFontDialog([](const platform::FontDialogRequest&) {
+        return std::optional<platform::FontDialogAnswer>();
+    });
     ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_FONT));
     platform::testing::ProcessMessages();
+    EXPECT_EQ(platform::testing::FontDialogRequests().size(), 1u);
     EXPECT_EQ(hfFont, hfBefore);
     EXPECT_GE(Paints(), 1);
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// Print galaxy shows the print dialog, Printer setup the set-up dialog (both cancelled
+// here), Zoom the zoom dialog on the screen's view.
+TEST_F(CommandsTest, PrintCommandsOpenTheirDialogs) {
+    std::vector<bool> setup;
+    for (int i = 0; i < 2; ++i) {
+        platform::testing::QueuePrintDialog([&](const platform::PrintDialogRequest& asked) {
+            setup.push_back(asked.setup);
+            return std::optional<platform::PrintDialogAnswer>();
+        });
+    }
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_PRINT));
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_PRINTER_SETUP));
+    EXPECT_EQ(setup, (std::vector<bool>{false, true}));
+    bool zoomShown = false;
+    platform::testing::QueueDialogScript("ZoomDlgBox", [&](HWND hDlg) {
+        zoomShown = true;
+        EndDialog(hDlg, TRUE);
+    });
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_ZOOM));
+    EXPECT_TRUE(zoomShown);
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
 TEST_F(CommandsTest, CommandsOfLaterDialogsAreInTheMenuAndDoNothingYet) {
-    for (UINT id : {IDM_PRINT, IDM_ZOOM, IDM_PRINTER_SETUP, IDM_COPY}) {
+    for (UINT id : {IDM_COPY}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(ChooseMenuItem(hwnd_, id));
     }

@@ -12,5 +12,7 @@ void ExpectDriverQueuesUsed() {
     }
     EXPECT_EQ(t::PendingMessageBoxAnswers(), 0u) << "queued message-box answers went unused";
     EXPECT_EQ(t::PendingDialogScripts(), 0u) << "queued dialog scripts never ran";
+    EXPECT_EQ(t::PendingCommonDialogScripts(), 0u)
+        << "queued print or font dialog answers went unused";
     t::ClearRecords();
 }

@@ -9,6 +9,7 @@
 #include "import_command.h"
 #include "info_command.h"
 #include "new_command.h"
+#include "print_command.h"
 #include "races_command.h"
 #include "render_command.h"
 #include "size_command.h"
@@ -38,6 +39,8 @@ const Command kCommands[] = {
      DeclareRaces, RunRaces},
     {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG, SVG or WMF picture.",
      DeclareRender, RunRender},
+    {"print", "[DIR] OUT", "Print the map's sheets, as the print command cuts them, to OUT.pdf.",
+     DeclarePrint, RunPrint},
     {"generate", "DIR PATTERN",
      "Lay out all 500 planets as a spiral, ellipses or a rectangle, and save.", DeclareGenerate,
      RunGenerate},

@@ -2,6 +2,7 @@
 
 #include "app/clipboard_picture.h"
 #include "load_galaxy.h"
+#include "map_options.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
@@ -45,20 +46,8 @@ const QCommandLineOption kFrom("from",
                                "X,Y");
 const QCommandLineOption kSize("size", "Width and height in galaxy units (default: the range).",
                                "W,H");
-const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
-const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
-const QCommandLineOption kNoGrid("no-grid", "Leave out the coordinate grid.");
 const QCommandLineOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N",
                               "96");
-
-std::optional<long> Number(const QString& text, long min, long max) {
-    bool ok = false;
-    long value = text.toLong(&ok);
-    if (!ok || value < min || value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<std::pair<long, long>> Pair(const QString& text, long min, long max) {
     const QStringList parts = text.split(',');
@@ -71,11 +60,6 @@ std::optional<std::pair<long, long>> Pair(const QString& text, long min, long ma
         return std::nullopt;
     }
     return std::make_pair(*a, *b);
-}
-
-int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
-    return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
-                      ArgumentBytes(value) + "': " + expected);
 }
 
 // Erases the picture white, as a window's background brush does, and draws the map as
@@ -184,9 +168,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     options.iZoom = int16_t(*zoom);
     options.xOffset = from ? int32_t(from->first) : wGalaxyXFrom;
     options.yOffset = from ? int32_t(from->second) : wGalaxyYFrom;
-    options.bNames = parser.isSet(kNoNames) ? 0 : 1;
-    options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
-    options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
+    ApplyDisplaySwitches(parser, options);
     if (wmf) {
         const int status = WriteClipboardPicture(options, outPath);
         DeleteObject(hfFont);

@@ -1,0 +1,156 @@
+// PrintDlg and ChooseFont: the request is made from the program's record, answered by the
+// test driver or by the backend's real dialog, and the answer written back into the
+// record and its memory blocks as the documented API does.
+#include "platform/core/common_dialogs.h"
+
+#include "platform/core/backend.h"
+#include "platform/core/hooks.h"
+#include "platform/core/services.h"
+#include "platform/winbase.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+std::optional<PrinterChoice> ChosenPrinter(const PRINTDLG& pd) {
+    auto* names = pd.hDevNames ? static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames)) : nullptr;
+    if (!names) {
+        return std::nullopt;
+    }
+    const char* block = reinterpret_cast<const char*>(names);
+    auto* devMode = pd.hDevMode ? static_cast<const DEVMODE*>(GlobalLock(pd.hDevMode)) : nullptr;
+    PrinterChoice choice =
+        ChoiceFromNames(block + names->wDriverOffset, block + names->wDeviceOffset,
+                        block + names->wOutputOffset, devMode);
+    choice.isDefault = (names->wDefault & DN_DEFAULTPRN) != 0;
+    if (devMode) {
+        GlobalUnlock(pd.hDevMode);
+    }
+    GlobalUnlock(pd.hDevNames);
+    return choice;
+}
+
+// A DEVNAMES block: the four 16-bit fields, then the driver, device and port names, each
+// NUL-terminated, in that order.
+HGLOBAL MakeDevNames(const PrinterChoice& printer) {
+    const std::string* strings[] = {&printer.driver, &printer.device, &printer.port};
+    DWORD size = sizeof(DEVNAMES);
+    for (const std::string* s : strings) {
+        size += DWORD(s->size() + 1);
+    }
+    if (size > 0xFFFF) {
+        return 0; // offsets are 16-bit
+    }
+    HGLOBAL block = GlobalAlloc(GHND, size);
+    auto* names = block ? static_cast<DEVNAMES*>(GlobalLock(block)) : nullptr;
+    if (!names) {
+        return block;
+    }
+    char* bytes = reinterpret_cast<char*>(names);
+    WORD offset = sizeof(DEVNAMES);
+    WORD* offsets[] = {&names->wDriverOffset, &names->wDeviceOffset, &names->wOutputOffset};
+    for (int i = 0; i < 3; ++i) {
+        *offsets[i] = offset;
+        std::memcpy(bytes + offset, strings[i]->c_str(), strings[i]->size() + 1);
+        offset = WORD(offset + strings[i]->size() + 1);
+    }
+    names->wDefault = printer.isDefault ? DN_DEFAULTPRN : 0;
+    GlobalUnlock(block);
+    return block;
+}
+
+HGLOBAL MakeDevMode(const PrinterChoice& printer) {
+    HGLOBAL block = GlobalAlloc(GHND, sizeof(DEVMODE));
+    auto* mode = block ? static_cast<DEVMODE*>(GlobalLock(block)) : nullptr;
+    if (!mode) {
+        return block;
+    }
+    size_t n = std::min<size_t>(printer.device.size(), CCHDEVICENAME - 1);
+    std::memcpy(mode->dmDeviceName, printer.device.data(), n);
+    mode->dmSpecVersion = DM_SPECVERSION;
+    mode->dmSize = sizeof(DEVMODE);
+    mode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
+    mode->dmOrientation = printer.orientation;
+    mode->dmPaperSize = printer.paperSize;
+    mode->dmPaperWidth = printer.paperWidth;
+    mode->dmPaperLength = printer.paperLength;
+    mode->dmScale = 100;
+    mode->dmCopies = 1;
+    GlobalUnlock(block);
+    return block;
+}
+
+void Replace(HGLOBAL* slot, HGLOBAL block) {
+    if (*slot != 0) {
+        GlobalFree(*slot);
+    }
+    *slot = block;
+}
+
+} // namespace
+} // namespace platform
+
+using namespace platform;
+
+BOOL PrintDlg(PRINTDLG* pd) {
+    if (!pd) {
+        return FALSE;
+    }
+    PrintDialogRequest request{pd->hwndOwner, (pd->Flags & PD_PRINTSETUP) != 0,
+                               pd->Flags,     pd->nFromPage,
+                               pd->nToPage,   pd->nMinPage,
+                               pd->nMaxPage,  ChosenPrinter(*pd)};
+    auto show = [&] { return TheBackend().printDialog(request); };
+    CommonDialogHook* hook = TheServices().commonDialogHook;
+    std::optional<PrintDialogAnswer> answer = hook ? hook->printDialog(request, show) : show();
+    if (!answer) {
+        return FALSE;
+    }
+    if (!request.setup) {
+        DWORD range = answer->range & (PD_SELECTION | PD_PAGENUMS);
+        pd->Flags = (pd->Flags & ~(PD_SELECTION | PD_PAGENUMS)) | range;
+        if (range == PD_PAGENUMS) {
+            // The dialog keeps the numbers within the pages offered.
+            pd->nFromPage = std::clamp(answer->fromPage, pd->nMinPage, pd->nMaxPage);
+            pd->nToPage = std::clamp(answer->toPage, pd->nMinPage, pd->nMaxPage);
+        }
+    }
+    Replace(&pd->hDevNames, MakeDevNames(answer->printer));
+    Replace(&pd->hDevMode, MakeDevMode(answer->printer));
+    pd->hDC = 0;
+    if (pd->Flags & PD_RETURNDC) {
+        auto* mode = pd->hDevMode ? static_cast<const DEVMODE*>(GlobalLock(pd->hDevMode)) : nullptr;
+        pd->hDC = CreateDC(answer->printer.driver.c_str(), answer->printer.device.c_str(),
+                           answer->printer.port.c_str(), mode);
+        if (mode) {
+            GlobalUnlock(pd->hDevMode);
+        }
+    }
+    return TRUE;
+}
+
+BOOL ChooseFont(CHOOSEFONT* cf) {
+    if (!cf || !cf->lpLogFont) {
+        return FALSE;
+    }
+    FontDialogRequest request{
+        cf->hwndOwner, cf->Flags, {}, cf->rgbColors, (cf->Flags & CF_PRINTERFONTS) && cf->hDC != 0};
+    if (cf->Flags & CF_INITTOLOGFONTSTRUCT) {
+        request.font = *cf->lpLogFont;
+    }
+    auto show = [&] { return TheBackend().fontDialog(request); };
+    CommonDialogHook* hook = TheServices().commonDialogHook;
+    std::optional<FontDialogAnswer> answer = hook ? hook->fontDialog(request, show) : show();
+    if (!answer) {
+        return FALSE;
+    }
+    *cf->lpLogFont = answer->font;
+    cf->iPointSize = int16_t(-answer->font.lfHeight * 10);
+    if (cf->Flags & CF_EFFECTS) {
+        cf->rgbColors = answer->color;
+    }
+    cf->nFontType = answer->fontType;
+    return TRUE;
+}

@@ -1,0 +1,92 @@
+#include "print/print_page.h"
+
+#include "model/galaxy.h"
+#include "print/abort_dialog.h"
+#include "print/print_sheets.h"
+#include "printer/printer_dc.h"
+#include "printer/sheet_grid.h"
+#include "resources/ids.h"
+
+namespace {
+
+const DOCINFO kDocInfo = {10, "Quorvex 3.0 galaxy map", nullptr};
+
+// Ends the run before any job: the context goes and the cursor comes back.
+void EndRun(HDC hdcPrn, HCURSOR hSaveCursor) {
+    DeleteDC(hdcPrn);
+    SetCursor(hSaveCursor);
+}
+
+} // namespace
+
+void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
+    DISPLAY_OPTIONS DisOp = *pDisOp;
+    DOCINFO DocInfo = kDocInfo;
+    HCURSOR hSaveCursor = SetCursor(LoadCursor(0, IDC_WAIT));
+    DisOp.bMarkSheets = 0;
+
+    int16_t cx = SheetColumns(DisOp.iZoom);
+    int16_t cy = SheetRows(DisOp.iZoom);
+    if (!PageNumbersFit(cx, cy)) {
+        SetCursor(hSaveCursor);
+        MessageBox(hwnd, "The map needs too many sheets at this zoom level.", szAppDescr,
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    uint16_t wBase = PageNumberBase(cx, cy);
+    pd.nMinPage = pd.nFromPage = static_cast<WORD>(wBase + 1);
+    pd.nMaxPage = pd.nToPage = static_cast<WORD>(cx * wBase + cy);
+
+    HDC hdcPrn = GetPrinterDC(hwnd);
+    if (hdcPrn == 0) {
+        SetCursor(hSaveCursor);
+        return;
+    }
+    if (!(pd.Flags & (PD_SELECTION | PD_PAGENUMS))) {
+        pd.nFromPage = pd.nMinPage;
+        pd.nToPage = pd.nMaxPage;
+    }
+    SHEET_CHOICE Choice = {pd.nFromPage, pd.nToPage, wBase, (pd.Flags & PD_SELECTION) != 0};
+    if (!ValidSheetRange(Choice)) {
+        char szText[80];
+        InvalidRangeText(wBase, szText, sizeof szText);
+        MessageBox(hwnd, szText, szAppDescr, MB_OK | MB_ICONEXCLAMATION);
+        EndRun(hdcPrn, hSaveCursor);
+        return;
+    }
+
+    lpAbortDlg = MakeProcInstance(ABORTDLG, GetWindowWord(hwnd, GWW_HINSTANCE));
+    lpAbortProc = MakeProcInstance(ABORTPROC, GetWindowWord(hwnd, GWW_HINSTANCE));
+    bAbort = 0;
+    hAbortDlgWnd = 0;
+    SetAbortProc(hdcPrn, lpAbortProc);
+
+    if (StartDoc(hdcPrn, &DocInfo) <= 0) {
+        MessageBox(hwnd, "Unable to start print job", nullptr, MB_OK | MB_ICONHAND);
+        FreeProcInstance(lpAbortDlg);
+        FreeProcInstance(lpAbortProc);
+        EndRun(hdcPrn, hSaveCursor);
+        return;
+    }
+
+    hAbortDlgWnd = CreateDialog(GetWindowWord(hwnd, GWW_HINSTANCE), "AbortDlg", hwnd, lpAbortDlg);
+    ShowWindow(hAbortDlgWnd, SW_SHOWNORMAL);
+    EnableWindow(hwnd, FALSE);
+    SetCursor(hSaveCursor);
+
+    int16_t Status = PrintSheets(hdcPrn, hPlanets, DisOp, Choice);
+    if (Status > 0 && !bAbort) {
+        EndDoc(hdcPrn);
+    } else {
+        // Cancelled or failed: the job is dropped already. Status 0: the chosen rectangle
+        // holds no sheet the walk reaches, and no empty job goes to the printer.
+        AbortDoc(hdcPrn);
+    }
+
+    EnableWindow(hwnd, TRUE);
+    DestroyWindow(hAbortDlgWnd);
+    hAbortDlgWnd = 0;
+    FreeProcInstance(lpAbortDlg);
+    FreeProcInstance(lpAbortProc);
+    DeleteDC(hdcPrn);
+}

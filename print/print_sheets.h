@@ -1,0 +1,32 @@
+// Printing the chosen sheets of the galaxy on a printer context whose job has started:
+// what the print command and the command-line companion share.
+#pragma once
+
+#include "platform/win.h"
+#include "view/display_options.h"
+
+// The sheets chosen: the pages wFrom to wTo numbered column * wBase + row (wBase as
+// PageNumberBase gives it), or the view on one sheet.
+struct SHEET_CHOICE {
+    uint16_t wFrom;
+    uint16_t wTo;
+    uint16_t wBase;
+    bool bSelection;
+};
+
+// Whether the range picks a rectangle: neither the column nor the row of the first page
+// above that of the last.
+bool ValidSheetRange(const SHEET_CHOICE& Choice);
+// "Invalid range.\nNote: page 12 means page (1,2)." with the page of the numbering.
+void InvalidRangeText(uint16_t wBase, char* pszText, size_t nSize);
+
+// Sheets in the chosen rectangle (1 for the selection).
+int16_t ChosenSheetCount(const SHEET_CHOICE& Choice);
+
+// Prints each chosen sheet on its own page, column by column from the left and, within a
+// column, row by row from the bottom, with the progress text sent to hAbortDlgWnd (when
+// there is one). DisOp is the view to print (the screen's, copied). Stops at the first
+// failed page or once bAbort is set, and gives the last EndPage result (0 when no sheet
+// was printed).
+int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
+                    const SHEET_CHOICE& Choice);

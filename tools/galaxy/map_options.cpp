@@ -1,0 +1,27 @@
+#include "map_options.h"
+
+#include "command.h"
+
+const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
+const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
+const QCommandLineOption kNoGrid("no-grid", "Leave out the coordinate grid.");
+
+void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options) {
+    options.bNames = parser.isSet(kNoNames) ? 0 : 1;
+    options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
+    options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
+}
+
+std::optional<long> Number(const QString& text, long min, long max) {
+    bool ok = false;
+    long value = text.toLong(&ok);
+    if (!ok || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
+    return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
+                      ArgumentBytes(value) + "': " + expected);
+}

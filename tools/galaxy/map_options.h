@@ -1,0 +1,22 @@
+// What the commands that draw the map share: the display switches, and reading numbers
+// from option values.
+#pragma once
+
+#include "view/display_options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <optional>
+
+extern const QCommandLineOption kNoNames;
+extern const QCommandLineOption kNoNumbers;
+extern const QCommandLineOption kNoGrid;
+
+// Names, numbers and grid as the switches say.
+void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options);
+
+// A whole number from min to max, or nothing.
+std::optional<long> Number(const QString& text, long min, long max);
+// The usage error for an option's value: what was given and what is expected.
+int BadValue(const QCommandLineOption& option, const QString& value, const char* expected);

@@ -1,0 +1,182 @@
+#include "print_command.h"
+
+#include "load_galaxy.h"
+#include "map_options.h"
+#include "model/galaxy.h"
+#include "model/name_placement.h"
+#include "platform/surfaces.h"
+#include "platform/win.h"
+#include "print/print_sheets.h"
+#include "printer/label_font.h"
+#include "printer/printer_dc.h"
+#include "printer/sheet_grid.h"
+#include "view/display_options.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+// A quarter inch on every side that no printer is asked to print on.
+constexpr double kMarginMm = 6.35;
+
+const QCommandLineOption kZoom("zoom", "Zoom level, twips per galaxy unit: 1 to 36 (default 25).",
+                               "N", "25");
+const QCommandLineOption kPages("pages",
+                                "Pages F-T as the print dialog numbers them (column * 10 + row; "
+                                "column * 100 + row beyond 9 columns or rows). Default: all.",
+                                "F-T");
+const QCommandLineOption kPaper("paper", "Paper: A4, Letter or WxHmm (default A4).", "PAPER", "A4");
+
+struct PaperSize {
+    double widthMm;
+    double heightMm;
+};
+
+std::optional<PaperSize> Paper(const QString& text) {
+    if (text.compare("A4", Qt::CaseInsensitive) == 0) {
+        return PaperSize{210, 297};
+    }
+    if (text.compare("Letter", Qt::CaseInsensitive) == 0) {
+        return PaperSize{215.9, 279.4};
+    }
+    static const QRegularExpression custom("^(\\d{2,4})x(\\d{2,4})mm$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = custom.match(text);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    double w = m.captured(1).toDouble(), h = m.captured(2).toDouble();
+    // Room for a sheet's inch of overlap and its caption inside the margins, and a page
+    // whose pixels still count in 16 bits.
+    if (w < 60 || h < 90 || w > 1000 || h > 1000) {
+        return std::nullopt;
+    }
+    return PaperSize{w, h};
+}
+
+std::optional<std::pair<long, long>> PageRange(const QString& text) {
+    const QStringList parts = text.split('-');
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    auto from = Number(parts[0].trimmed(), 0, 65535);
+    auto to = Number(parts[1].trimmed(), 0, 65535);
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    return std::make_pair(*from, *to);
+}
+
+} // namespace
+
+void DeclarePrint(QCommandLineParser& parser) {
+    parser.addOptions({kZoom, kPages, kPaper, kNoNames, kNoNumbers, kNoGrid});
+    parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
+                                 "[DIR]");
+    parser.addPositionalArgument("OUT", "PDF file to write.", "OUT");
+}
+
+int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.size() > 2) {
+        return UsageError("print takes an optional directory and the PDF file to write");
+    }
+    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
+    const QString out = arguments.back();
+    const std::string outPath = ArgumentBytes(out);
+    if (!out.endsWith(".pdf", Qt::CaseInsensitive)) {
+        return UsageError("the file '" + outPath + "' must end in .pdf");
+    }
+    auto zoom = Number(parser.value(kZoom), ZOOM_MIN, ZOOM_MAX);
+    if (!zoom) {
+        return BadValue(kZoom, parser.value(kZoom), "a zoom level from 1 to 36");
+    }
+    auto paper = Paper(parser.value(kPaper));
+    if (!paper) {
+        return BadValue(kPaper, parser.value(kPaper),
+                        "A4, Letter or WxHmm from 60x90mm to 1000x1000mm");
+    }
+    std::optional<std::pair<long, long>> pages;
+    if (parser.isSet(kPages) && !(pages = PageRange(parser.value(kPages)))) {
+        return BadValue(kPages, parser.value(kPages), "two page numbers F-T");
+    }
+
+    GalaxyTables tables;
+    if (!LoadGalaxy(tables, dir)) {
+        return kExitGalaxyError;
+    }
+
+    // The job goes to a file beside OUT, which replaces OUT only once it is complete.
+    const std::filesystem::path target = outPath;
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    platform::PdfPaper sheet{paper->widthMm, paper->heightMm, kMarginMm, 600};
+    HDC hdcPrn = platform::CreatePdfPrinterDC(sheet, partial.string());
+    xSheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, HORZSIZE));
+    ySheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTSIZE));
+
+    DISPLAY_OPTIONS options = DisplayOptions;
+    options.iZoom = int16_t(*zoom);
+    options.bMarkSheets = 0;
+    ApplyDisplaySwitches(parser, options);
+    int16_t cx = SheetColumns(options.iZoom), cy = SheetRows(options.iZoom);
+    if (!PageNumbersFit(cx, cy)) {
+        DeleteDC(hdcPrn);
+        return UsageError("the map needs too many sheets at this zoom level");
+    }
+    uint16_t wBase = PageNumberBase(cx, cy);
+    const long first = wBase + 1, last = long(cx) * wBase + cy;
+    SHEET_CHOICE choice{uint16_t(first), uint16_t(last), wBase, false};
+    if (pages) {
+        if (pages->first < first || pages->second > last || pages->first > last ||
+            pages->second < first) {
+            DeleteDC(hdcPrn);
+            return UsageError("the pages " + std::to_string(pages->first) + "-" +
+                              std::to_string(pages->second) + " are not among the pages " +
+                              std::to_string(first) + "-" + std::to_string(last) + " of this map");
+        }
+        choice.wFrom = uint16_t(pages->first);
+        choice.wTo = uint16_t(pages->second);
+        if (!ValidSheetRange(choice)) {
+            char szText[80];
+            InvalidRangeText(wBase, szText, sizeof szText);
+            DeleteDC(hdcPrn);
+            return UsageError(QString(szText).replace('\n', ' ').toStdString());
+        }
+    }
+
+    // What the program does at start before it first prints.
+    MakeLabelFont();
+    OrderPlanetNames(hPlanets);
+    const DOCINFO info = {10, "Quorvex 3.0 galaxy map", nullptr};
+    std::string error;
+    if (StartDoc(hdcPrn, &info) <= 0) {
+        error = platform::PrinterJobError(hdcPrn);
+    } else if (PrintSheets(hdcPrn, hPlanets, options, choice) <= 0) {
+        error = "no sheet of the pages chosen lies on the map";
+        AbortDoc(hdcPrn);
+    } else if (EndDoc(hdcPrn) <= 0) {
+        error = platform::PrinterJobError(hdcPrn);
+    }
+    DeleteDC(hdcPrn);
+    DeleteObject(hfFont);
+    hfFont = 0;
+    std::error_code ec;
+    if (error.empty()) {
+        std::filesystem::rename(partial, target, ec);
+        if (ec) {
+            error = ec.message();
+        }
+    }
+    if (!error.empty()) {
+        std::filesystem::remove(partial, ec);
+        PrintError("cannot write " + outPath + ": " + error);
+        return kExitGalaxyError;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,8 @@
+// zenorama-galaxy print [DIR] OUT.pdf: the printed sheets of the galaxy as a PDF, with the
+// print dialog's page numbers, for a host who prints without the window (lp OUT.pdf).
+#pragma once
+
+#include "command.h"
+
+void DeclarePrint(QCommandLineParser& parser);
+int RunPrint(const QCommandLineParser& parser, const QStringList& arguments);
