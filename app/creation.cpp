@@ -1,10 +1,10 @@
 // The main window's creation, which loads the galaxy, and its destruction.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/alignment.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
-#include "model/name_placement.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "view/display_options.h"
@@ -57,10 +57,11 @@ LRESULT OnCreate(HWND hwnd) {
 
     SetGalaxyScrollBars(hwnd);
     CMUFont(hwnd);
-    OrderPlanetNames(hPlanets);
-    PreparePrintSetup(hwnd);
+    // dChecksum starts at the load, so that the separation of coincident planets counts.
     BarInfo.bOK = 0;
     BarInfo.dx = 0;
+    AlignPlanetNames();
+    PreparePrintSetup(hwnd);
 
     // Only the sheet size is wanted from the default printer.
     HDC hdcPrinter = GetPrinterDC2();

@@ -29,8 +29,11 @@ void OnCommand(HWND hwnd, WPARAM wId);
 // clipboard.cpp: command 181, the whole galaxy range as a picture on the clipboard.
 void CopyToClipboard(HWND hwnd);
 
-// saving.cpp
-void SaveGalaxy(HWND hwnd);
+// saving.cpp: true when the files were written.
+bool SaveGalaxy(HWND hwnd);
+// Exit and Close: true when the program may end, after asking whether to save edits
+// that no save has written yet.
+bool MayEndProgram(HWND hwnd);
 // Shows what the last load or save of the galaxy found besides (an interrupted save
 // completed, a save made in place ...), if anything.
 void ReportGalaxyNotice(HWND hwnd);

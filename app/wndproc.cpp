@@ -6,6 +6,11 @@ int16_t cyClient;
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CLOSE:
+        if (!MayEndProgram(hwnd)) {
+            return 0;
+        }
+        break; // destroyed by DefWindowProc
     case WM_CREATE:
         return OnCreate(hwnd);
     case WM_DESTROY:
@@ -41,6 +46,5 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         OnDrag(hwnd, wParam, lParam);
         return 0;
     }
-    // WM_CLOSE among them: closing destroys the window at once, without a question.
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

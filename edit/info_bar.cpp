@@ -2,8 +2,10 @@
 
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
+#include "model/modified.h"
 
 #include <cstdio>
+#include <cstring>
 
 INFO_BAR_DATA BarInfo;
 HWND hDlgInfo = 0;
@@ -35,6 +37,10 @@ void InitBar(HWND hDlg) {
     char szName[GALAXY_NAME_BUFFER];
     SetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, GetGalaxyName(szName));
     SetGalaxyNameSource(ReadGalaxyNameField);
+    // dChecksum may have moved before the bar exists (coincident planets separated at
+    // the load): it shows from the start.
+    char szChecksum[CHECKSUM_TEXT_BUFFER];
+    SetDlgItemText(hDlg, IDC_BAR_CHECKSUM, GetChecksumText(szChecksum, BarInfo.dx));
 
     // The bar's height is known now: the map is drawn below it.
     InvalidateRect(GetParent(hDlg), nullptr, FALSE);
@@ -56,17 +62,34 @@ void SetTextAndRepaint(HWND hDlg, int16_t id, const char* pszText) {
     InvalidateRect(GetDlgItem(hDlg, id), nullptr, TRUE);
 }
 
-// Shows BarInfo; before a planet has been chosen the bar keeps what it shows.
+// Shows BarInfo. Before a planet has been chosen the bar keeps the planet fields as they
+// are, but dChecksum always tells how far the x sum has moved.
 void Refresh(HWND hDlg) {
+    char szText[32];
     if (BarInfo.bOK == 0) {
+        GetChecksumText(szText, BarInfo.dx);
+        char szShown[CHECKSUM_TEXT_BUFFER];
+        GetDlgItemText(hDlg, IDC_BAR_CHECKSUM, szShown, sizeof szShown);
+        if (std::strcmp(szShown, szText) != 0) {
+            SetTextAndRepaint(hDlg, IDC_BAR_CHECKSUM, szText);
+        }
         return;
     }
     SetDlgItemText(hDlg, IDC_BAR_NAME, BarInfo.planet.szPlanetName);
     SetDlgItemInt(hDlg, IDC_BAR_X, BarInfo.planet.xCoord, FALSE);
     SetDlgItemInt(hDlg, IDC_BAR_Y, BarInfo.planet.yCoord, FALSE);
-    char szText[32];
     SetTextAndRepaint(hDlg, IDC_BAR_PLACED, GetNumPlan(szText));
     SetTextAndRepaint(hDlg, IDC_BAR_CHECKSUM, GetChecksumText(szText, BarInfo.dx));
+}
+
+// Typing in the galaxy-name field is an edit that saving would write.
+void GalaxyNameTyped(HWND hDlg) {
+    char szField[GALAXY_NAME_BUFFER];
+    char szStored[GALAXY_NAME_BUFFER];
+    GetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, szField, sizeof szField);
+    if (std::strcmp(szField, GetGalaxyName(szStored)) != 0) {
+        bGalaxyModified = true;
+    }
 }
 
 // Places the current planet at the name and coordinates typed in the bar.
@@ -137,13 +160,19 @@ BOOL UpdatePlanet(PLANET NewPlanet) {
     BarInfo.dx = static_cast<int32_t>(static_cast<uint32_t>(BarInfo.dx) + NewPlanet.xCoord -
                                       pRecord->xCoord);
     NewPlanet.bUnplaced = 0;
+    // The Char1 byte follows the galaxy range and name, which count as edits of their own.
+    if (std::strcmp(pRecord->szPlanetName, NewPlanet.szPlanetName) != 0 ||
+        pRecord->xCoord != NewPlanet.xCoord || pRecord->yCoord != NewPlanet.yCoord ||
+        pRecord->bUnplaced != NewPlanet.bUnplaced) {
+        bGalaxyModified = true;
+    }
     *pRecord = NewPlanet;
     BarInfo.planet = *pRecord;
     GlobalUnlock(hPlanets);
     return 1;
 }
 
-BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         InitBar(hDlg);
@@ -160,6 +189,11 @@ BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
             break;
         case IDM_BAR_REMOVE:
             SendMessage(GetParent(hDlg), WM_COMMAND, IDM_REMOVE_PLANET, 0);
+            break;
+        case IDC_BAR_GALAXYNAME:
+            if (HIWORD(static_cast<DWORD>(lParam)) == EN_CHANGE) {
+                GalaxyNameTyped(hDlg);
+            }
             break;
         }
         return TRUE;
