@@ -44,13 +44,17 @@ void ClientArea::updateNow() {
     }
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
+    // Qt repaints of its own accord too (a widget shown again, a style change); like the
+    // repaints the system causes on Windows they are erased, so that they show what a
+    // full erase-and-paint shows and never draw over the picture that was there.
+    bool unasked = !(event->region() - pending_).isEmpty();
     pending_ = QRegion();
     Window* window = FindWindowObject(hwnd_);
     if (!window || window->destroying) {
         return;
     }
-    if (!isDialog_ && erasePending_) {
+    if (!isDialog_ && (erasePending_ || unasked)) {
         if (std::optional<COLORREF> color = SolidBrushColor(window->windowClass->background)) {
             QPainter painter(this);
             painter.fillRect(rect(),
@@ -157,7 +161,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     // The window decides: a dialog turns Close into IDCANCEL, a window is destroyed by
     // DefWindowProc. Either way Qt does not close the widget itself.
     event->ignore();
-    if (IsWindow(hwnd_)) {
+    if (IsWindow(hwnd_) && IsWindowEnabled(hwnd_)) {
         SendMessage(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }

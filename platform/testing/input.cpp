@@ -331,6 +331,13 @@ void CloseFromTitleBar(HWND hwnd) {
     }
 }
 
+void RepaintAsTheSystemDoes(HWND hwnd) {
+    if (QtPeer* peer = QtPeerOf(hwnd)) {
+        peer->client()->repaint();
+        ProcessMessages();
+    }
+}
+
 std::string MenuItemText(HWND hwnd, UINT id) {
     QAction* action = MenuAction(hwnd, id);
     return action ? FromQString(action->text()) : std::string();

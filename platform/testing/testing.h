@@ -111,6 +111,9 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position = 0);
 bool ChooseMenuItem(HWND hwnd, UINT id);
 // Closes a window from its title bar (the system menu's Close).
 void CloseFromTitleBar(HWND hwnd);
+// Has Qt repaint the window's client area of its own accord, as when the window is
+// shown again or its style changes: not through InvalidateRect.
+void RepaintAsTheSystemDoes(HWND hwnd);
 
 // ---- Looking -------------------------------------------------------------
 // The text shown by a menu item ("&Save galaxy"), and whether it is checked / enabled.
