@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/info_bar.h"
 
 int16_t cxClient;
 int16_t cyClient;
@@ -19,6 +20,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         cxClient = static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam)));
         cyClient = static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)));
+        if (hDlgInfo != 0) {
+            SpanInfoBar(hDlgInfo); // a window wider than the bar keeps it across the top
+        }
         return 0;
     case WM_PAINT:
         if (!OnPaint(hwnd)) {

@@ -4,6 +4,7 @@
 #include "model/galaxy_name.h"
 #include "model/modified.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -26,11 +27,7 @@ void InitBar(HWND hDlg) {
     SendDlgItemMessage(hDlg, IDC_BAR_NAME, EM_LIMITTEXT, PLANET_NAME_MAX, 0);
     SendDlgItemMessage(hDlg, IDC_BAR_GALAXYNAME, EM_LIMITTEXT, GALAXY_NAME_BUFFER - 1, 0);
 
-    // One pixel beyond the parent's top-left corner and 2048 pixels wide: the bar spans
-    // any window, and of its border only the bottom edge shows.
-    RECT rc;
-    GetClientRect(hDlg, &rc);
-    MoveWindow(hDlg, -1, -1, 2048, static_cast<int16_t>(rc.bottom + 2), FALSE);
+    SpanInfoBar(hDlg);
 
     hGreyBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
 
@@ -122,6 +119,18 @@ void Place(HWND hDlg) {
 }
 
 } // namespace
+
+void SpanInfoBar(HWND hDlg) {
+    // One pixel beyond the parent's top-left corner and 2048 pixels wide, or as wide as
+    // the parent's client area and the two border pixels where that is wider: the bar
+    // spans the window, and of its border only the bottom edge shows.
+    RECT rc, rcParent;
+    GetClientRect(hDlg, &rc);
+    GetClientRect(GetParent(hDlg), &rcParent);
+    const int16_t cxBar =
+        std::max<int16_t>(INFO_BAR_WIDTH, static_cast<int16_t>(rcParent.right + 2));
+    MoveWindow(hDlg, -1, -1, cxBar, static_cast<int16_t>(rc.bottom + 2), FALSE);
+}
 
 void RefreshInfoBar() {
     SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
