@@ -9,6 +9,9 @@
 #include "printer/printer_dc.h"
 #include "view/display_options.h"
 
+#include <filesystem>
+#include <string>
+
 HCURSOR hCircleCursor;
 
 namespace {
@@ -24,8 +27,8 @@ void PreparePrintSetup(HWND hwnd) {
 }
 
 // Start-up cannot go on: say why and close the window, which ends the program.
-LRESULT FailCreation(HWND hwnd, LPCSTR text) {
-    MessageBox(hwnd, text, szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
+LRESULT FailCreation(HWND hwnd, const std::string& text) {
+    MessageBox(hwnd, text.c_str(), szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
     SendMessage(hwnd, WM_CLOSE, 0, 0);
     return 1;
 }
@@ -51,7 +54,9 @@ LRESULT OnCreate(HWND hwnd) {
         return FailCreation(hwnd, "Cannot allocate memory");
     }
     if (ReadPlanets(hPlanets) != 0) {
-        return FailCreation(hwnd, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+        std::error_code error;
+        return FailCreation(hwnd, LoadErrorText(std::filesystem::current_path(error).string(),
+                                                GetGalaxyFileError()));
     }
     ReportGalaxyNotice(hwnd);
 

@@ -3,6 +3,18 @@
 
 #include "platform/win.h"
 
+#include <string>
+
+// galaxy_folder.cpp
+// The window on the galaxy in lpszFolder, in the current folder when that is empty, or,
+// when the current folder holds none of the galaxy files, in a folder the user chooses
+// (again after a chosen folder that does not load). 0 when there is none to show: the
+// user has been told why, or cancelled the chooser.
+HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszFolder);
+// The load error: its first line, a hint when SHIP.HST alone is missing from folder, then
+// the folder and the reason (the file and why).
+std::string LoadErrorText(const std::string& folder, const std::string& reason);
+
 // creation.cpp
 LRESULT OnCreate(HWND hwnd);
 void OnDestroy();

@@ -66,3 +66,9 @@ struct DEVNAMES {
 };
 
 inline constexpr WORD DN_DEFAULTPRN = 0x0001;
+
+// A folder chooser titled title, starting in the current folder (an addition of ours to
+// the common dialogs, which have none). On OK the chosen folder's path goes into buffer
+// (size bytes, terminated) and the result is TRUE; FALSE for Cancel, or when the path
+// does not fit.
+BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size);

@@ -6,6 +6,7 @@
 #include "platform/wintypes.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -33,6 +34,13 @@ class ModalLoopHook {
     virtual ~ModalLoopHook() = default;
     // Runs the loop of the modal dialog hDlg (made from templateName) until it ends.
     virtual void run(HWND hDlg, const std::string& templateName) = 0;
+};
+
+class FolderChooserHook {
+  public:
+    virtual ~FolderChooserHook() = default;
+    // The folder the user chooses in the chooser titled title; nullopt for Cancel.
+    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
 };
 
 class MemoryHook {

@@ -23,6 +23,7 @@ namespace platform {
 class Backend;
 class MessageBoxHook;
 class MemoryHook;
+class FolderChooserHook;
 class ModalLoopHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
@@ -81,6 +82,7 @@ struct Services {
     MessageBoxHook* messageBoxHook = nullptr;
     ModalLoopHook* modalLoopHook = nullptr;
     MemoryHook* memoryHook = nullptr;
+    FolderChooserHook* folderChooserHook = nullptr;
 
     ClipboardState clipboard;
 };

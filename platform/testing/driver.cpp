@@ -70,6 +70,16 @@ bool Driver::refuseAllocation() {
     return true;
 }
 
+std::optional<std::string> Driver::chooseFolder(const std::string& title) {
+    folderChoosers.push_back(title);
+    if (folderChoices.empty()) {
+        return std::nullopt; // as Cancel
+    }
+    std::optional<std::string> choice = std::move(folderChoices.front());
+    folderChoices.pop_front();
+    return choice;
+}
+
 Driver& TheDriver() {
     Services& services = TheServices();
     auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
@@ -85,6 +95,7 @@ DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
     services.messageBoxHook = driver_.get();
     services.modalLoopHook = driver_.get();
     services.memoryHook = driver_.get();
+    services.folderChooserHook = driver_.get();
 }
 
 DriverInstallation::~DriverInstallation() {
@@ -92,6 +103,7 @@ DriverInstallation::~DriverInstallation() {
         TheServices().messageBoxHook = nullptr;
         TheServices().modalLoopHook = nullptr;
         TheServices().memoryHook = nullptr;
+        TheServices().folderChooserHook = nullptr;
     }
 }
 
@@ -135,6 +147,24 @@ void ClearRecords() {
     driver.dialogScripts.clear();
     driver.dialogsLeftOpen.clear();
     driver.refusedAllocations = 0;
+    driver.folderChoices.clear();
+    driver.folderChoosers.clear();
+}
+
+void QueueFolderChoice(const std::string& folder) {
+    TheDriver().folderChoices.emplace_back(folder);
+}
+
+void QueueFolderCancel() {
+    TheDriver().folderChoices.emplace_back(std::nullopt);
+}
+
+const std::vector<std::string>& FolderChoosers() {
+    return TheDriver().folderChoosers;
+}
+
+size_t PendingFolderChoices() {
+    return TheDriver().folderChoices.size();
 }
 
 void RefuseMemory(int allocations) {

@@ -17,13 +17,17 @@ struct MessageBoxAnswer {
     WPARAM key = 0;     // else: the box is shown and this key is pressed in it
 };
 
-class Driver final : public MessageBoxHook, public ModalLoopHook, public MemoryHook {
+class Driver final : public MessageBoxHook,
+                     public ModalLoopHook,
+                     public MemoryHook,
+                     public FolderChooserHook {
   public:
     int16_t answer(const MessageBoxCall& box,
                    const std::function<int16_t(WPARAM key)>& show) override;
     void beeped() override { ++beeps; }
     void run(HWND hDlg, const std::string& templateName) override;
     bool refuseAllocation() override;
+    std::optional<std::string> chooseFolder(const std::string& title) override;
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
@@ -31,6 +35,8 @@ class Driver final : public MessageBoxHook, public ModalLoopHook, public MemoryH
     std::deque<std::pair<std::string, DialogScript>> dialogScripts;
     std::vector<std::string> dialogsLeftOpen;
     int refusedAllocations = 0;
+    std::deque<std::optional<std::string>> folderChoices;
+    std::vector<std::string> folderChoosers; // their titles
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -47,6 +47,14 @@ void QueueMessageBoxKey(WPARAM virtualKey);
 const std::vector<MessageBoxRecord>& MessageBoxes();
 size_t PendingMessageBoxAnswers();
 
+// ---- The folder chooser (GetFolderName) ------------------------------------
+// The next chooser returns this folder, or is cancelled; one with nothing queued is
+// cancelled. The titles of the choosers shown since the last ClearRecords.
+void QueueFolderChoice(const std::string& folder);
+void QueueFolderCancel();
+const std::vector<std::string>& FolderChoosers();
+size_t PendingFolderChoices();
+
 // ---- Beeps ---------------------------------------------------------------
 int BeepCount();
 

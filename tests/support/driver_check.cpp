@@ -12,5 +12,6 @@ void ExpectDriverQueuesUsed() {
     }
     EXPECT_EQ(t::PendingMessageBoxAnswers(), 0u) << "queued message-box answers went unused";
     EXPECT_EQ(t::PendingDialogScripts(), 0u) << "queued dialog scripts never ran";
+    EXPECT_EQ(t::PendingFolderChoices(), 0u) << "queued folder choices went unused";
     t::ClearRecords();
 }
