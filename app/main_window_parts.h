@@ -31,6 +31,9 @@ void SetScreenMapping(HDC hdc);
 void OnHScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
 void OnVScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
 
+// keyboard.cpp: the navigation keys scroll the map.
+void OnKeyDown(HWND hwnd, WPARAM wKey);
+
 // mouse.cpp
 void OnLeftClick(HWND hwnd, LPARAM lParam);
 void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam);

@@ -3,16 +3,19 @@
 #include "platform/core/gdi_objects.h"
 #include "platform/core/services.h"
 #include "platform/qt/cursors.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/scroll_bar.h"
 #include "platform/qt/window_bridge.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -25,6 +28,8 @@ ClientArea::ClientArea(HWND hwnd, QWidget* parent, bool isDialog)
     if (isDialog) {
         setAutoFillBackground(true);
     } else {
+        // A click gives the window the keyboard, whose navigation keys it is handed.
+        setFocusPolicy(Qt::ClickFocus);
         // What is not invalidated with erasing keeps what was drawn before; the class
         // background brush is painted only when asked for.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -118,6 +123,43 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     sendMouse(event, WM_MOUSEMOVE);
+}
+
+// A notch of the wheel (120 eighths of a degree) is three line steps of the window's
+// scroll bar, as the bar's arrows give them: up or left for a turn away from the user (or
+// a tilt to the left), down or right for one towards the user. With Shift, or from a
+// tilt wheel, the steps are horizontal.
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    QPoint delta = event->angleDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+        delta = QPoint(delta.y(), 0);
+    }
+    wheelRest_ += delta;
+    const int across = wheelRest_.x() / 120;
+    const int down = wheelRest_.y() / 120;
+    wheelRest_ -= QPoint(across * 120, down * 120);
+    scrollByWheel(WM_HSCROLL, across);
+    scrollByWheel(WM_VSCROLL, down);
+}
+
+void ClientArea::scrollByWheel(UINT message, int notches) {
+    const WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int step = 0; step < 3 * std::abs(notches) && IsWindow(hwnd_); ++step) {
+        SendMessage(hwnd_, message, code, 0);
+    }
+    if (notches != 0 && IsWindow(hwnd_)) {
+        SendMessage(hwnd_, message, SB_ENDSCROLL, 0);
+    }
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    const WPARAM key = NavigationKeyOf(event->key());
+    if (isDialog_ || key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    PostMessage(hwnd_, WM_KEYDOWN, key, 1);
 }
 
 // ---- FrameWidget ---------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 namespace platform::testing {
 
@@ -252,6 +253,20 @@ void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter) {
 
 void MouseMove(HWND hwnd, POINT client, WPARAM buttons) {
     MouseEvent(hwnd, QEvent::MouseMove, client, Qt::NoButton, buttons);
+}
+
+void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft, bool shift) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    if (!peer) {
+        return;
+    }
+    QWidget* widget = peer->client();
+    const QPointF at = ToQPoint(client);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(),
+                      QPoint(eighthsLeft, -static_cast<int>(eighthsDown)), Qt::NoButton,
+                      shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
+    ProcessMessages();
 }
 
 void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {

@@ -107,6 +107,10 @@ void ChooseComboItem(HWND comboBox, int index);
 void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseMove(HWND hwnd, POINT client, WPARAM buttons);
+// The mouse wheel over a window's client area: eighths of a degree towards the user (120
+// is one notch down), and of a tilt to the left; with Shift held or not.
+void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft = 0,
+               bool shift = false);
 
 // A user action on a scroll bar: the bar of a window (SB_HORZ, SB_VERT) or a scroll bar
 // control (SB_CTL). code is SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN or
