@@ -397,6 +397,17 @@ QImage OnScreen(QWidget* widget) {
 
 } // namespace
 
+ListBoxLook LookAtListBox(HWND listBox) {
+    QListWidget* list = ListWidgetOf(listBox);
+    if (!list) {
+        return {0, 0};
+    }
+    list->addItem(QStringLiteral("Xg"));
+    const int row = list->sizeHintForRow(list->count() - 1);
+    delete list->takeItem(list->count() - 1);
+    return {list->viewport()->height(), row};
+}
+
 bool SaveWindowImage(HWND hwnd, const std::string& pngPath) {
     QWidget* frame = FrameOf(hwnd);
     if (!frame) {

@@ -128,6 +128,12 @@ void CloseFromTitleBar(HWND hwnd);
 void RepaintAsTheSystemDoes(HWND hwnd);
 
 // ---- Looking -------------------------------------------------------------
+// A list box as it shows: the height of its rows' area and of one row, in pixels.
+struct ListBoxLook {
+    int areaHeight;
+    int rowHeight;
+};
+ListBoxLook LookAtListBox(HWND listBox);
 // The text shown by a menu item ("&Save galaxy"), and whether it is checked / enabled.
 std::string MenuItemText(HWND hwnd, UINT id);
 bool MenuItemChecked(HWND hwnd, UINT id);
