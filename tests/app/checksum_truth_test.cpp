@@ -4,6 +4,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "edit/info_bar.h"
+#include "generators/generate_galaxy.h"
 #include "model/galaxy.h"
 #include "model/random.h"
 #include "platform/testing/testing.h"
@@ -110,6 +111,35 @@ TEST_F(ChecksumTruthTest, PlanetsPiledOnOnePointAreSavedWithTheLoadedSum) {
     EXPECT_EQ(BarInfo.dx, 0);
     EXPECT_EQ(SavedSumOfX(), SumOfTestX());
     EXPECT_EQ(SumOfX(), SumOfTestX());
+}
+
+// The rectangle generator with a centre of (1000, 1000) and 5000 by 4000 units: the
+// points beyond the low edges pile up on x = 10 and y = 10, several on (10, 10) itself.
+TEST_F(ChecksumTruthTest, AfterAGenerationTheFilesHaveTheSumDChecksumTells) {
+    WriteTestGalaxy(dir_);
+    ASSERT_TRUE(OpenMainWindow());
+    const GENERATION generation = GenerateGalaxy(
+        GALAXY_PATTERN::RECTANGLE,
+        [](int16_t id, BOOL* pbTranslated) -> UINT {
+            *pbTranslated = TRUE;
+            return id == 103 ? 4000 : id == 105 ? 5000 : 1000; // height, width, centre
+        },
+        uint16_t{9});
+    ASSERT_EQ(generation.pszRefused, nullptr);
+    int atTenTen = 0;
+    auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        atTenTen += pPlanets[k].xCoord == 10 && pPlanets[k].yCoord == 10 ? 1 : 0;
+    }
+    GlobalUnlock(hPlanets);
+    ASSERT_GE(atTenTen, 2) << "no planets piled on one point";
+
+    // The correction cannot take all of that change back (it keeps every x within
+    // 11..9989); what is left stays in dChecksum, and the files have that x sum.
+    SaveAnswering({IDYES, IDOK});
+    ASSERT_EQ(t::MessageBoxes().size(), 2u);
+    EXPECT_EQ(SavedSumOfX() - SumOfTestX(), BarInfo.dx);
+    EXPECT_EQ(SumOfX() - SumOfTestX(), BarInfo.dx);
 }
 
 TEST_F(ChecksumTruthTest, ASeparationAtTheSaveIsAskedAboutWhenDChecksumWasZero) {
