@@ -103,7 +103,7 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_PLACE, 0);
         break;
     case IDM_ALIGN_NAMES:
-        if (AlignPlanetNames()) {
+        if (AlignPlanetNames().bGalaxyChanged) {
             bGalaxyModified = true;
             RefreshInfoBar();
         }

@@ -15,9 +15,12 @@ namespace {
 
 // Name placement during a save: what it changed shows on the map and in dChecksum.
 void AlignForSave(HWND hwnd) {
-    if (AlignPlanetNames()) {
+    const ALIGNMENT alignment = AlignPlanetNames();
+    if (alignment.bGalaxyChanged) {
         bGalaxyModified = true;
         RefreshInfoBar();
+    }
+    if (alignment.bGalaxyChanged || alignment.bLabelsMoved) {
         InvalidateRect(hwnd, nullptr, TRUE);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -18,10 +19,10 @@ int32_t SumOfX(const PLANET* pPlanets) {
 
 } // namespace
 
-bool AlignPlanetNames() {
+ALIGNMENT AlignPlanetNames() {
     auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
     if (pPlanets == nullptr) {
-        return false;
+        return {false, false};
     }
     const std::vector<PLANET> before(pPlanets, pPlanets + NUM_PLANETS);
     const int32_t lSumBefore = SumOfX(pPlanets);
@@ -37,10 +38,14 @@ bool AlignPlanetNames() {
             BarInfo.planet = pPlanets[i];
         }
     }
-    bool bChanged = false;
+    ALIGNMENT result{false, false};
     for (int i = 0; i < NUM_PLANETS; ++i) {
-        bChanged = bChanged || !SamePlanet(before[size_t(i)], pPlanets[i]);
+        const PLANET& old = before[size_t(i)];
+        result.bLabelsMoved = result.bLabelsMoved || old.uiAlign != pPlanets[i].uiAlign;
+        result.bGalaxyChanged =
+            result.bGalaxyChanged || std::strcmp(old.szPlanetName, pPlanets[i].szPlanetName) != 0 ||
+            old.xCoord != pPlanets[i].xCoord || old.yCoord != pPlanets[i].yCoord;
     }
     GlobalUnlock(hPlanets);
-    return bChanged;
+    return result;
 }

@@ -4,7 +4,6 @@
 #include "platform/wingdi.h"
 
 #include <cstdint>
-#include <cstring>
 
 // The planet table always holds this many records; record k is planet k + 1.
 inline constexpr int NUM_PLANETS = 500;
@@ -25,10 +24,3 @@ struct PLANET {
     int16_t ID;        // planet number: position in the table + 1
     uint16_t uiAlign;  // text-alignment flags of the label, set by OrderPlanetNames
 };
-
-// Whether two records hold the same planet field for field (the name up to its end).
-inline bool SamePlanet(const PLANET& a, const PLANET& b) {
-    return std::strcmp(a.szPlanetName, b.szPlanetName) == 0 && a.xCoord == b.xCoord &&
-           a.yCoord == b.yCoord && a.Char1 == b.Char1 && a.bUnplaced == b.bUnplaced &&
-           a.ID == b.ID && a.uiAlign == b.uiAlign;
-}

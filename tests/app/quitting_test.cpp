@@ -182,10 +182,19 @@ TEST_F(QuittingTest, EditsSetTheFlagAndViewingDoesNot) {
              test.Command(IDM_CORRECT_CHECKSUM);
          },
          true},
-        {"Align names that changes a label",
+        // A label's side is not saved; a name is.
+        {"Align names that changes only a label's side",
          [](QuittingTest& test) {
              PLANET* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
              pPlanets[7].uiAlign = 2;
+             GlobalUnlock(hPlanets);
+             test.Command(IDM_ALIGN_NAMES);
+         },
+         false},
+        {"Align names that suffixes a duplicate name",
+         [](QuittingTest& test) {
+             PLANET* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+             std::strcpy(pPlanets[7].szPlanetName, pPlanets[6].szPlanetName);
              GlobalUnlock(hPlanets);
              test.Command(IDM_ALIGN_NAMES);
          },
