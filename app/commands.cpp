@@ -1,12 +1,13 @@
 // The menu commands of the main window.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/alignment.h"
 #include "edit/checksum.h"
 #include "edit/info_bar.h"
 #include "generators/galaxy_size_dialog.h"
 #include "generators/generator_dialogs.h"
 #include "model/galaxy.h"
-#include "model/name_placement.h"
+#include "model/modified.h"
 #include "platform/winhelp.h"
 #include "print/print_page.h"
 #include "printer/label_font.h"
@@ -116,7 +117,10 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_PLACE, 0);
         break;
     case IDM_ALIGN_NAMES:
-        OrderPlanetNames(hPlanets);
+        if (AlignPlanetNames().bGalaxyChanged) {
+            bGalaxyModified = true;
+            RefreshInfoBar();
+        }
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case IDM_HELP:

@@ -1,13 +1,16 @@
 // The main window's creation, which loads the galaxy, and its destruction.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/alignment.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
-#include "model/name_placement.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "view/display_options.h"
+
+#include <filesystem>
+#include <string>
 
 HCURSOR hCircleCursor;
 
@@ -24,8 +27,8 @@ void PreparePrintSetup(HWND hwnd) {
 }
 
 // Start-up cannot go on: say why and close the window, which ends the program.
-LRESULT FailCreation(HWND hwnd, LPCSTR text) {
-    MessageBox(hwnd, text, szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
+LRESULT FailCreation(HWND hwnd, const std::string& text) {
+    MessageBox(hwnd, text.c_str(), szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
     SendMessage(hwnd, WM_CLOSE, 0, 0);
     return 1;
 }
@@ -51,16 +54,19 @@ LRESULT OnCreate(HWND hwnd) {
         return FailCreation(hwnd, "Cannot allocate memory");
     }
     if (ReadPlanets(hPlanets) != 0) {
-        return FailCreation(hwnd, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+        std::error_code error;
+        return FailCreation(hwnd, LoadErrorText(std::filesystem::current_path(error).string(),
+                                                GetGalaxyFileError()));
     }
     ReportGalaxyNotice(hwnd);
 
     SetGalaxyScrollBars(hwnd);
     CMUFont(hwnd);
-    OrderPlanetNames(hPlanets);
-    PreparePrintSetup(hwnd);
+    // dChecksum starts at the load, so that the separation of coincident planets counts.
     BarInfo.bOK = 0;
     BarInfo.dx = 0;
+    AlignPlanetNames();
+    PreparePrintSetup(hwnd);
 
     // Only the sheet size is wanted from the default printer.
     HDC hdcPrinter = GetPrinterDC2();

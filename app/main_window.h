@@ -22,7 +22,9 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance);
 // Shows the main window and creates the info bar in it.
 void ShowMainWindow(HWND hwnd, int16_t nCmdShow);
 
-// The program: main window, info bar, message loop. Returns the exit code.
+// The program: main window, info bar, message loop, on the galaxy in the folder that
+// lpszCmdLine names (empty: the current folder, or one the user chooses where there is
+// no galaxy). Returns the exit code.
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow);
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,18 @@
 
 #include "platform/win.h"
 
+#include <string>
+
+// galaxy_folder.cpp
+// The window on the galaxy in lpszFolder, in the current folder when that is empty, or,
+// when the current folder holds none of the galaxy files, in a folder the user chooses
+// (again after a chosen folder that does not load). 0 when there is none to show: the
+// user has been told why, or cancelled the chooser.
+HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszFolder);
+// The load error: its first line, a hint when SHIP.HST alone is missing from folder, then
+// the folder and the reason (the file and why).
+std::string LoadErrorText(const std::string& folder, const std::string& reason);
+
 // creation.cpp
 LRESULT OnCreate(HWND hwnd);
 void OnDestroy();
@@ -19,6 +31,9 @@ void SetScreenMapping(HDC hdc);
 void OnHScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
 void OnVScroll(HWND hwnd, WPARAM wCode, LPARAM lParam);
 
+// keyboard.cpp: the navigation keys scroll the map.
+void OnKeyDown(HWND hwnd, WPARAM wKey);
+
 // mouse.cpp
 void OnLeftClick(HWND hwnd, LPARAM lParam);
 void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam);
@@ -29,8 +44,11 @@ void OnCommand(HWND hwnd, WPARAM wId);
 // clipboard.cpp: command 181, the whole galaxy range as a picture on the clipboard.
 void CopyToClipboard(HWND hwnd);
 
-// saving.cpp
-void SaveGalaxy(HWND hwnd);
+// saving.cpp: true when the files were written.
+bool SaveGalaxy(HWND hwnd);
+// Exit and Close: true when the program may end, after asking whether to save edits
+// that no save has written yet.
+bool MayEndProgram(HWND hwnd);
 // Shows what the last load or save of the galaxy found besides (an interrupted save
 // completed, a save made in place ...), if anything.
 void ReportGalaxyNotice(HWND hwnd);

@@ -37,7 +37,8 @@ void OnDrag(HWND hwnd, WPARAM wKeys, LPARAM lParam) {
     }
     SetCursor(LoadCursor(0, IDC_CROSS));
 
-    POINT pt = MAKEPOINT(lParam);
+    const POINT ptMouse = MAKEPOINT(lParam);
+    POINTL pt = {ptMouse.x, ptMouse.y};
     HDC hdc = GetScreenDC(hwnd);
     DPtoLP(hdc, &pt, 1);
     ReleaseDC(hwnd, hdc);

@@ -24,10 +24,11 @@ bool OnPaint(HWND hwnd) {
     HDC hdc = BeginPaint(hwnd, &ps);
     SetScreenMapping(hdc);
     // The map area: from just under the info bar down to the bottom of the client area.
-    POINT ptArea[2] = {{0, InfoBarHeight}, {cxClient, cyClient}};
+    // In 32 bits, so that a client area wider or taller than 32767 twips is drawn whole.
+    POINTL ptArea[2] = {{0, InfoBarHeight}, {cxClient, cyClient}};
     DPtoLP(hdc, ptArea, 2);
-    XYMap(hdc, hPlanets, &DisplayOptions, static_cast<uint32_t>(int32_t{ptArea[1].x}),
-          static_cast<uint32_t>(int32_t{ptArea[0].y}));
+    XYMap(hdc, hPlanets, &DisplayOptions, static_cast<uint32_t>(ptArea[1].x),
+          static_cast<uint32_t>(ptArea[0].y));
     EndPaint(hwnd, &ps);
     return true;
 }

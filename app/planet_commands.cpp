@@ -5,6 +5,7 @@
 #include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ PLANET* LockPlanets() {
 void SetAllUnplaced(uint8_t bUnplaced) {
     PLANET* pPlanets = LockPlanets();
     for (int i = 0; i < NUM_PLANETS; ++i) {
+        if (pPlanets[i].bUnplaced != bUnplaced) {
+            bGalaxyModified = true;
+        }
         pPlanets[i].bUnplaced = bUnplaced;
         if (pPlanets[i].ID == BarInfo.planet.ID) {
             BarInfo.planet = pPlanets[i];
@@ -35,6 +39,7 @@ void RemovePlanet(HWND hwnd) {
     for (int i = 0; i < NUM_PLANETS; ++i) {
         if (pPlanets[i].ID == BarInfo.planet.ID) {
             pPlanets[i].bUnplaced = 1;
+            bGalaxyModified = true;
             BarInfo.planet = pPlanets[i];
             RefreshInfoBar();
             break;

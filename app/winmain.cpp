@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "model/name_placement.h"
 
@@ -36,12 +37,12 @@ void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
     hDlgInfo = CreateDialog(hInst, "InfoDlgBox", hwnd, MakeProcInstance(INFODLGPROC, hInst));
 }
 
-int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR /*lpszCmdLine*/,
-                int16_t nCmdShow) {
-    HWND hwnd = CreateMainWindow(hInstance, hPrevInstance);
+int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow) {
+    // The command line is the galaxy's folder, or empty.
+    HWND hwnd = OpenGalaxyWindow(hInstance, hPrevInstance, lpszCmdLine);
     if (hwnd == 0) {
-        // The galaxy could not be loaded (or the window made): the creation has said
-        // so and closed the window. Ending with 0 would report success.
+        // No galaxy was loaded (or the window made, or the chooser was cancelled): the
+        // user has been told why. Ending with 0 would report success.
         return 1;
     }
     ShowMainWindow(hwnd, nCmdShow);

@@ -1,11 +1,17 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/info_bar.h"
 
 int16_t cxClient;
 int16_t cyClient;
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CLOSE:
+        if (!MayEndProgram(hwnd)) {
+            return 0;
+        }
+        break; // destroyed by DefWindowProc
     case WM_CREATE:
         return OnCreate(hwnd);
     case WM_DESTROY:
@@ -14,6 +20,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         cxClient = static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam)));
         cyClient = static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam)));
+        if (hDlgInfo != 0) {
+            SpanInfoBar(hDlgInfo); // a window wider than the bar keeps it across the top
+        }
         return 0;
     case WM_PAINT:
         if (!OnPaint(hwnd)) {
@@ -22,6 +31,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_COMMAND:
         OnCommand(hwnd, wParam);
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(hwnd, wParam);
         return 0;
     case WM_HSCROLL:
         OnHScroll(hwnd, wParam, lParam);
@@ -41,6 +53,5 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         OnDrag(hwnd, wParam, lParam);
         return 0;
     }
-    // WM_CLOSE among them: closing destroys the window at once, without a question.
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "model/modified.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void CorrectChecksum() {
             record.xCoord = static_cast<uint16_t>(record.xCoord - d);
             BarInfo.dx -= d;
             bStepped = true;
+            bGalaxyModified = true;
         }
         // No planet could take this step: the rest of dChecksum stays as it is.
         if (!bStepped) {

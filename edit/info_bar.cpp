@@ -2,8 +2,11 @@
 
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
+#include "model/modified.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 INFO_BAR_DATA BarInfo;
 HWND hDlgInfo = 0;
@@ -24,17 +27,17 @@ void InitBar(HWND hDlg) {
     SendDlgItemMessage(hDlg, IDC_BAR_NAME, EM_LIMITTEXT, PLANET_NAME_MAX, 0);
     SendDlgItemMessage(hDlg, IDC_BAR_GALAXYNAME, EM_LIMITTEXT, GALAXY_NAME_BUFFER - 1, 0);
 
-    // One pixel beyond the parent's top-left corner and 2048 pixels wide: the bar spans
-    // any window, and of its border only the bottom edge shows.
-    RECT rc;
-    GetClientRect(hDlg, &rc);
-    MoveWindow(hDlg, -1, -1, 2048, static_cast<int16_t>(rc.bottom + 2), FALSE);
+    SpanInfoBar(hDlg);
 
     hGreyBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
 
     char szName[GALAXY_NAME_BUFFER];
     SetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, GetGalaxyName(szName));
     SetGalaxyNameSource(ReadGalaxyNameField);
+    // dChecksum may have moved before the bar exists (coincident planets separated at
+    // the load): it shows from the start.
+    char szChecksum[CHECKSUM_TEXT_BUFFER];
+    SetDlgItemText(hDlg, IDC_BAR_CHECKSUM, GetChecksumText(szChecksum, BarInfo.dx));
 
     // The bar's height is known now: the map is drawn below it.
     InvalidateRect(GetParent(hDlg), nullptr, FALSE);
@@ -56,17 +59,34 @@ void SetTextAndRepaint(HWND hDlg, int16_t id, const char* pszText) {
     InvalidateRect(GetDlgItem(hDlg, id), nullptr, TRUE);
 }
 
-// Shows BarInfo; before a planet has been chosen the bar keeps what it shows.
+// Shows BarInfo. Before a planet has been chosen the bar keeps the planet fields as they
+// are, but dChecksum always tells how far the x sum has moved.
 void Refresh(HWND hDlg) {
+    char szText[32];
     if (BarInfo.bOK == 0) {
+        GetChecksumText(szText, BarInfo.dx);
+        char szShown[CHECKSUM_TEXT_BUFFER];
+        GetDlgItemText(hDlg, IDC_BAR_CHECKSUM, szShown, sizeof szShown);
+        if (std::strcmp(szShown, szText) != 0) {
+            SetTextAndRepaint(hDlg, IDC_BAR_CHECKSUM, szText);
+        }
         return;
     }
     SetDlgItemText(hDlg, IDC_BAR_NAME, BarInfo.planet.szPlanetName);
     SetDlgItemInt(hDlg, IDC_BAR_X, BarInfo.planet.xCoord, FALSE);
     SetDlgItemInt(hDlg, IDC_BAR_Y, BarInfo.planet.yCoord, FALSE);
-    char szText[32];
     SetTextAndRepaint(hDlg, IDC_BAR_PLACED, GetNumPlan(szText));
     SetTextAndRepaint(hDlg, IDC_BAR_CHECKSUM, GetChecksumText(szText, BarInfo.dx));
+}
+
+// Typing in the galaxy-name field is an edit that saving would write.
+void GalaxyNameTyped(HWND hDlg) {
+    char szField[GALAXY_NAME_BUFFER];
+    char szStored[GALAXY_NAME_BUFFER];
+    GetDlgItemText(hDlg, IDC_BAR_GALAXYNAME, szField, sizeof szField);
+    if (std::strcmp(szField, GetGalaxyName(szStored)) != 0) {
+        bGalaxyModified = true;
+    }
 }
 
 // Places the current planet at the name and coordinates typed in the bar.
@@ -99,6 +119,18 @@ void Place(HWND hDlg) {
 }
 
 } // namespace
+
+void SpanInfoBar(HWND hDlg) {
+    // One pixel beyond the parent's top-left corner and 2048 pixels wide, or as wide as
+    // the parent's client area and the two border pixels where that is wider: the bar
+    // spans the window, and of its border only the bottom edge shows.
+    RECT rc, rcParent;
+    GetClientRect(hDlg, &rc);
+    GetClientRect(GetParent(hDlg), &rcParent);
+    const int16_t cxBar =
+        std::max<int16_t>(INFO_BAR_WIDTH, static_cast<int16_t>(rcParent.right + 2));
+    MoveWindow(hDlg, -1, -1, cxBar, static_cast<int16_t>(rc.bottom + 2), FALSE);
+}
 
 void RefreshInfoBar() {
     SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
@@ -137,13 +169,19 @@ BOOL UpdatePlanet(PLANET NewPlanet) {
     BarInfo.dx = static_cast<int32_t>(static_cast<uint32_t>(BarInfo.dx) + NewPlanet.xCoord -
                                       pRecord->xCoord);
     NewPlanet.bUnplaced = 0;
+    // The Char1 byte follows the galaxy range and name, which count as edits of their own.
+    if (std::strcmp(pRecord->szPlanetName, NewPlanet.szPlanetName) != 0 ||
+        pRecord->xCoord != NewPlanet.xCoord || pRecord->yCoord != NewPlanet.yCoord ||
+        pRecord->bUnplaced != NewPlanet.bUnplaced) {
+        bGalaxyModified = true;
+    }
     *pRecord = NewPlanet;
     BarInfo.planet = *pRecord;
     GlobalUnlock(hPlanets);
     return 1;
 }
 
-BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         InitBar(hDlg);
@@ -160,6 +198,11 @@ BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
             break;
         case IDM_BAR_REMOVE:
             SendMessage(GetParent(hDlg), WM_COMMAND, IDM_REMOVE_PLANET, 0);
+            break;
+        case IDC_BAR_GALAXYNAME:
+            if (HIWORD(static_cast<DWORD>(lParam)) == EN_CHANGE) {
+                GalaxyNameTyped(hDlg);
+            }
             break;
         }
         return TRUE;

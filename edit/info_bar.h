@@ -29,6 +29,12 @@ inline constexpr WPARAM IDM_BAR_REMOVE = IDC_BAR_REMOVE; // passed on to the mai
 // The bar sends its parent, the main window, IDM_REMOVE_PLANET and, after a successful
 // Place, IDM_NEXT_PLANET (make the first removed planet current).
 
+// The bar's width on windows up to 2046 pixels wide.
+inline constexpr int16_t INFO_BAR_WIDTH = 2048;
+// Places the bar across the top of its parent's client area: 2048 pixels wide, or wider
+// on a wider window. At its creation and whenever the main window changes size.
+void SpanInfoBar(HWND hDlg);
+
 // Has the bar show BarInfo again (IDM_BAR_REFRESH): what every part of the program that
 // writes BarInfo does next.
 void RefreshInfoBar();

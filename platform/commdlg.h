@@ -133,3 +133,9 @@ struct CHOOSEFONT {
 // into rgbColors (with CF_EFFECTS: one of the 16 standard colours), iPointSize and
 // nFontType, and returns TRUE; FALSE on Cancel or when no dialog could be shown.
 BOOL ChooseFont(CHOOSEFONT* cf);
+
+// A folder chooser titled title, starting in the current folder (an addition of ours to
+// the common dialogs, which have none). On OK the chosen folder's path goes into buffer
+// (size bytes, terminated) and the result is TRUE; FALSE for Cancel, or when the path
+// does not fit.
+BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size);

@@ -128,6 +128,9 @@ DWORD GetViewportOrg(HDC hdc);
 DWORD GetWindowOrg(HDC hdc);
 BOOL DPtoLP(HDC hdc, POINT* points, int16_t count);
 BOOL LPtoDP(HDC hdc, POINT* points, int16_t count);
+// The same in 32 bits: logical points beyond 16 bits do not wrap.
+BOOL DPtoLP(HDC hdc, POINTL* points, int16_t count);
+BOOL LPtoDP(HDC hdc, POINTL* points, int16_t count);
 
 // Objects.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
@@ -146,13 +149,16 @@ COLORREF SetBkColor(HDC hdc, COLORREF color);
 int16_t SetBkMode(HDC hdc, int16_t mode);
 UINT SetTextAlign(HDC hdc, UINT flags);
 UINT GetTextAlign(HDC hdc);
-BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count);
+// Drawing positions are 32-bit logical values, so that a map area wider than 32767
+// logical units draws whole; within 16 bits they are the 16-bit platform's values. A
+// metafile records their low 16 bits, as its format holds them.
+BOOL TextOut(HDC hdc, LONG x, LONG y, LPCSTR text, int16_t count);
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int16_t count);
 
 // Lines and shapes.
-DWORD MoveTo(HDC hdc, int16_t x, int16_t y);
-BOOL LineTo(HDC hdc, int16_t x, int16_t y);
-BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom);
+DWORD MoveTo(HDC hdc, LONG x, LONG y);
+BOOL LineTo(HDC hdc, LONG x, LONG y);
+BOOL Rectangle(HDC hdc, LONG left, LONG top, LONG right, LONG bottom);
 
 // A metafile picture as the clipboard holds it (CF_METAFILEPICT): the mapping mode to
 // play it in, its size in that mode's units, and the metafile.

@@ -80,6 +80,13 @@ struct POINT {
     int16_t y;
 };
 
+// A point in 32-bit units: logical points of a map area wider or taller than 32767
+// logical units (a screen of more than 2184 pixels in twips).
+struct POINTL {
+    int32_t x;
+    int32_t y;
+};
+
 // The point a mouse message packs into lParam: x in the low word, y in the high word.
 constexpr POINT MAKEPOINT(LPARAM l) {
     return {static_cast<int16_t>(LOWORD(static_cast<DWORD>(l))),

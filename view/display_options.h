@@ -37,17 +37,20 @@ DISPLAY_OPTIONS StartDisplayOptions();
 extern const uint16_t GRID_SIZES[ZOOM_MAX];
 
 // Galaxy to logical: (coord - offset) * zoom in signed 32-bit arithmetic, the coordinate
-// widened unsigned. Drawing calls take the low 16 bits.
+// widened unsigned. Drawing calls take all 32 bits: a map area wider than 32767 twips is
+// drawn whole, and within 16 bits the values are those the 16-bit calls took.
 inline int32_t GalaxyToLogical(uint32_t wCoord, int32_t lOffset, int16_t iZoom) {
     uint32_t dDiff = wCoord - static_cast<uint32_t>(lOffset);
     return static_cast<int32_t>(dDiff * static_cast<uint32_t>(static_cast<int32_t>(iZoom)));
 }
 
-// Logical to galaxy (mouse points): logical / zoom + offset in signed 16-bit arithmetic,
-// the division truncating toward zero, the low 16 bits of the offset added.
-inline int16_t LogicalToGalaxy(int16_t iLogical, int32_t lOffset, int16_t iZoom) {
-    return static_cast<int16_t>(static_cast<int16_t>(iLogical / iZoom) +
-                                static_cast<int16_t>(lOffset));
+// Logical to galaxy (mouse points): logical / zoom + offset, the division truncating
+// toward zero, the result a signed 16-bit galaxy coordinate. The logical point is 32-bit,
+// so that points beyond 32767 twips (wide windows) do not wrap; for points within 16 bits
+// this is the 16-bit sum of the quotient and the offset's low 16 bits.
+inline int16_t LogicalToGalaxy(int32_t lLogical, int32_t lOffset, int16_t iZoom) {
+    return static_cast<int16_t>(static_cast<uint32_t>(lLogical / iZoom) +
+                                static_cast<uint32_t>(lOffset));
 }
 
 // The main window's vertical scroll bar runs against y, its top showing the top of the

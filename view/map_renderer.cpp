@@ -9,12 +9,13 @@
 
 namespace {
 
-// Drawing calls take the low 16 bits of the 32-bit positions.
-int16_t Low16(int32_t l) {
-    return static_cast<int16_t>(l);
+// Drawing calls take the 32-bit positions as signed values (the unsigned sums below wrap
+// to the small negative values they stand for).
+LONG Coord(int32_t l) {
+    return l;
 }
-int16_t Low16(uint32_t l) {
-    return static_cast<int16_t>(l);
+LONG Coord(uint32_t l) {
+    return static_cast<LONG>(l);
 }
 
 int16_t Length(const char* psz) {
@@ -54,10 +55,10 @@ void DrawPlanets(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, u
         PlanetLabel(szBuf, sizeof szBuf, planet, pDisOp);
         if (szBuf[0] != '\0') {
             SetTextAlign(hdc, planet.uiAlign);
-            TextOut(hdc, Low16(lx), Low16(ly), szBuf, Length(szBuf));
+            TextOut(hdc, Coord(lx), Coord(ly), szBuf, Length(szBuf));
         }
         // After the label, so that the square covers the label's corner at the point.
-        Rectangle(hdc, Low16(lx - 20), Low16(ly - 20), Low16(lx + 20), Low16(ly + 20));
+        Rectangle(hdc, Coord(lx - 20), Coord(ly - 20), Coord(lx + 20), Coord(ly + 20));
     }
     GlobalUnlock(hPlanetTable);
 }
@@ -81,23 +82,23 @@ void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t w
 
         if (static_cast<uint32_t>(lx) <= wMaxX && pDisOp->xOffset <= v &&
             lx > static_cast<int32_t>(static_cast<uint32_t>(w))) {
-            MoveTo(hdc, Low16(lx), 0);
-            LineTo(hdc, Low16(lx), Low16(wMaxY - h));
+            MoveTo(hdc, Coord(lx), 0);
+            LineTo(hdc, Coord(lx), Coord(wMaxY - h));
             if (lx > 360 && pDisOp->bXNumbers) {
                 SetTextAlign(hdc, TA_CENTER | TA_TOP);
-                TextOut(hdc, Low16(lx), Low16(wMaxY), szBuf, Length(szBuf));
+                TextOut(hdc, Coord(lx), Coord(wMaxY), szBuf, Length(szBuf));
             }
         }
 
         if (static_cast<uint32_t>(ly) <= wMaxY - h && pDisOp->yOffset <= v) {
             if (static_cast<uint32_t>(ly) < wMaxY - 360 && pDisOp->bYNumbers) {
-                MoveTo(hdc, static_cast<int16_t>(w), Low16(ly));
-                LineTo(hdc, Low16(wMaxX), Low16(ly));
+                MoveTo(hdc, static_cast<int16_t>(w), Coord(ly));
+                LineTo(hdc, Coord(wMaxX), Coord(ly));
                 SetTextAlign(hdc, TA_LEFT | TA_BASELINE);
-                TextOut(hdc, 0, Low16(ly - static_cast<uint16_t>(h / 3)), szBuf, Length(szBuf));
+                TextOut(hdc, 0, Coord(ly - static_cast<uint16_t>(h / 3)), szBuf, Length(szBuf));
             } else {
-                MoveTo(hdc, 0, Low16(ly));
-                LineTo(hdc, Low16(wMaxX), Low16(ly));
+                MoveTo(hdc, 0, Coord(ly));
+                LineTo(hdc, Coord(wMaxX), Coord(ly));
             }
         }
     }
@@ -125,9 +126,9 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
         if (static_cast<uint32_t>(lx) <= wMaxX && pDisOp->xOffset <= static_cast<int32_t>(u)) {
             SetTextAlign(hdc, TA_LEFT | TA_TOP);
             std::snprintf(szBuf, sizeof szBuf, "%d", n);
-            TextOut(hdc, Low16(lx), Low16(wMaxY - 1440), szBuf, Length(szBuf));
-            MoveTo(hdc, Low16(lx), 0);
-            LineTo(hdc, Low16(lx), Low16(wMaxY));
+            TextOut(hdc, Coord(lx), Coord(wMaxY - 1440), szBuf, Length(szBuf));
+            MoveTo(hdc, Coord(lx), 0);
+            LineTo(hdc, Coord(lx), Coord(wMaxY));
         }
     }
 
@@ -138,9 +139,9 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
         if (static_cast<uint32_t>(ly) < wMaxY - 360 && pDisOp->bYNumbers) {
             SetTextAlign(hdc, TA_CENTER | TA_BOTTOM);
             std::snprintf(szBuf, sizeof szBuf, "%d", n);
-            TextOut(hdc, 1440, Low16(ly), szBuf, Length(szBuf));
-            MoveTo(hdc, 0, Low16(ly));
-            LineTo(hdc, Low16(wMaxX), Low16(ly));
+            TextOut(hdc, 1440, Coord(ly), szBuf, Length(szBuf));
+            MoveTo(hdc, 0, Coord(ly));
+            LineTo(hdc, Coord(wMaxX), Coord(ly));
         }
     }
     SelectObject(hdc, GetStockObject(BLACK_PEN));

@@ -12,9 +12,10 @@ constexpr int16_t PICK_LIMIT = 10000;
 constexpr int32_t FARTHEST = 200000000;
 
 // The offset that puts wCoord at the middle of an extent of lExtent twips, clamped to
-// wFrom..wTo. The halving is 16-bit, as the mouse arithmetic.
-int32_t CentredOffset(WORD wCoord, int16_t lExtent, int16_t iZoom, uint16_t wFrom, uint16_t wTo) {
-    int16_t iHalf = static_cast<int16_t>(lExtent / static_cast<int16_t>(2 * iZoom));
+// wFrom..wTo. The extent is 32-bit, so that windows wider than 32767 twips centre too;
+// within 16 bits the halving is the 16-bit one of the mouse arithmetic.
+int32_t CentredOffset(WORD wCoord, int32_t lExtent, int16_t iZoom, uint16_t wFrom, uint16_t wTo) {
+    int32_t iHalf = lExtent / (2 * iZoom);
     int32_t lOffset = static_cast<int32_t>(wCoord) - iHalf;
     if (lOffset > wTo) {
         lOffset = wTo;
@@ -35,7 +36,8 @@ int32_t SquaredDistance(int16_t gx, int16_t gy, const PLANET& planet) {
 } // namespace
 
 void MoveToPlanet(HWND hwnd, HDC hdc, LPARAM lParam, DISPLAY_OPTIONS* pDisOp) {
-    POINT pt = MAKEPOINT(lParam);
+    const POINT ptMouse = MAKEPOINT(lParam);
+    POINTL pt = {ptMouse.x, ptMouse.y};
     DPtoLP(hdc, &pt, 1);
     int16_t gx = LogicalToGalaxy(pt.x, pDisOp->xOffset, pDisOp->iZoom);
     int16_t gy = LogicalToGalaxy(pt.y, pDisOp->yOffset, pDisOp->iZoom);
@@ -69,19 +71,20 @@ void GotoCoord(HWND hwnd, WORD wCoordX, WORD wCoordY, DISPLAY_OPTIONS* pDisOp) {
     SetMapMode(hdc, MM_TWIPS);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    POINT corners[2] = {{rc.left, rc.top}, {rc.right, rc.bottom}};
+    POINTL corners[2] = {{rc.left, rc.top}, {rc.right, rc.bottom}};
     DPtoLP(hdc, corners, 2);
-    int16_t lWidth = corners[1].x;  // the whole client width in twips
-    int16_t lHeight = corners[0].y; // the whole client height, the info bar's part included
+    int32_t lWidth = corners[1].x;  // the whole client width in twips
+    int32_t lHeight = corners[0].y; // the whole client height, the info bar's part included
 
     int16_t iZoom = pDisOp->iZoom;
     pDisOp->xOffset = CentredOffset(wCoordX, lWidth, iZoom, wGalaxyXFrom, wGalaxyXTo);
     pDisOp->yOffset = CentredOffset(wCoordY, lHeight, iZoom, wGalaxyYFrom, wGalaxyYTo);
 
     // The mouse cursor goes onto the point.
-    POINT pt = {static_cast<int16_t>((wCoordX - pDisOp->xOffset) * iZoom),
-                static_cast<int16_t>((wCoordY - pDisOp->yOffset) * iZoom)};
-    LPtoDP(hdc, &pt, 1);
+    POINTL ptLogical = {GalaxyToLogical(wCoordX, pDisOp->xOffset, iZoom),
+                        GalaxyToLogical(wCoordY, pDisOp->yOffset, iZoom)};
+    LPtoDP(hdc, &ptLogical, 1);
+    POINT pt = {static_cast<int16_t>(ptLogical.x), static_cast<int16_t>(ptLogical.y)};
     ClientToScreen(hwnd, &pt);
     SetCursorPos(pt.x, pt.y);
     ReleaseDC(hwnd, hdc);

@@ -47,6 +47,10 @@ class Backend {
                                    UINT type, WPARAM pressKey) = 0;
     virtual void beep() = 0;
 
+    // Shows a folder chooser with this title, starting in the current folder; the chosen
+    // folder, or nullopt for Cancel (and where no one can answer it).
+    virtual std::optional<std::string> chooseFolder(HWND owner, const std::string& title) = 0;
+
     // The cursor that SetCursor chose, for every window that has no class cursor.
     virtual void applyCursor(HCURSOR cursor) = 0;
     virtual POINT cursorPos() = 0;

@@ -37,7 +37,7 @@ DeviceContext::DeviceContext(std::unique_ptr<Surface> s) : surface(std::move(s))
     state.fontDesc = DescribeObject(state.font).font;
 }
 
-DevicePoint DeviceContext::toDevice(int16_t x, int16_t y) const {
+DevicePoint DeviceContext::toDevice(int32_t x, int32_t y) const {
     return {toDeviceX(int32_t(x) - state.windowOrg.x) + state.viewportOrg.x,
             toDeviceY(int32_t(y) - state.windowOrg.y) + state.viewportOrg.y};
 }
@@ -73,14 +73,14 @@ RealPen DeviceContext::realPen() const {
     return {state.penDesc.style, w, state.penDesc.color};
 }
 
-void DeviceContext::record(GdiOp op, std::initializer_list<int16_t> args, uint32_t value) {
+void DeviceContext::record(GdiOp op, std::initializer_list<int32_t> args, uint32_t value) {
     if (!surface->records()) {
         return;
     }
     GdiCall call = newCall(op);
     int i = 0;
-    for (int16_t a : args) {
-        call.args[i++] = a;
+    for (int32_t a : args) {
+        call.args[i++] = static_cast<int16_t>(a);
     }
     call.value = value;
     surface->record(call);
@@ -276,6 +276,32 @@ BOOL DPtoLP(HDC hdc, POINT* points, int16_t count) {
         POINT& p = points[i];
         p = {int16_t(dc->toLogicalX(int32_t(p.x) - s.viewportOrg.x) + s.windowOrg.x),
              int16_t(dc->toLogicalY(int32_t(p.y) - s.viewportOrg.y) + s.windowOrg.y)};
+    }
+    return TRUE;
+}
+
+BOOL DPtoLP(HDC hdc, POINTL* points, int16_t count) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || !points || count < 0) {
+        return FALSE;
+    }
+    const DcState& s = dc->state;
+    for (int16_t i = 0; i < count; ++i) {
+        POINTL& p = points[i];
+        p = {dc->toLogicalX(p.x - s.viewportOrg.x) + s.windowOrg.x,
+             dc->toLogicalY(p.y - s.viewportOrg.y) + s.windowOrg.y};
+    }
+    return TRUE;
+}
+
+BOOL LPtoDP(HDC hdc, POINTL* points, int16_t count) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || !points || count < 0) {
+        return FALSE;
+    }
+    for (int16_t i = 0; i < count; ++i) {
+        DevicePoint d = dc->toDevice(points[i].x, points[i].y);
+        points[i] = {d.x, d.y};
     }
     return TRUE;
 }

@@ -102,7 +102,7 @@ struct DcState {
     COLORREF bkColor = 0xFFFFFF;
     int16_t bkMode = OPAQUE;
     UINT textAlign = TA_LEFT | TA_TOP;
-    POINT position{0, 0};
+    POINTL position{0, 0};
     POINT brushOrg{0, 0};
 };
 
@@ -112,7 +112,7 @@ struct DeviceContext : HandleObject {
 
     explicit DeviceContext(std::unique_ptr<Surface> s);
 
-    DevicePoint toDevice(int16_t x, int16_t y) const;
+    DevicePoint toDevice(int32_t x, int32_t y) const;
     // Logical distances to device distances (and back), sign kept.
     int32_t toDeviceX(int32_t dx) const;
     int32_t toDeviceY(int32_t dy) const;
@@ -122,7 +122,8 @@ struct DeviceContext : HandleObject {
     RealPen realPen() const;
     // A call as recorded, with the state it finds.
     GdiCall newCall(GdiOp op) const;
-    void record(GdiOp op, std::initializer_list<int16_t> args, uint32_t value = 0);
+    // The arguments are recorded in 16 bits, as a metafile holds them.
+    void record(GdiOp op, std::initializer_list<int32_t> args, uint32_t value = 0);
 
     std::unique_ptr<Surface> surface;
     DcState state;

@@ -2,16 +2,23 @@
 #include "platform/core/device_context.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform;
 
-DWORD MoveTo(HDC hdc, int16_t x, int16_t y) {
-    return SetStatePoint(hdc, GdiOp::MoveTo, &DcState::position, x, y);
+DWORD MoveTo(HDC hdc, LONG x, LONG y) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc) {
+        return 0;
+    }
+    dc->record(GdiOp::MoveTo, {x, y});
+    POINTL old = std::exchange(dc->state.position, POINTL{x, y});
+    return DWORD(MAKELONG(WORD(old.x), WORD(old.y)));
 }
 
 // From the current position to the point, which is not drawn and becomes the current
 // position.
-BOOL LineTo(HDC hdc, int16_t x, int16_t y) {
+BOOL LineTo(HDC hdc, LONG x, LONG y) {
     DeviceContext* dc = FindContext(hdc);
     if (!dc) {
         return FALSE;
@@ -28,7 +35,7 @@ BOOL LineTo(HDC hdc, int16_t x, int16_t y) {
 
 // Outlined with the pen and filled with the brush; in device pixels the figure covers
 // the corners' smaller coordinates up to one pixel before the larger ones.
-BOOL Rectangle(HDC hdc, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+BOOL Rectangle(HDC hdc, LONG left, LONG top, LONG right, LONG bottom) {
     DeviceContext* dc = FindContext(hdc);
     if (!dc) {
         return FALSE;

@@ -12,13 +12,13 @@ std::string_view TextOf(LPCSTR text, int16_t count) {
     return text && count > 0 ? std::string_view(text, size_t(count)) : std::string_view();
 }
 
-void RecordText(DeviceContext& dc, GdiOp op, int16_t x, int16_t y, std::string_view text) {
+void RecordText(DeviceContext& dc, GdiOp op, int32_t x, int32_t y, std::string_view text) {
     if (!dc.surface->records()) {
         return;
     }
     GdiCall call = dc.newCall(op);
-    call.args[0] = x;
-    call.args[1] = y;
+    call.args[0] = static_cast<int16_t>(x);
+    call.args[1] = static_cast<int16_t>(y);
     call.text = std::string(text);
     dc.surface->record(call);
 }
@@ -77,7 +77,7 @@ UINT GetTextAlign(HDC hdc) {
     return dc ? dc->state.textAlign : 0;
 }
 
-BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count) {
+BOOL TextOut(HDC hdc, LONG x, LONG y, LPCSTR text, int16_t count) {
     DeviceContext* dc = FindContext(hdc);
     if (!dc || count < 0 || (count > 0 && !text)) {
         return FALSE;
@@ -108,8 +108,7 @@ BOOL TextOut(HDC hdc, int16_t x, int16_t y, LPCSTR text, int16_t count) {
 
     if (updateCp && horizontal != TA_CENTER) {
         int32_t advance = std::abs(dc->toLogicalX(box.width));
-        st.position.x =
-            int16_t(horizontal == TA_RIGHT ? st.position.x - advance : st.position.x + advance);
+        st.position.x = horizontal == TA_RIGHT ? st.position.x - advance : st.position.x + advance;
     }
     return TRUE;
 }

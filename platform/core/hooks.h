@@ -37,6 +37,13 @@ class ModalLoopHook {
     virtual void run(HWND hDlg, const std::string& templateName) = 0;
 };
 
+class FolderChooserHook {
+  public:
+    virtual ~FolderChooserHook() = default;
+    // The folder the user chooses in the chooser titled title; nullopt for Cancel.
+    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
+};
+
 class MemoryHook {
   public:
     virtual ~MemoryHook() = default;

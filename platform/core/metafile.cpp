@@ -65,7 +65,9 @@ void RestoreState(HDC hdc, const DcState& saved) {
     };
     point(&DcState::windowOrg, SetWindowOrg);
     point(&DcState::viewportOrg, SetViewportOrg);
-    point(&DcState::position, MoveTo);
+    if (now.position.x != saved.position.x || now.position.y != saved.position.y) {
+        MoveTo(hdc, saved.position.x, saved.position.y);
+    }
     point(&DcState::brushOrg, SetBrushOrg);
     if (now.textColor != saved.textColor) {
         SetTextColor(hdc, saved.textColor);

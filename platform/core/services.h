@@ -25,6 +25,7 @@ class Backend;
 class CommonDialogHook;
 class MessageBoxHook;
 class MemoryHook;
+class FolderChooserHook;
 class ModalLoopHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
@@ -83,6 +84,7 @@ struct Services {
     MessageBoxHook* messageBoxHook = nullptr;
     ModalLoopHook* modalLoopHook = nullptr;
     MemoryHook* memoryHook = nullptr;
+    FolderChooserHook* folderChooserHook = nullptr;
 
     ClipboardState clipboard;
     CommonDialogHook* commonDialogHook = nullptr;

@@ -21,6 +21,9 @@ class NullBackend final : public Backend {
     int16_t showMessageBox(HWND owner, const std::string& text, const std::string& caption,
                            UINT type, WPARAM pressKey) override;
     void beep() override {}
+    std::optional<std::string> chooseFolder(HWND, const std::string&) override {
+        return std::nullopt;
+    }
     void applyCursor(HCURSOR) override {}
     POINT cursorPos() override { return cursor_; }
     void moveCursor(POINT screen) override { cursor_ = screen; }

@@ -225,7 +225,8 @@ class EditPeer : public QtPeer, public EditControl {
 
 class ListBoxPeer : public QtPeer, public ListControl {
   public:
-    ListBoxPeer(HWND hwnd, QListWidget* list, DWORD style) : QtPeer(hwnd, list), list_(list) {
+    ListBoxPeer(HWND hwnd, QListWidget* list, DWORD style)
+        : QtPeer(hwnd, list), list_(list), integralHeight_(!(style & LBS_NOINTEGRALHEIGHT)) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
@@ -244,6 +245,17 @@ class ListBoxPeer : public QtPeer, public ListControl {
         }
     }
     ListControl* list() override { return this; }
+    // Without LBS_NOINTEGRALHEIGHT the box shrinks to show whole rows only.
+    void setGeometry(int x, int y, int width, int height, bool repaint) override {
+        if (integralHeight_) {
+            const int frame = 2 * list_->frameWidth();
+            const int row = RowHeight();
+            if (row > 0 && height - frame >= row) {
+                height = frame + (height - frame) / row * row;
+            }
+        }
+        QtPeer::setGeometry(x, y, width, height, repaint);
+    }
     void setText(const std::string&) override {}
     std::string text() const override { return {}; }
 
@@ -287,7 +299,21 @@ class ListBoxPeer : public QtPeer, public ListControl {
         ListBoxPeer* peer_;
         bool was_;
     };
+    // The height of a row as the box draws its items (measured on a probe item while
+    // the box is empty).
+    int RowHeight() {
+        if (list_->count() > 0) {
+            return list_->sizeHintForRow(0);
+        }
+        Quiet quiet(this);
+        list_->addItem(QStringLiteral("Xg"));
+        const int row = list_->sizeHintForRow(0);
+        delete list_->takeItem(0);
+        return row;
+    }
+
     QListWidget* list_;
+    bool integralHeight_;
     bool programmatic_ = false;
 };
 

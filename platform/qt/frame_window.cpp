@@ -3,16 +3,19 @@
 #include "platform/core/gdi_objects.h"
 #include "platform/core/services.h"
 #include "platform/qt/cursors.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/scroll_bar.h"
 #include "platform/qt/window_bridge.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -25,6 +28,8 @@ ClientArea::ClientArea(HWND hwnd, QWidget* parent, bool isDialog)
     if (isDialog) {
         setAutoFillBackground(true);
     } else {
+        // A click gives the window the keyboard, whose navigation keys it is handed.
+        setFocusPolicy(Qt::ClickFocus);
         // What is not invalidated with erasing keeps what was drawn before; the class
         // background brush is painted only when asked for.
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,13 +49,17 @@ void ClientArea::updateNow() {
     }
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
+    // Qt repaints of its own accord too (a widget shown again, a style change); like the
+    // repaints the system causes on Windows they are erased, so that they show what a
+    // full erase-and-paint shows and never draw over the picture that was there.
+    bool unasked = !(event->region() - pending_).isEmpty();
     pending_ = QRegion();
     Window* window = FindWindowObject(hwnd_);
     if (!window || window->destroying) {
         return;
     }
-    if (!isDialog_ && erasePending_) {
+    if (!isDialog_ && (erasePending_ || unasked)) {
         if (std::optional<COLORREF> color = SolidBrushColor(window->windowClass->background)) {
             QPainter painter(this);
             painter.fillRect(rect(),
@@ -116,6 +125,43 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
     sendMouse(event, WM_MOUSEMOVE);
 }
 
+// A notch of the wheel (120 eighths of a degree) is three line steps of the window's
+// scroll bar, as the bar's arrows give them: up or left for a turn away from the user (or
+// a tilt to the left), down or right for one towards the user. With Shift, or from a
+// tilt wheel, the steps are horizontal.
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    QPoint delta = event->angleDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+        delta = QPoint(delta.y(), 0);
+    }
+    wheelRest_ += delta;
+    const int across = wheelRest_.x() / 120;
+    const int down = wheelRest_.y() / 120;
+    wheelRest_ -= QPoint(across * 120, down * 120);
+    scrollByWheel(WM_HSCROLL, across);
+    scrollByWheel(WM_VSCROLL, down);
+}
+
+void ClientArea::scrollByWheel(UINT message, int notches) {
+    const WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int step = 0; step < 3 * std::abs(notches) && IsWindow(hwnd_); ++step) {
+        SendMessage(hwnd_, message, code, 0);
+    }
+    if (notches != 0 && IsWindow(hwnd_)) {
+        SendMessage(hwnd_, message, SB_ENDSCROLL, 0);
+    }
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    const WPARAM key = NavigationKeyOf(event->key());
+    if (isDialog_ || key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    PostMessage(hwnd_, WM_KEYDOWN, key, 1);
+}
+
 // ---- FrameWidget ---------------------------------------------------------
 
 FrameWidget::FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags, bool border)
@@ -157,7 +203,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     // The window decides: a dialog turns Close into IDCANCEL, a window is destroyed by
     // DefWindowProc. Either way Qt does not close the widget itself.
     event->ignore();
-    if (IsWindow(hwnd_)) {
+    if (IsWindow(hwnd_) && IsWindowEnabled(hwnd_)) {
         SendMessage(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }

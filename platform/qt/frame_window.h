@@ -31,15 +31,19 @@ class ClientArea : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void sendMouse(QMouseEvent* event, UINT message);
+    void scrollByWheel(UINT message, int notches);
 
     HWND hwnd_;
     bool isDialog_;
     bool painting_ = false;
     bool erasePending_ = true;
-    QRegion pending_; // invalidated since the last paint
+    QRegion pending_;  // invalidated since the last paint
+    QPoint wheelRest_; // eighths of a degree short of a whole notch, per direction
 };
 
 class FrameWidget : public QWidget {

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +53,14 @@ QWidget* MakeHelpWindow(QWidget* owner) {
     auto* back = new QPushButton(QObject::tr("&Back"), window);
     auto* forward = new QPushButton(QObject::tr("&Forward"), window);
     auto* contents = new QPushButton(QObject::tr("&Contents"), window);
+    auto* close = new QPushButton(QObject::tr("C&lose"), window);
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    // Escape and Ctrl+W close it too, as they close a viewer window on the desktop.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, window);
+        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
     back->setEnabled(false);
     forward->setEnabled(false);
     QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
@@ -66,6 +76,7 @@ QWidget* MakeHelpWindow(QWidget* owner) {
     buttons->addWidget(forward);
     buttons->addWidget(contents);
     buttons->addStretch();
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(buttons);
     layout->addWidget(browser);

@@ -31,6 +31,24 @@ WPARAM QueuedKey(const QKeyEvent* event) {
     }
 }
 
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 InputRouter::InputRouter() {
@@ -43,6 +61,10 @@ InputRouter::~InputRouter() {
 }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->isWidgetType() && IsUserInput(event->type()) &&
+        InputBlocked(static_cast<QWidget*>(watched))) {
+        return true; // a disabled window takes no input
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }

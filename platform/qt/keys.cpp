@@ -43,4 +43,13 @@ int QtKeyOf(WPARAM virtualKey, bool shift) {
     }
 }
 
+WPARAM NavigationKeyOf(int qtKey) {
+    for (WPARAM key : {VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}) {
+        if (QtKeyOf(key, false) == qtKey) {
+            return key;
+        }
+    }
+    return 0;
+}
+
 } // namespace platform

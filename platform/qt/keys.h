@@ -7,5 +7,8 @@ namespace platform {
 
 // Qt's key for virtualKey (Tab with Shift is Backtab), or 0 for a key the driver does not press.
 int QtKeyOf(WPARAM virtualKey, bool shift);
+// And back, for the navigation keys a window's client area hands on as WM_KEYDOWN
+// (arrows, Page Up/Down, Home, End); 0 for others.
+WPARAM NavigationKeyOf(int qtKey);
 
 } // namespace platform

@@ -67,11 +67,21 @@ bool QtPeer::isVisible() const {
 }
 
 void QtPeer::setEnabled(bool enabled) {
-    frame_->setEnabled(enabled);
+    if (frame_->isWindow()) {
+        inputBlocked_ = !enabled;
+    } else {
+        frame_->setEnabled(enabled); // a disabled control is greyed, as on Windows
+    }
 }
 
 bool QtPeer::isEnabled() const {
-    return !frame_->testAttribute(Qt::WA_ForceDisabled);
+    return frame_->isWindow() ? !inputBlocked_ : !frame_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool InputBlocked(const QWidget* widget) {
+    HWND hwnd = widget ? WindowOfWidget(widget->window()) : 0;
+    QtPeer* peer = hwnd ? QtPeerOf(hwnd) : nullptr;
+    return peer && peer->frame() == widget->window() && !peer->isEnabled();
 }
 
 void QtPeer::setGeometry(int x, int y, int width, int height, bool) {

@@ -42,7 +42,16 @@ class QtPeer : public WindowPeer {
   protected:
     HWND hwnd_;
     QPointer<QWidget> frame_;
+
+  private:
+    // A top-level window that is disabled keeps its look (its menu bar and children are
+    // not greyed); the input router holds back the user's input to it instead.
+    bool inputBlocked_ = false;
 };
+
+// Whether the user's input to this widget is held back: it lies in a top-level window of
+// ours that is disabled (a modal dialog of its own is open).
+bool InputBlocked(const QWidget* widget);
 
 // The peer behind a handle, or nullptr.
 QtPeer* QtPeerOf(HWND hwnd);

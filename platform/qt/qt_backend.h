@@ -22,6 +22,7 @@ class QtBackend final : public Backend {
     int16_t showMessageBox(HWND owner, const std::string& text, const std::string& caption,
                            UINT type, WPARAM pressKey) override;
     void beep() override;
+    std::optional<std::string> chooseFolder(HWND owner, const std::string& title) override;
     void applyCursor(HCURSOR cursor) override;
     POINT cursorPos() override;
     void moveCursor(POINT screen) override;

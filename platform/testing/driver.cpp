@@ -106,6 +106,16 @@ Driver::fontDialog(const FontDialogRequest& request,
     return AnswerCommonDialog(*this, fontScripts, request, "ChooseFont", show);
 }
 
+std::optional<std::string> Driver::chooseFolder(const std::string& title) {
+    folderChoosers.push_back(title);
+    if (folderChoices.empty()) {
+        return std::nullopt; // as Cancel
+    }
+    std::optional<std::string> choice = std::move(folderChoices.front());
+    folderChoices.pop_front();
+    return choice;
+}
+
 Driver& TheDriver() {
     Services& services = TheServices();
     auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
@@ -122,6 +132,7 @@ DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
     services.modalLoopHook = driver_.get();
     services.memoryHook = driver_.get();
     services.commonDialogHook = driver_.get();
+    services.folderChooserHook = driver_.get();
 }
 
 DriverInstallation::~DriverInstallation() {
@@ -130,6 +141,7 @@ DriverInstallation::~DriverInstallation() {
         TheServices().modalLoopHook = nullptr;
         TheServices().memoryHook = nullptr;
         TheServices().commonDialogHook = nullptr;
+        TheServices().folderChooserHook = nullptr;
     }
 }
 
@@ -197,6 +209,24 @@ void ClearRecords() {
     driver.dialogScripts.clear();
     driver.dialogsLeftOpen.clear();
     driver.refusedAllocations = 0;
+    driver.folderChoices.clear();
+    driver.folderChoosers.clear();
+}
+
+void QueueFolderChoice(const std::string& folder) {
+    TheDriver().folderChoices.emplace_back(folder);
+}
+
+void QueueFolderCancel() {
+    TheDriver().folderChoices.emplace_back(std::nullopt);
+}
+
+const std::vector<std::string>& FolderChoosers() {
+    return TheDriver().folderChoosers;
+}
+
+size_t PendingFolderChoices() {
+    return TheDriver().folderChoices.size();
 }
 
 void RefuseMemory(int allocations) {

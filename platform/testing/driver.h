@@ -20,7 +20,8 @@ struct MessageBoxAnswer {
 class Driver final : public MessageBoxHook,
                      public ModalLoopHook,
                      public MemoryHook,
-                     public CommonDialogHook {
+                     public CommonDialogHook,
+                     public FolderChooserHook {
   public:
     int16_t answer(const MessageBoxCall& box,
                    const std::function<int16_t(WPARAM key)>& show) override;
@@ -33,6 +34,7 @@ class Driver final : public MessageBoxHook,
     std::optional<FontDialogAnswer>
     fontDialog(const FontDialogRequest& request,
                const std::function<std::optional<FontDialogAnswer>()>& show) override;
+    std::optional<std::string> chooseFolder(const std::string& title) override;
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
@@ -44,6 +46,8 @@ class Driver final : public MessageBoxHook,
     std::deque<FontDialogScript> fontScripts;
     std::vector<PrintDialogRequest> printRequests;
     std::vector<FontDialogRequest> fontRequests;
+    std::deque<std::optional<std::string>> folderChoices;
+    std::vector<std::string> folderChoosers; // their titles
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 namespace platform::testing {
 
@@ -254,6 +255,20 @@ void MouseMove(HWND hwnd, POINT client, WPARAM buttons) {
     MouseEvent(hwnd, QEvent::MouseMove, client, Qt::NoButton, buttons);
 }
 
+void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft, bool shift) {
+    QtPeer* peer = QtPeerOf(hwnd);
+    if (!peer) {
+        return;
+    }
+    QWidget* widget = peer->client();
+    const QPointF at = ToQPoint(client);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(),
+                      QPoint(eighthsLeft, -static_cast<int>(eighthsDown)), Qt::NoButton,
+                      shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
+    ProcessMessages();
+}
+
 void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
     QScrollBar* scrollBar = nullptr;
     if (bar == SB_CTL) {
@@ -331,6 +346,13 @@ void CloseFromTitleBar(HWND hwnd) {
     }
 }
 
+void RepaintAsTheSystemDoes(HWND hwnd) {
+    if (QtPeer* peer = QtPeerOf(hwnd)) {
+        peer->client()->repaint();
+        ProcessMessages();
+    }
+}
+
 std::string MenuItemText(HWND hwnd, UINT id) {
     QAction* action = MenuAction(hwnd, id);
     return action ? FromQString(action->text()) : std::string();
@@ -374,6 +396,17 @@ QImage OnScreen(QWidget* widget) {
 }
 
 } // namespace
+
+ListBoxLook LookAtListBox(HWND listBox) {
+    QListWidget* list = ListWidgetOf(listBox);
+    if (!list) {
+        return {0, 0};
+    }
+    list->addItem(QStringLiteral("Xg"));
+    const int row = list->sizeHintForRow(list->count() - 1);
+    delete list->takeItem(list->count() - 1);
+    return {list->viewport()->height(), row};
+}
 
 bool SaveWindowImage(HWND hwnd, const std::string& pngPath) {
     QWidget* frame = FrameOf(hwnd);

@@ -49,6 +49,14 @@ void QueueMessageBoxKey(WPARAM virtualKey);
 const std::vector<MessageBoxRecord>& MessageBoxes();
 size_t PendingMessageBoxAnswers();
 
+// ---- The folder chooser (GetFolderName) ------------------------------------
+// The next chooser returns this folder, or is cancelled; one with nothing queued is
+// cancelled. The titles of the choosers shown since the last ClearRecords.
+void QueueFolderChoice(const std::string& folder);
+void QueueFolderCancel();
+const std::vector<std::string>& FolderChoosers();
+size_t PendingFolderChoices();
+
 // ---- Beeps ---------------------------------------------------------------
 int BeepCount();
 
@@ -115,6 +123,10 @@ void ChooseComboItem(HWND comboBox, int index);
 void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseMove(HWND hwnd, POINT client, WPARAM buttons);
+// The mouse wheel over a window's client area: eighths of a degree towards the user (120
+// is one notch down), and of a tilt to the left; with Shift held or not.
+void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft = 0,
+               bool shift = false);
 
 // A user action on a scroll bar: the bar of a window (SB_HORZ, SB_VERT) or a scroll bar
 // control (SB_CTL). code is SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN or
@@ -127,8 +139,17 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position = 0);
 bool ChooseMenuItem(HWND hwnd, UINT id);
 // Closes a window from its title bar (the system menu's Close).
 void CloseFromTitleBar(HWND hwnd);
+// Has Qt repaint the window's client area of its own accord, as when the window is
+// shown again or its style changes: not through InvalidateRect.
+void RepaintAsTheSystemDoes(HWND hwnd);
 
 // ---- Looking -------------------------------------------------------------
+// A list box as it shows: the height of its rows' area and of one row, in pixels.
+struct ListBoxLook {
+    int areaHeight;
+    int rowHeight;
+};
+ListBoxLook LookAtListBox(HWND listBox);
 // The text shown by a menu item ("&Save galaxy"), and whether it is checked / enabled.
 std::string MenuItemText(HWND hwnd, UINT id);
 bool MenuItemChecked(HWND hwnd, UINT id);

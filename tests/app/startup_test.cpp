@@ -1,5 +1,6 @@
 #include "tests/app/main_window_fixture.h"
 
+#include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing/testing.h"
@@ -57,8 +58,16 @@ TEST_F(StartupTest, MissingGalaxyFileIsReportedAndNoWindowIsLeft) {
         platform::testing::ClearRecords();
         EXPECT_FALSE(OpenMainWindow());
         ASSERT_EQ(MessageBoxes().size(), 1u);
+        // The first line as ever, then the folder and the file that failed and why; with
+        // SHIP.HST alone missing, the second line says how to make one.
+        const std::string hint = std::string(missing) == "SHIP.HST"
+                                     ? "Only SHIP.HST is missing: \"zenorama-galaxy new FOLDER "
+                                       "--ships-only\" writes an empty one.\n"
+                                     : "";
         EXPECT_EQ(MessageBoxes()[0].text,
-                  "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+                  "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST\n" + hint +
+                      "Folder: " + std::filesystem::current_path().string() + "\n" + missing +
+                      ": No such file or directory");
         EXPECT_EQ(MessageBoxes()[0].caption, "Galaxy map of QUORVEX v3.0");
         EXPECT_EQ(MessageBoxes()[0].flags, MB_SYSTEMMODAL | MB_ICONHAND);
         // The window closed itself and freed the tables.
@@ -69,11 +78,67 @@ TEST_F(StartupTest, MissingGalaxyFileIsReportedAndNoWindowIsLeft) {
 }
 
 TEST_F(StartupTest, WinMainEndsWithNonZeroStatusWhenTheGalaxyCannotBeRead) {
+    WriteTestGalaxy(dir_);
+    std::filesystem::remove(dir_ / "RACE.NM");
     char szCmdLine[] = "";
     EXPECT_NE(WINMAIN(hInstance_, hInstance_, szCmdLine, SW_SHOWNORMAL), 0);
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(MessageBoxes()[0].text, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST");
+    EXPECT_EQ(MessageBoxes()[0].text.substr(0, 57),
+              "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST\n");
+    EXPECT_TRUE(platform::testing::FolderChoosers().empty());
     EXPECT_EQ(hDlgInfo, 0);
+}
+
+// Started with no folder where there is no galaxy: the chooser; Cancel ends with 1.
+TEST_F(StartupTest, WinMainInAFolderWithoutAGalaxyAsksForOneAndCancelEndsIt) {
+    char szCmdLine[] = "";
+    platform::testing::QueueFolderCancel();
+    EXPECT_EQ(WINMAIN(hInstance_, hInstance_, szCmdLine, SW_SHOWNORMAL), 1);
+    EXPECT_EQ(platform::testing::FolderChoosers(), std::vector<std::string>{"Open galaxy folder"});
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A chosen folder that does not load shows the load error and the chooser again; the
+// next one opens.
+TEST_F(StartupTest, AChosenFolderThatDoesNotLoadShowsTheErrorAndTheChooserAgain) {
+    const std::filesystem::path empty = dir_ / "empty";
+    const std::filesystem::path galaxy = dir_ / "galaxy";
+    std::filesystem::create_directory(empty);
+    std::filesystem::create_directory(galaxy);
+    WriteTestGalaxy(galaxy);
+    platform::testing::QueueFolderChoice(empty.string());
+    platform::testing::QueueFolderChoice(galaxy.string());
+    hwnd_ = OpenGalaxyWindow(hInstance_, hInstance_, "");
+    ASSERT_NE(hwnd_, 0);
+    EXPECT_EQ(platform::testing::FolderChoosers().size(), 2u);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_NE(MessageBoxes()[0].text.find("\nFolder: " + empty.string() + "\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::current_path(), galaxy);
+    ShowMainWindow(hwnd_, SW_SHOWNORMAL);
+    platform::testing::ProcessMessages();
+    EXPECT_NE(hDlgInfo, 0);
+}
+
+// A folder named on the command line is opened without a chooser; one that is not there
+// is reported with the reason.
+TEST_F(StartupTest, TheFolderOnTheCommandLineIsOpened) {
+    const std::filesystem::path galaxy = dir_ / "named";
+    std::filesystem::create_directory(galaxy);
+    WriteTestGalaxy(galaxy);
+    hwnd_ = OpenGalaxyWindow(hInstance_, hInstance_, galaxy.c_str());
+    ASSERT_NE(hwnd_, 0);
+    EXPECT_EQ(std::filesystem::current_path(), galaxy);
+    DestroyWindow(hwnd_);
+    hwnd_ = 0;
+    platform::testing::ProcessMessages();
+
+    const std::string missing = (dir_ / "not-there").string();
+    EXPECT_EQ(OpenGalaxyWindow(hInstance_, hInstance_, missing.c_str()), 0);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].text, "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST\n"
+                                      "Folder: " +
+                                          missing + "\n" + missing + ": No such file or directory");
+    EXPECT_TRUE(platform::testing::FolderChoosers().empty());
 }
 
 // A black pixel (a planet square's outline) within two pixels of pt, or {-1, -1}.

@@ -75,13 +75,15 @@ TEST_F(InfoBarTest, ShowsTheStoredGalaxyNameAndLimitsTheFields) {
     EXPECT_EQ(BarText(IDC_BAR_GALAXYNAME), std::string(199, 'g'));
 }
 
-TEST_F(InfoBarTest, RefreshBeforeAnyPickChangesNothing) {
+// Before any pick the planet fields stay as they are; dChecksum shows what it is (a
+// separation at the load or a generation may have moved it already).
+TEST_F(InfoBarTest, RefreshBeforeAnyPickShowsOnlyDChecksum) {
     BarInfo.planet = Record(5); // written, but no planet chosen yet
     BarInfo.dx = 77;
     Refresh();
     ExpectBar({{IDC_BAR_NAME, ""},
                {IDC_BAR_X, "0000"},
-               {IDC_BAR_CHECKSUM, "dChecksum 0"},
+               {IDC_BAR_CHECKSUM, "dChecksum 77"},
                {IDC_BAR_PLACED, ""}});
 }
 

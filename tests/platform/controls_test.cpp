@@ -432,3 +432,25 @@ TEST_F(ControlsTest, ScrollBarControlTellsItsParentWithItsHandle) {
 }
 
 } // namespace
+
+namespace {
+
+// A list box without LBS_NOINTEGRALHEIGHT shrinks to whole rows, a row less than its
+// template height at most; one with it keeps its height.
+TEST_F(ControlsTest, AListBoxShowsWholeRows) {
+    const drive::ListBoxLook look = drive::LookAtListBox(item(102));
+    ASSERT_GT(look.rowHeight, 0);
+    EXPECT_GT(look.areaHeight, 0);
+    EXPECT_EQ(look.areaHeight % look.rowHeight, 0)
+        << look.areaHeight << " pixels of rows " << look.rowHeight << " high";
+
+    HWND loose = CreateWindow(
+        "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOINTEGRALHEIGHT, 0, 0, 80,
+        static_cast<int16_t>(3 * look.rowHeight + 5), dialog_, 0, TestInstance(), nullptr);
+    RECT rc;
+    GetWindowRect(loose, &rc);
+    EXPECT_EQ(rc.bottom - rc.top, 3 * look.rowHeight + 5);
+    DestroyWindow(loose);
+}
+
+} // namespace

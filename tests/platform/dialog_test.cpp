@@ -312,7 +312,16 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheDialogFont) {
     EXPECT_EQ(list.left - origin.x, expected.left);
     EXPECT_EQ(list.top - origin.y, expected.top);
     EXPECT_EQ(list.right - list.left, expected.right - expected.left);
-    EXPECT_EQ(list.bottom - list.top, expected.bottom - expected.top);
+    // Its height is the template's, shrunk to whole rows (no LBS_NOINTEGRALHEIGHT), as
+    // its rows' area shows once the dialog is up.
+    ShowWindow(hDlg, SW_SHOWNORMAL);
+    platform::testing::ProcessMessages();
+    const platform::testing::ListBoxLook look =
+        platform::testing::LookAtListBox(GetDlgItem(hDlg, 102));
+    const int frame = list.bottom - list.top - look.areaHeight;
+    ASSERT_GT(look.rowHeight, 0);
+    EXPECT_EQ(list.bottom - list.top,
+              frame + (expected.bottom - expected.top - frame) / look.rowHeight * look.rowHeight);
     // The template's size is the client area's.
     RECT client;
     GetClientRect(hDlg, &client);

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <cstdio>
+
 using namespace uitest;
 namespace drive = platform::testing;
 
@@ -383,6 +385,39 @@ TEST_F(WindowTest, MenuStringsAndSubmenus) {
     EXPECT_TRUE(GetMenuState(menu, 105, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_TRUE(DestroyMenu(menu));
     EXPECT_EQ(LoadMenu(TestInstance(), "NoSuchMenu"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A disabled window takes no mouse, wheel or key input, and its menu bar is not greyed:
+// enabling and disabling do not change how it looks.
+TEST_F(WindowTest, ADisabledWindowTakesNoInputAndKeepsItsLook) {
+    HWND hwnd = make();
+    drive::ProcessMessages();
+    const std::string before = "window-before.png";
+    ASSERT_TRUE(drive::SaveWindowImage(hwnd, before));
+    EnableWindow(hwnd, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(hwnd));
+    drive::ProcessMessages();
+    const std::string disabled = "window-disabled.png";
+    ASSERT_TRUE(drive::SaveWindowImage(hwnd, disabled));
+    EXPECT_EQ(QImage(QString::fromStdString(disabled)), QImage(QString::fromStdString(before)));
+
+    Log().clear();
+    drive::MousePress(hwnd, {20, 20}, MK_LBUTTON, MK_LBUTTON);
+    drive::MouseRelease(hwnd, {20, 20}, MK_LBUTTON, 0);
+    drive::TurnWheel(hwnd, {20, 20}, 120);
+    EXPECT_TRUE(LogOf(WM_LBUTTONDOWN).empty());
+    EXPECT_TRUE(LogOf(WM_VSCROLL).empty());
+
+    EnableWindow(hwnd, TRUE);
+    drive::MousePress(hwnd, {20, 20}, MK_LBUTTON, MK_LBUTTON);
+    drive::MouseRelease(hwnd, {20, 20}, MK_LBUTTON, 0);
+    EXPECT_EQ(LogOf(WM_LBUTTONDOWN).size(), 1u);
+    std::remove(before.c_str());
+    std::remove(disabled.c_str());
 }
 
 } // namespace

@@ -14,5 +14,6 @@ void ExpectDriverQueuesUsed() {
     EXPECT_EQ(t::PendingDialogScripts(), 0u) << "queued dialog scripts never ran";
     EXPECT_EQ(t::PendingCommonDialogScripts(), 0u)
         << "queued print or font dialog answers went unused";
+    EXPECT_EQ(t::PendingFolderChoices(), 0u) << "queued folder choices went unused";
     t::ClearRecords();
 }

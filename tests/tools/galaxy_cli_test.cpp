@@ -45,6 +45,29 @@ class GalaxyCliTest : public ::testing::Test {
     std::string json_;
 };
 
+// A folder with three of the files gets an empty SHIP.HST, and the galaxy loads; the
+// other files stay as they were, and an existing SHIP.HST is never touched.
+TEST_F(GalaxyCliTest, ShipsOnlyWritesAMissingEmptyShipFileAndNothingElse) {
+    ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+    fs::remove(Path("SHIP.HST"));
+    const std::string names = Contents(Path("PLANET.NM"));
+    const ProcessResult made = Galaxy({"new", Dir(), "--ships-only"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(Contents(Path("SHIP.HST")), std::string(53502, '\0'));
+    EXPECT_EQ(Contents(Path("PLANET.NM")), names);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "galaxy"), fs::directory_iterator()), 4);
+    EXPECT_EQ(InfoJson(Dir())["shipCount"].toInt(), 0);
+
+    std::ofstream(Path("SHIP.HST"), std::ios::binary) << "kept";
+    for (const QStringList& args : {QStringList{"new", Dir(), "--ships-only"},
+                                    QStringList{"new", Dir(), "--ships-only", "--force"}}) {
+        const ProcessResult refused = Galaxy(args);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find("SHIP.HST exists"), std::string::npos) << refused.err;
+        EXPECT_EQ(Contents(Path("SHIP.HST")), "kept");
+    }
+}
+
 TEST_F(GalaxyCliTest, NewWritesAGalaxyThatInfoShowsWhole) {
     const ProcessResult made = Galaxy({"new", Dir()});
     ASSERT_EQ(made.exitCode, 0) << made.err;

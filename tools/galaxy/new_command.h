@@ -1,4 +1,5 @@
-// zenorama-galaxy new DIR: writes the sample galaxy into a directory.
+// zenorama-galaxy new DIR: writes the sample galaxy into a directory; with --ships-only
+// only an empty SHIP.HST where there is none.
 #pragma once
 
 #include "command.h"
