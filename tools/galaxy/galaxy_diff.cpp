@@ -113,7 +113,7 @@ std::vector<ShipField> MakeShipFields() {
         WORD_FIELD("supplies", wSupplies),
     };
 #undef WORD_FIELD
-    for (size_t i = 0; i < std::size(SHIPDATA{}.wUnkown2); ++i) {
+    for (size_t i = 0; i < sizeof(SHIPDATA::wUnkown2) / sizeof(uint16_t); ++i) {
         fields.push_back({"unknown " + std::to_string(i + 3),
                           offsetof(SHIPDATA, wUnkown2) + i * sizeof(uint16_t)});
     }
@@ -206,7 +206,7 @@ std::vector<Finding> ShipChanges(const GalaxySnapshot& a, const GalaxySnapshot& 
     std::multimap<uint16_t, int> slotsOfB;
     for (int slot = 0; slot < NUM_SHIPS; ++slot) {
         if (b.ships[slot].wRace != 0) {
-            slotsOfB.insert({b.ships[slot].wID, slot});
+            slotsOfB.insert({uint16_t{b.ships[slot].wID}, slot}); // a copy: the record is packed
         }
     }
     std::vector<Finding> found;
@@ -215,7 +215,7 @@ std::vector<Finding> ShipChanges(const GalaxySnapshot& a, const GalaxySnapshot& 
         if (ship.wRace == 0) {
             continue;
         }
-        const auto match = slotsOfB.find(ship.wID);
+        const auto match = slotsOfB.find(uint16_t{ship.wID});
         if (match == slotsOfB.end()) {
             found.push_back(ShipPresence(ship, slot, "removed"));
             continue;
