@@ -16,8 +16,8 @@ class WheelAndKeysTest : public OpenWindowTest {
         // From the middle of the galaxy, so that every direction can move.
         SendMessage(hwnd_, WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(2000, 0));
         SendMessage(hwnd_, WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(2000, 0));
-        ASSERT_EQ(DisplayOptions.xOffset, 2000);
-        ASSERT_EQ(DisplayOptions.yOffset, 2000);
+        ASSERT_EQ(int32_t{DisplayOptions.xOffset}, 2000);
+        ASSERT_EQ(int32_t{DisplayOptions.yOffset}, 2000);
     }
     static constexpr POINT kMiddle = {100, 150};
     struct Offsets {
@@ -54,9 +54,9 @@ TEST_F(WheelAndKeysTest, AWheelNotchIsThreeLineSteps) {
 // A touchpad sends parts of a notch; they add up to whole ones.
 TEST_F(WheelAndKeysTest, PartsOfANotchAddUp) {
     t::TurnWheel(hwnd_, kMiddle, 60);
-    EXPECT_EQ(DisplayOptions.yOffset, 2000);
+    EXPECT_EQ(int32_t{DisplayOptions.yOffset}, 2000);
     t::TurnWheel(hwnd_, kMiddle, 60);
-    EXPECT_EQ(DisplayOptions.yOffset, 1970);
+    EXPECT_EQ(int32_t{DisplayOptions.yOffset}, 1970);
 }
 
 TEST_F(WheelAndKeysTest, NavigationKeysOnTheFocusedMapScroll) {

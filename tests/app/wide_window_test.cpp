@@ -80,8 +80,8 @@ TEST_F(WideWindowTest, AClickNearTheRightEdgePicksThePlanetThereAndCentresIt) {
     t::MouseRelease(hwnd_, pt, MK_LBUTTON, 0);
     EXPECT_EQ(BarInfo.planet.ID, kRightmost + 1);
     // Half the client width, 57600 / 2 twips, is 1152 galaxy units at zoom 25.
-    EXPECT_EQ(DisplayOptions.xOffset, TestPlanetX(kRightmost) - 1152);
-    EXPECT_EQ(DisplayOptions.yOffset, 1000); // clamped: half the height is 648 units
+    EXPECT_EQ(int32_t{DisplayOptions.xOffset}, TestPlanetX(kRightmost) - 1152);
+    EXPECT_EQ(int32_t{DisplayOptions.yOffset}, 1000); // clamped: half the height is 648 units
 }
 
 // Below 2184 pixels nothing changes: the mouse arithmetic wraps as the 16-bit one did.
