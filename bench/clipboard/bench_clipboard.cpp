@@ -4,15 +4,11 @@
 // program can ask for, WMF, SVG and PNG, made from the recorded picture.
 #include "app/clipboard_picture.h"
 #include "app/main_window_parts.h"
-#include "bench/bench_galaxy.h"
-#include "model/galaxy.h"
-#include "model/galaxy_tables.h"
-#include "model/name_placement.h"
+#include "bench/labelled_galaxy.h"
 #include "platform/application.h"
 #include "platform/qt/picture_formats.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
-#include "printer/label_font.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,13 +67,5 @@ BENCHMARK(BM_Png)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application application(argc, argv);
-    const GalaxyTables tables;
-    MakeBenchGalaxy();
-    OrderPlanetNames(hPlanets);
-    MakeLabelFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DeleteObject(hfFont);
-    return 0;
+    return RunLabelledGalaxyBenchmarks(argc, argv);
 }

@@ -1,14 +1,11 @@
 // XYMap of 500 placed planets with names, numbers and grid onto a 1920 x 1080 image at
 // 96 dpi, and the two floors of bench/floor.h drawing the same onto the same image.
-#include "bench/bench_galaxy.h"
 #include "bench/floor.h"
+#include "bench/labelled_galaxy.h"
 #include "model/galaxy.h"
-#include "model/galaxy_tables.h"
-#include "model/name_placement.h"
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
-#include "printer/label_font.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
 
@@ -86,13 +83,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::HeadlessServices services;
-    const GalaxyTables tables;
-    MakeBenchGalaxy();
-    OrderPlanetNames(hPlanets);
-    MakeLabelFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DeleteObject(hfFont);
-    return 0;
+    return RunLabelledGalaxyBenchmarks(argc, argv);
 }

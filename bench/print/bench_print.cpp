@@ -2,16 +2,13 @@
 // the default range) as a PDF at 600 dpi, through the printer context, PrintSheets and
 // XYMap, beside two floors: the same steps on the same 30 pages drawn straight with
 // QPainter onto a QPdfWriter (bench/floor.h). Each writes its file every round.
-#include "bench/bench_galaxy.h"
 #include "bench/floor.h"
+#include "bench/labelled_galaxy.h"
 #include "model/galaxy.h"
-#include "model/galaxy_tables.h"
-#include "model/name_placement.h"
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
-#include "printer/label_font.h"
 #include "view/display_options.h"
 
 #include <QGuiApplication>
@@ -127,13 +124,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::HeadlessServices services;
-    const GalaxyTables tables;
-    MakeBenchGalaxy();
-    OrderPlanetNames(hPlanets);
-    MakeLabelFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DeleteObject(hfFont);
-    return 0;
+    return RunLabelledGalaxyBenchmarks(argc, argv);
 }
