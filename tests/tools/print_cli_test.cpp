@@ -1,32 +1,14 @@
 // zenorama-galaxy print as a host runs it: the PDF it writes, read back with poppler's
 // pdfinfo and pdftotext, and its refusals.
-#include <QProcess>
+#include "tests/tools/sample_galaxy_cli.h"
+
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-RunResult Galaxy(const QStringList& arguments) {
-    return RunProgram(ZENORAMA_GALAXY, arguments);
-}
 
 int PageCount(const QString& pdf) {
     RunResult info = RunProgram("pdfinfo", {pdf});
@@ -40,16 +22,7 @@ std::string PageText(const QString& pdf, int page) {
     return RunProgram("pdftotext", {"-f", n, "-l", n, pdf, "-"}).out;
 }
 
-class PrintCli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-    }
-    QString Dir() const { return temp.filePath("galaxy"); }
-    QString Out(const char* name) const { return temp.filePath(name); }
-    QTemporaryDir temp;
-};
+class PrintCli : public SampleGalaxyCli {};
 
 // A4 less a quarter inch each side is 197 x 284 mm: 6 columns by 4 rows at zoom 25, as the
 // zoom dialog counts them, each sheet captioned under its map.

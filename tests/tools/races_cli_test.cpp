@@ -1,6 +1,5 @@
 // zenorama-galaxy races as a user runs it: renaming races in RACE.NM, and its refusals.
-#include <QProcess>
-#include <QTemporaryDir>
+#include "tests/tools/sample_galaxy_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +8,6 @@
 #include <string>
 
 namespace {
-
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-RunResult Galaxy(const QStringList& arguments) {
-    QProcess process;
-    process.start(ZENORAMA_GALAXY, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 // RACE.NM: 11 long names of 30 bytes, 11 plural names of 20, 11 adjectives of 12.
 size_t FieldOffset(int race, int kind) {
@@ -38,18 +23,12 @@ void PutField(std::string& file, int race, int kind, const std::string& ansi) {
     file.replace(FieldOffset(race, kind), width[kind], field);
 }
 
-class RacesCli : public ::testing::Test {
+class RacesCli : public SampleGalaxyCli {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-    }
-    QString Dir() const { return temp.filePath("galaxy"); }
     std::string Contents(const char* name) const {
         std::ifstream in(temp.filePath(QString("galaxy/") + name).toStdString(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    QTemporaryDir temp;
 };
 
 TEST_F(RacesCli, SetRenamesRacesInRaceNmAndLeavesTheOtherFilesAsTheyWere) {

@@ -5,10 +5,10 @@
 #include "tests/support/pictured_planets.h"
 #include "tests/support/wmf2svg.h"
 #include "tests/support/wmf_reader.h"
+#include "tests/tools/sample_galaxy_cli.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,18 +18,6 @@
 #include <string>
 
 namespace {
-
-struct RunResult {
-    int exitCode;
-    std::string err;
-};
-
-RunResult Galaxy(const QStringList& arguments) {
-    QProcess process;
-    process.start(ZENORAMA_GALAXY, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardError().toStdString()};
-}
 
 int CountPixels(const QImage& image, QRgb color) {
     int n = 0;
@@ -41,16 +29,7 @@ int CountPixels(const QImage& image, QRgb color) {
     return n;
 }
 
-class RenderCli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-    }
-    QString Dir() const { return temp.filePath("galaxy"); }
-    QString Out(const char* name) const { return temp.filePath(name); }
-    QTemporaryDir temp;
-};
+class RenderCli : public SampleGalaxyCli {};
 
 // The sample galaxy spans 2000 units: at zoom 8 16000 twips, with a quarter inch
 // around, 16720 twips or 1115 pixels at 96 dpi.
