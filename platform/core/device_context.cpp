@@ -266,56 +266,53 @@ DWORD GetWindowOrg(HDC hdc) {
     return dc ? PackPoint(dc->state.windowOrg) : 0;
 }
 
-BOOL DPtoLP(HDC hdc, POINT* points, int16_t count) {
+namespace {
+
+// Both point widths map alike; a 16-bit point keeps the low 16 bits of its result.
+template <typename Point> BOOL MapToLogical(HDC hdc, Point* points, int16_t count) {
+    using Coord = decltype(Point::x);
     DeviceContext* dc = FindContext(hdc);
     if (!dc || !points || count < 0) {
         return FALSE;
     }
     const DcState& s = dc->state;
     for (int16_t i = 0; i < count; ++i) {
-        POINT& p = points[i];
-        p = {int16_t(dc->toLogicalX(int32_t(p.x) - s.viewportOrg.x) + s.windowOrg.x),
-             int16_t(dc->toLogicalY(int32_t(p.y) - s.viewportOrg.y) + s.windowOrg.y)};
+        Point& p = points[i];
+        p = {Coord(dc->toLogicalX(int32_t(p.x) - s.viewportOrg.x) + s.windowOrg.x),
+             Coord(dc->toLogicalY(int32_t(p.y) - s.viewportOrg.y) + s.windowOrg.y)};
     }
     return TRUE;
+}
+
+template <typename Point> BOOL MapToDevice(HDC hdc, Point* points, int16_t count) {
+    using Coord = decltype(Point::x);
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || !points || count < 0) {
+        return FALSE;
+    }
+    for (int16_t i = 0; i < count; ++i) {
+        DevicePoint d = dc->toDevice(points[i].x, points[i].y);
+        points[i] = {Coord(d.x), Coord(d.y)};
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL DPtoLP(HDC hdc, POINT* points, int16_t count) {
+    return MapToLogical(hdc, points, count);
 }
 
 BOOL DPtoLP(HDC hdc, POINTL* points, int16_t count) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc || !points || count < 0) {
-        return FALSE;
-    }
-    const DcState& s = dc->state;
-    for (int16_t i = 0; i < count; ++i) {
-        POINTL& p = points[i];
-        p = {dc->toLogicalX(p.x - s.viewportOrg.x) + s.windowOrg.x,
-             dc->toLogicalY(p.y - s.viewportOrg.y) + s.windowOrg.y};
-    }
-    return TRUE;
-}
-
-BOOL LPtoDP(HDC hdc, POINTL* points, int16_t count) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc || !points || count < 0) {
-        return FALSE;
-    }
-    for (int16_t i = 0; i < count; ++i) {
-        DevicePoint d = dc->toDevice(points[i].x, points[i].y);
-        points[i] = {d.x, d.y};
-    }
-    return TRUE;
+    return MapToLogical(hdc, points, count);
 }
 
 BOOL LPtoDP(HDC hdc, POINT* points, int16_t count) {
-    DeviceContext* dc = FindContext(hdc);
-    if (!dc || !points || count < 0) {
-        return FALSE;
-    }
-    for (int16_t i = 0; i < count; ++i) {
-        DevicePoint d = dc->toDevice(points[i].x, points[i].y);
-        points[i] = {int16_t(d.x), int16_t(d.y)};
-    }
-    return TRUE;
+    return MapToDevice(hdc, points, count);
+}
+
+BOOL LPtoDP(HDC hdc, POINTL* points, int16_t count) {
+    return MapToDevice(hdc, points, count);
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
