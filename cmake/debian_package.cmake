@@ -1,7 +1,9 @@
 # cpack -G DEB: zenorama_<version>_<arch>.deb from what `cmake --install` installs.
-# Its Depends are the packages of the shared libraries the two programs link
-# (dpkg-shlibdeps: Qt 6 with its platform and CUPS print plugins, zlib ...) and the fonts
-# the map and the dialogs are drawn in, which no library names.
+# Its Depends are the packages of the shared libraries its executables link (dpkg-shlibdeps
+# reads every dynamically linked ELF file in the package: zenorama, zenorama-galaxy and the
+# full tool it runs, libexec/zenorama/zenorama-galaxy-qt; Qt 6 with its platform and CUPS
+# print plugins, zlib ...) and the fonts the map and the dialogs are drawn in, which no
+# library names.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenorama)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,19 +1,12 @@
 // One command of zenorama-galaxy: its options, and the function that runs it.
 #pragma once
 
+#include "program.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <string>
-
-// Exit codes of every command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitGalaxyError = 1; // a galaxy cannot be read or written
-inline constexpr int kExitUsage = 2;
-// check and diff answer a question: 0 no (nothing found, equal), 1 yes, 2 they could not
-// tell (a galaxy cannot be read), as diff and cmp do.
-inline constexpr int kExitFound = 1;
-inline constexpr int kExitTrouble = 2;
 
 struct Command {
     const char* name;

@@ -1,6 +1,8 @@
-// zenorama-galaxy: the command-line companion of Zenorama. It reads and writes galaxies
-// with the program's own model. Exit codes: 0 success, 1 a galaxy cannot be read or
-// written, 2 usage error.
+// zenorama-galaxy-qt: the command-line companion of Zenorama with all its commands, on Qt.
+// It reads and writes galaxies with the program's own model. Users run the front end,
+// zenorama-galaxy (front_end.cpp), which hands every command line it does not draw itself
+// over to this executable. Exit codes: 0 success, 1 a galaxy cannot be read or written,
+// 2 usage error.
 #include "check_command.h"
 #include "command.h"
 #include "diff_command.h"
@@ -55,8 +57,6 @@ const Command kCommands[] = {
     {"diff", "DIR_A DIR_B", "Tell what differs between two galaxies: exit 0 equal, 1 different.",
      DeclareDiff, RunDiff},
 };
-
-const char kProgram[] = "zenorama-galaxy";
 
 std::string GeneralHelp() {
     std::string text = std::string("Usage: ") + kProgram + " COMMAND [OPTIONS] [ARGUMENTS]\n\n" +

@@ -1,0 +1,73 @@
+// zenorama-galaxy is a front end: what it does not draw itself, the full tool
+// zenorama-galaxy-qt does, in the same process, and the user sees what the tool says.
+#include "sample_galaxy_cli.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrontEndTest : public SampleGalaxyCli {
+  protected:
+    // The front end copied into a folder of its own, bin/, with nothing beside it.
+    QString LoneFrontEnd() {
+        const fs::path bin = fs::canonical(temp.path().toStdString()) / "alone" / "bin";
+        fs::create_directories(bin);
+        fs::copy_file(ZENORAMA_GALAXY, bin / "zenorama-galaxy");
+        return QString::fromStdString((bin / "zenorama-galaxy").string());
+    }
+};
+
+} // namespace
+
+TEST_F(FrontEndTest, CommandLinesGetWhatTheFullToolAnswers) {
+    // A link to the front end from elsewhere finds the tool beside the front end itself.
+    const QString link = Out("linked-galaxy");
+    ASSERT_TRUE(QFile::link(ZENORAMA_GALAXY, link));
+    const QStringList commandLines[] = {
+        {"--version"},
+        {"--help"},
+        {"info", Dir()},
+        {"info", "--json", Dir()},
+        {"info", Out("missing")},
+        {"frobnicate"},
+        {},
+    };
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, arguments);
+        EXPECT_FALSE(tool.out.empty() && tool.err.empty());
+        for (const QString& frontEnd : {QString(ZENORAMA_GALAXY), link}) {
+            const RunResult run = RunProgram(frontEnd, arguments);
+            EXPECT_EQ(run.exitCode, tool.exitCode);
+            EXPECT_EQ(run.out, tool.out);
+            EXPECT_EQ(run.err, tool.err);
+        }
+    }
+}
+
+TEST_F(FrontEndTest, WithoutTheFullToolSaysWhatItCannotRun) {
+    const QString frontEnd = LoneFrontEnd();
+    const fs::path tool = fs::path(frontEnd.toStdString()).parent_path().parent_path() / "libexec" /
+                          "zenorama" / "zenorama-galaxy-qt";
+    struct Case {
+        bool toolThere; // a file that is not executable
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{false, "No such file or directory"}, Case{true, "Permission denied"}}) {
+        SCOPED_TRACE(c.error);
+        if (c.toolThere) {
+            fs::create_directories(tool.parent_path());
+            std::ofstream(tool) << "#!/bin/sh\necho ran\n";
+        }
+        const RunResult run = RunProgram(frontEnd, {"info", Dir()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zenorama-galaxy: cannot run " + tool.string() + ": " + c.error + "\n");
+    }
+}
