@@ -2,8 +2,8 @@
 // by every surface that realises fonts, so that they all pick the same faces.
 #pragma once
 
-#include "platform/wintypes.h"
 #include "platform/wingdi.h"
+#include "platform/wintypes.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <strings.h>
@@ -22,9 +23,9 @@ struct WeightPair {
     int32_t weight;
 };
 constexpr WeightPair kWeights[] = {
-    {FC_WEIGHT_THIN, 100},     {FC_WEIGHT_EXTRALIGHT, 200}, {FC_WEIGHT_LIGHT, 300},
-    {FC_WEIGHT_REGULAR, 400},  {FC_WEIGHT_MEDIUM, 500},     {FC_WEIGHT_DEMIBOLD, 600},
-    {FC_WEIGHT_BOLD, 700},     {FC_WEIGHT_EXTRABOLD, 800},  {FC_WEIGHT_BLACK, 900},
+    {FC_WEIGHT_THIN, 100},    {FC_WEIGHT_EXTRALIGHT, 200}, {FC_WEIGHT_LIGHT, 300},
+    {FC_WEIGHT_REGULAR, 400}, {FC_WEIGHT_MEDIUM, 500},     {FC_WEIGHT_DEMIBOLD, 600},
+    {FC_WEIGHT_BOLD, 700},    {FC_WEIGHT_EXTRABOLD, 800},  {FC_WEIGHT_BLACK, 900},
 };
 
 std::optional<int32_t> WeightOf(FcPattern* font) {
@@ -100,9 +101,10 @@ std::optional<std::vector<Foundry>> FoundriesOf(const std::string& family) {
             foundry = foundries.insert(foundries.end(), Foundry{name, {}});
         }
         Style style{*weight, slant, StringOf(font, FC_FILE), index};
-        auto same = std::find_if(foundry->styles.begin(), foundry->styles.end(), [&](const Style& s) {
-            return s.weight == style.weight && s.slant == style.slant;
-        });
+        auto same =
+            std::find_if(foundry->styles.begin(), foundry->styles.end(), [&](const Style& s) {
+                return s.weight == style.weight && s.slant == style.slant;
+            });
         if (same == foundry->styles.end()) {
             foundry->styles.push_back(style);
         } else {
@@ -147,7 +149,8 @@ std::optional<FaceChoice> ChooseFace(const std::vector<std::string>& families, i
 
 bool DrawsWithSlightHinting(const FaceChoice& face, int32_t emPixels) {
     Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(face.family.c_str()));
     FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(face.file.c_str()));
     FcPatternAddInteger(pattern.get(), FC_INDEX, face.index);
     FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, emPixels);

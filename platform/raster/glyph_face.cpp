@@ -49,8 +49,8 @@ uint32_t GlyphFace::glyphOf(char32_t c) const {
 bool GlyphFace::load(uint32_t glyph, int32_t shift64) {
     FT_Vector shift{shift64, 0};
     FT_Set_Transform(face_, nullptr, &shift);
-    return FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) ==
-           0;
+    return FT_Load_Glyph(face_, glyph,
+                         FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0;
 }
 
 std::optional<int32_t> GlyphFace::advance(uint32_t glyph) {
@@ -73,12 +73,16 @@ const GlyphImage* GlyphFace::image(uint32_t glyph, int32_t quarter) {
         if (load(glyph, quarter * 16) && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) == 0 &&
             face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
             const FT_Bitmap& bitmap = face_->glyph->bitmap;
-            GlyphImage image{face_->glyph->bitmap_left, face_->glyph->bitmap_top,
-                             int32_t(bitmap.width), int32_t(bitmap.rows), {}};
+            GlyphImage image{face_->glyph->bitmap_left,
+                             face_->glyph->bitmap_top,
+                             int32_t(bitmap.width),
+                             int32_t(bitmap.rows),
+                             {}};
             image.coverage.resize(size_t(image.width) * size_t(image.height));
             for (int32_t y = 0; y < image.height; ++y) {
                 const uint8_t* row = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
-                std::copy(row, row + image.width, image.coverage.begin() + ptrdiff_t(y) * image.width);
+                std::copy(row, row + image.width,
+                          image.coverage.begin() + ptrdiff_t(y) * image.width);
             }
             at->second = std::move(image);
         }

@@ -1,24 +1,51 @@
-// A picture in memory for the raster surface to draw on: 32-bit pixels 0xFFRRGGBB, rows
-// from the top, as a PNG encoder reads them.
+// A picture in memory for the raster surface to draw on, in the rows a PNG file holds
+// before compression: each row a filter byte (0, none) and then the red, green and blue
+// bytes of every pixel, rows from the top. An encoder takes the rows as they are.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace platform {
 
-struct PixelImage {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::unique_ptr<uint32_t[]> pixels;
-
-    uint32_t* row(int32_t y) { return pixels.get() + size_t(y) * size_t(width); }
-    const uint32_t* row(int32_t y) const { return pixels.get() + size_t(y) * size_t(width); }
-
+class PixelImage {
+  public:
     // A white picture of this size; nullopt when the size is not positive or the memory
-    // cannot be had. Each pixel is written once, by the fill.
+    // cannot be had.
     static std::optional<PixelImage> White(int32_t width, int32_t height);
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    size_t stride() const { return 3 * size_t(width_) + 1; }
+    // All the rows, filter bytes included.
+    const uint8_t* rows() const { return rows_.get(); }
+    size_t size() const { return stride() * size_t(height_); }
+    // The first pixel of row y.
+    uint8_t* pixel(int32_t x, int32_t y) {
+        return rows_.get() + size_t(y) * stride() + 1 + 3 * size_t(x);
+    }
+
+    // 0xRRGGBB at (x, y), which must be inside.
+    uint32_t get(int32_t x, int32_t y) {
+        const uint8_t* p = pixel(x, y);
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    void put(int32_t x, int32_t y, uint32_t rgb) {
+        uint8_t* p = pixel(x, y);
+        p[0] = uint8_t(rgb >> 16);
+        p[1] = uint8_t(rgb >> 8);
+        p[2] = uint8_t(rgb);
+    }
+
+  private:
+    struct Free {
+        void operator()(uint8_t* p) const;
+    };
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    std::unique_ptr<uint8_t, Free> rows_;
 };
 
 } // namespace platform

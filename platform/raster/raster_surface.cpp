@@ -1,11 +1,13 @@
 #include "platform/raster/raster_surface.h"
 
+#include "platform/codepage.h"
 #include "platform/core/device_context.h"
 #include "platform/core/font_families.h"
 #include "platform/raster/glyph_face.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,7 +44,9 @@ class RasterSurface : public Surface {
   public:
     RasterSurface(PixelImage* image, int16_t dpi) : image_(image), dpi_(dpi) {}
 
-    SurfaceCaps caps() const override { return {dpi_, dpi_, image_->width, image_->height, 0, 0}; }
+    SurfaceCaps caps() const override {
+        return {dpi_, dpi_, image_->width(), image_->height(), 0, 0};
+    }
     bool faithful() const { return faithful_; }
 
     TextBox measure(const RealFont& font, std::string_view text) override {
@@ -51,7 +55,7 @@ class RasterSurface : public Surface {
             return {0, 0, 0};
         }
         int32_t width = 0;
-        for (char c : text) {
+        for (char32_t c : AnsiToUnicode(text)) {
             uint32_t glyph = glyphOf(*face, c);
             std::optional<int32_t> advance = glyph ? face->advance(glyph) : std::nullopt;
             if (!advance) {
@@ -75,7 +79,7 @@ class RasterSurface : public Surface {
         const uint32_t pixel = PixelOf(color);
         const int32_t baseline = p.y + box.ascent;
         int32_t pen = p.x * 64;
-        for (char c : text) {
+        for (char32_t c : AnsiToUnicode(text)) {
             uint32_t glyph = glyphOf(*face, c);
             std::optional<int32_t> advance = glyph ? face->advance(glyph) : std::nullopt;
             // Glyphs sit on a grid of quarter pixels, each nudged a 64th to the right first.
@@ -104,11 +108,9 @@ class RasterSurface : public Surface {
             faithful_ = faithful_ && !dotted;
             set(from.x, from.y, pixel);
         } else if (from.y == to.y) {
-            run(from.x, to.x, image_->width, dotted,
-                [&](int32_t x) { set(x, from.y, pixel); });
+            run(from.x, to.x, image_->width(), dotted, [&](int32_t x) { set(x, from.y, pixel); });
         } else if (from.x == to.x) {
-            run(from.y, to.y, image_->height, dotted,
-                [&](int32_t y) { set(from.x, y, pixel); });
+            run(from.y, to.y, image_->height(), dotted, [&](int32_t y) { set(from.x, y, pixel); });
         } else {
             faithful_ = false;
         }
@@ -153,7 +155,8 @@ class RasterSurface : public Surface {
 
     std::unique_ptr<GlyphFace> open(const FontDesc& desc, int32_t pixelHeight) const {
         const LOGFONT& log = desc.log;
-        const int32_t weight = log.lfWeight <= 0 ? FW_NORMAL : std::clamp<int32_t>(log.lfWeight, 1, 1000);
+        const int32_t weight =
+            log.lfWeight <= 0 ? FW_NORMAL : std::clamp<int32_t>(log.lfWeight, 1, 1000);
         // Bold is made up from a lighter face, and slants and lines are drawn by other rules.
         if (weight >= 600 || log.lfItalic || log.lfUnderline || log.lfStrikeOut ||
             log.lfEscapement != 0) {
@@ -177,10 +180,12 @@ class RasterSurface : public Surface {
         return GlyphFace::Open(*choice, em);
     }
 
-    // Printable ASCII only: other characters may be shaped, hidden or taken from another
-    // face by the painter.
-    uint32_t glyphOf(const GlyphFace& face, char c) const {
-        return c >= 0x20 && c <= 0x7E ? face.glyphOf(char32_t(c)) : 0;
+    // The glyph of a character that the painter draws as that glyph alone: not a control,
+    // the no-break space or the soft hyphen (which it draws otherwise or not at all), and
+    // one the face has (the painter takes missing ones from another face).
+    uint32_t glyphOf(const GlyphFace& face, char32_t c) const {
+        const bool plain = (c >= 0x20 && c < 0x7F) || (c > 0xA0 && c != 0xAD);
+        return plain ? face.glyphOf(c) : 0;
     }
 
     bool plainPen(const RealPen& pen) {
@@ -221,8 +226,8 @@ class RasterSurface : public Surface {
     }
 
     void set(int32_t x, int32_t y, uint32_t pixel) {
-        if (x >= 0 && y >= 0 && x < image_->width && y < image_->height) {
-            image_->row(y)[x] = pixel;
+        if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height()) {
+            image_->put(x, y, pixel);
         }
     }
 
@@ -230,23 +235,29 @@ class RasterSurface : public Surface {
     void fill(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t pixel) {
         left = std::max(left, 0);
         top = std::max(top, 0);
-        right = std::min(right, image_->width);
-        bottom = std::min(bottom, image_->height);
-        for (int32_t y = top; y < bottom; ++y) {
-            std::fill(image_->row(y) + left, image_->row(y) + std::max(left, right), pixel);
+        right = std::min(right, image_->width());
+        bottom = std::min(bottom, image_->height());
+        for (int32_t y = top; y < bottom && left < right; ++y) {
+            if ((pixel & 0xFFFFFF) == 0xFFFFFF) {
+                std::memset(image_->pixel(left, y), 0xFF, 3 * size_t(right - left));
+            } else {
+                for (int32_t x = left; x < right; ++x) {
+                    image_->put(x, y, pixel);
+                }
+            }
         }
     }
 
     void put(const GlyphImage& glyph, int32_t x0, int32_t y0, uint32_t pixel) {
-        for (int32_t y = std::max(0, -y0); y < glyph.height && y0 + y < image_->height; ++y) {
-            uint32_t* row = image_->row(y0 + y);
+        for (int32_t y = std::max(0, -y0); y < glyph.height && y0 + y < image_->height(); ++y) {
             const uint8_t* coverage = glyph.coverage.data() + size_t(y) * size_t(glyph.width);
-            for (int32_t x = std::max(0, -x0); x < glyph.width && x0 + x < image_->width; ++x) {
+            for (int32_t x = std::max(0, -x0); x < glyph.width && x0 + x < image_->width(); ++x) {
                 const uint32_t c = coverage[x];
                 if (c == 255) {
-                    row[x0 + x] = pixel;
+                    image_->put(x0 + x, y0 + y, pixel);
                 } else if (c != 0) {
-                    row[x0 + x] = Blend(row[x0 + x], pixel, c);
+                    const uint32_t under = 0xFF000000u | image_->get(x0 + x, y0 + y);
+                    image_->put(x0 + x, y0 + y, Blend(under, pixel, c));
                 }
             }
         }
@@ -261,7 +272,7 @@ class RasterSurface : public Surface {
 } // namespace
 
 HDC CreateRasterDC(PixelImage* image, int16_t dpi) {
-    if (!image || !image->pixels || dpi <= 0) {
+    if (!image || !image->rows() || dpi <= 0) {
         return 0;
     }
     return CreateContext(std::make_unique<RasterSurface>(image, dpi));

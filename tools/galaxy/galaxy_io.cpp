@@ -64,5 +64,5 @@ std::string WriteText(const std::string& path, const std::string& text) {
         return {};
     }
     // A table, like a picture, can be made again from its galaxy at any time.
-    return WritePicture(path, QByteArray::fromStdString(text));
+    return WritePicture(path, text);
 }

@@ -17,11 +17,11 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* at = bytes.data();
+    size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t n = write(fd, at, size_t(left));
+        const ssize_t n = write(fd, at, left);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -29,14 +29,14 @@ bool WriteAll(int fd, const QByteArray& bytes) {
             return false;
         }
         at += n;
-        left -= n;
+        left -= size_t(n);
     }
     return true;
 }
 
 } // namespace
 
-std::string WritePicture(const std::string& path, const QByteArray& bytes) {
+std::string WritePicture(const std::string& path, std::string_view bytes) {
     // Through a symbolic link to the file it names, which is the one to replace.
     std::string target = path;
     struct stat link;

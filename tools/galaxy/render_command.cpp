@@ -3,6 +3,7 @@
 #include "app/clipboard_picture.h"
 #include "load_galaxy.h"
 #include "map_options.h"
+#include "map_picture.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "model/name_placement.h"
@@ -30,11 +31,6 @@
 
 namespace {
 
-// Drawing coordinates are 16-bit: the map area and the squares of the planets on its
-// far edges, 20 twips beyond, must stay within 32767 twips.
-constexpr int32_t kMaxExtent = 32767 - 20;
-// Room around the map area for the labels and squares of planets on its edges.
-constexpr int32_t kMargin = 360;
 // SVG coordinates are CSS pixels.
 constexpr int16_t kSvgDpi = 96;
 
@@ -62,21 +58,6 @@ std::optional<std::pair<long, long>> Pair(const QString& text, long min, long ma
     return std::make_pair(*a, *b);
 }
 
-// Erases the picture white, as a window's background brush does, and draws the map as
-// the screen does: MM_TWIPS, logical (0, 0) at the map area's bottom-left corner, here
-// inside a margin.
-void Draw(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, int32_t w, int32_t h,
-          int32_t widthPx, int32_t heightPx) {
-    HPEN hpOld = SelectObject(hdc, GetStockObject(NULL_PEN));
-    SelectObject(hdc, GetStockObject(WHITE_BRUSH));
-    // Without a pen the fill stops one pixel short of the right and bottom corner.
-    Rectangle(hdc, 0, 0, int16_t(widthPx + 1), int16_t(heightPx + 1));
-    SelectObject(hdc, hpOld);
-    SetMapMode(hdc, MM_TWIPS);
-    SetViewportOrg(hdc, int16_t(kMargin * dpi / 1440), int16_t((kMargin + h) * dpi / 1440));
-    XYMap(hdc, hPlanets, &options, uint32_t(w), uint32_t(h));
-}
-
 // The clipboard's picture as a placeable metafile.
 int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
     METAFILEPICT mfp{};
@@ -88,17 +69,13 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out
     }
     const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp));
     DeleteMetaFile(mfp.hMF);
-    const std::string error = WritePicture(
-        out, QByteArray(reinterpret_cast<const char*>(wmf.data()), qsizetype(wmf.size())));
+    const std::string error =
+        WritePicture(out, std::string_view(reinterpret_cast<const char*>(wmf.data()), wmf.size()));
     if (!error.empty()) {
         PrintError("cannot write " + out + ": " + error);
         return kExitGalaxyError;
     }
     return kExitOk;
-}
-
-int32_t Pixels(int32_t twips, int16_t dpi) {
-    return int32_t(std::lround(double(twips) * dpi / 1440));
 }
 
 } // namespace
@@ -149,48 +126,38 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         return BadValue(kSize, parser.value(kSize), "a width and height W,H in galaxy units");
     }
 
+    MapRequest request;
+    request.zoom = *zoom;
+    request.dpi = *dpi;
+    request.from = from;
+    request.size = size;
+    request.names = !parser.isSet(kNoNames);
+    request.numbers = !parser.isSet(kNoNumbers);
+    request.grid = !parser.isSet(kNoGrid);
+
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
-    if (!size && (wGalaxyXFrom >= wGalaxyXTo || wGalaxyYFrom >= wGalaxyYTo)) {
-        PrintError("the galaxy's range, x " + std::to_string(wGalaxyXFrom) + " to " +
-                   std::to_string(wGalaxyXTo) + " and y " + std::to_string(wGalaxyYFrom) + " to " +
-                   std::to_string(wGalaxyYTo) +
-                   ", is empty or inverted; give the part to draw with --from and --size");
+    if (!size && !RangeIsDrawable()) {
+        PrintError(UndrawableRangeMessage());
         return kExitGalaxyError;
     }
-    // What the program does at start before it first paints.
-    MakeLabelFont();
-    OrderPlanetNames(hPlanets);
-
-    DISPLAY_OPTIONS options = DisplayOptions;
-    options.iZoom = int16_t(*zoom);
-    options.xOffset = from ? int32_t(from->first) : wGalaxyXFrom;
-    options.yOffset = from ? int32_t(from->second) : wGalaxyYFrom;
-    ApplyDisplaySwitches(parser, options);
+    const DISPLAY_OPTIONS options = PrepareMapOptions(request);
     if (wmf) {
         const int status = WriteClipboardPicture(options, outPath);
         DeleteObject(hfFont);
         hfFont = 0;
         return status;
     }
-    const long units[2] = {size ? size->first : long(wGalaxyXTo) - wGalaxyXFrom,
-                           size ? size->second : long(wGalaxyYTo) - wGalaxyYFrom};
-    const int32_t w = int32_t(units[0] * *zoom), h = int32_t(units[1] * *zoom);
-    if (w <= 0 || h <= 0 || w > kMaxExtent || h > kMaxExtent) {
-        return UsageError(
-            "the map would be " + std::to_string(units[0]) + " by " + std::to_string(units[1]) +
-            " galaxy units at zoom " + std::to_string(*zoom) + ", " + std::to_string(w) + " by " +
-            std::to_string(h) + " twips; drawing reaches " + std::to_string(kMaxExtent) +
-            " twips at most, so use a smaller "
-            "--size or --zoom (at most " +
-            std::to_string(kMaxExtent / *zoom) + " units a side at this zoom)");
+    const MapArea area = MapAreaOf(request);
+    if (!MapAreaFits(area)) {
+        return UsageError(MapTooLargeMessage(request));
     }
 
     const int16_t pictureDpi = svg ? kSvgDpi : int16_t(*dpi);
-    const int32_t widthPx = Pixels(w + 2 * kMargin, pictureDpi);
-    const int32_t heightPx = Pixels(h + 2 * kMargin, pictureDpi);
+    const int32_t widthPx = PicturePixels(area.width, pictureDpi);
+    const int32_t heightPx = PicturePixels(area.height, pictureDpi);
     QByteArray bytes;
     if (svg) {
         QBuffer buffer(&bytes);
@@ -202,7 +169,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         char szName[GALAXY_NAME_BUFFER];
         generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
         HDC hdc = platform::CreateSvgDC(&generator);
-        Draw(hdc, kSvgDpi, options, w, h, widthPx, heightPx);
+        DrawMap(hdc, kSvgDpi, options, area, widthPx, heightPx);
         DeleteDC(hdc);
     } else {
         QImage image(widthPx, heightPx, QImage::Format_RGB32);
@@ -215,14 +182,19 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         HDC hdc = platform::CreateImageDC(&image, pictureDpi);
-        Draw(hdc, pictureDpi, options, w, h, widthPx, heightPx);
+        DrawMap(hdc, pictureDpi, options, area, widthPx, heightPx);
         DeleteDC(hdc);
-        bytes = EncodePng(image);
+        const std::string png = EncodePng(
+            {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
+             size_t(image.bytesPerLine()) / 4, dotsPerMeter, dotsPerMeter});
+        bytes = QByteArray(png.data(), qsizetype(png.size()));
     }
     DeleteObject(hfFont);
     hfFont = 0;
     const std::string error =
-        bytes.isEmpty() ? "the picture could not be encoded" : WritePicture(outPath, bytes);
+        bytes.isEmpty()
+            ? "the picture could not be encoded"
+            : WritePicture(outPath, std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!error.empty()) {
         PrintError("cannot write " + outPath + ": " + error);
         return kExitGalaxyError;
