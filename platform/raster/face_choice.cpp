@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <strings.h>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -114,9 +116,31 @@ std::optional<std::vector<Foundry>> FoundriesOf(const std::string& family) {
     return foundries;
 }
 
+std::mutex preloadMutex;
+std::thread preloading;
+
+void WaitForPreload() {
+    std::lock_guard lock(preloadMutex);
+    if (preloading.joinable()) {
+        preloading.join();
+    }
+}
+
 } // namespace
 
+FontconfigPreload::FontconfigPreload() {
+    std::lock_guard lock(preloadMutex);
+    if (!preloading.joinable()) {
+        preloading = std::thread([] { FcInit(); });
+    }
+}
+
+FontconfigPreload::~FontconfigPreload() {
+    WaitForPreload();
+}
+
 std::optional<FaceChoice> ChooseFace(const std::vector<std::string>& families, int32_t weight) {
+    WaitForPreload();
     if (!FcInit()) {
         return std::nullopt;
     }

@@ -16,6 +16,17 @@ struct FaceChoice {
     int32_t index = 0;
 };
 
+// Reads fontconfig's configuration and font lists on a thread of its own while the object
+// lives, for a caller that has other work to do first: reading them takes longer than
+// drawing all the text of a map. ChooseFace waits for it.
+class FontconfigPreload {
+  public:
+    FontconfigPreload();
+    ~FontconfigPreload();
+    FontconfigPreload(const FontconfigPreload&) = delete;
+    FontconfigPreload& operator=(const FontconfigPreload&) = delete;
+};
+
 // The upright face of the first listed family that is installed, of the style nearest
 // to weight (1 to 1000). nullopt when no listed family is installed by that name (a
 // generic family such as "monospace" is resolved by other rules), when the family has no

@@ -22,14 +22,17 @@ class PixelImage {
     // All the rows, filter bytes included.
     const uint8_t* rows() const { return rows_.get(); }
     size_t size() const { return stride() * size_t(height_); }
-    // The first pixel of row y.
+    // Whether nothing has been written since the picture was made white (a white fill
+    // then has nothing to do).
+    bool allWhite() const { return allWhite_; }
+    // The bytes of the pixel at (x, y), which must be inside, for writing.
     uint8_t* pixel(int32_t x, int32_t y) {
-        return rows_.get() + size_t(y) * stride() + 1 + 3 * size_t(x);
+        allWhite_ = false;
+        return rows_.get() + offset(x, y);
     }
-
     // 0xRRGGBB at (x, y), which must be inside.
-    uint32_t get(int32_t x, int32_t y) {
-        const uint8_t* p = pixel(x, y);
+    uint32_t get(int32_t x, int32_t y) const {
+        const uint8_t* p = rows_.get() + offset(x, y);
         return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     void put(int32_t x, int32_t y, uint32_t rgb) {
@@ -40,11 +43,13 @@ class PixelImage {
     }
 
   private:
+    size_t offset(int32_t x, int32_t y) const { return size_t(y) * stride() + 1 + 3 * size_t(x); }
     struct Free {
         void operator()(uint8_t* p) const;
     };
     int32_t width_ = 0;
     int32_t height_ = 0;
+    bool allWhite_ = true;
     std::unique_ptr<uint8_t, Free> rows_;
 };
 

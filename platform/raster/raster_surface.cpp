@@ -237,8 +237,12 @@ class RasterSurface : public Surface {
         top = std::max(top, 0);
         right = std::min(right, image_->width());
         bottom = std::min(bottom, image_->height());
+        const bool white = (pixel & 0xFFFFFF) == 0xFFFFFF;
+        if (white && image_->allWhite()) {
+            return; // a window's erase, on a picture that is white already
+        }
         for (int32_t y = top; y < bottom && left < right; ++y) {
-            if ((pixel & 0xFFFFFF) == 0xFFFFFF) {
+            if (white) {
                 std::memset(image_->pixel(left, y), 0xFF, 3 * size_t(right - left));
             } else {
                 for (int32_t x = left; x < right; ++x) {

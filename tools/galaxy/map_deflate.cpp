@@ -312,7 +312,7 @@ void DeflateMap(const uint8_t* data, size_t size, size_t pixel, size_t row, bool
         size_t best = 0, distance = 0;
         if (max >= kMinMatch) {
             for (size_t d : candidates) {
-                if (d != 0 && d <= i && d <= kMaxDistance) {
+                if (d != 0 && d <= i && d <= kMaxDistance && data[i] == data[i - d]) {
                     const size_t n = MatchLength(data + i, data + i - d, max);
                     if (n > best) {
                         best = n;
@@ -324,7 +324,7 @@ void DeflateMap(const uint8_t* data, size_t size, size_t pixel, size_t row, bool
                 int64_t& slot = seen[Hash(data + i)];
                 const int64_t at = slot;
                 slot = int64_t(i);
-                if (at >= 0 && i - size_t(at) <= kMaxDistance) {
+                if (at >= 0 && i - size_t(at) <= kMaxDistance && data[at] == data[i]) {
                     const size_t n = MatchLength(data + i, data + at, max);
                     if (n > best) {
                         best = n;

@@ -10,6 +10,7 @@
 #include "model/galaxy_tables.h"
 #include "picture_file.h"
 #include "platform/null/headless.h"
+#include "platform/raster/face_choice.h"
 #include "platform/raster/raster_surface.h"
 #include "platform/win.h"
 #include "png_file.h"
@@ -165,6 +166,8 @@ std::optional<int> RenderPngQuickly(int argc, char** argv) {
     if (!render) {
         return std::nullopt;
     }
+    // Fontconfig reads its files while the galaxy loads and the picture is made.
+    platform::FontconfigPreload fonts;
     platform::HeadlessServices services;
     GalaxyTables tables;
     if (!tables.ok() || InspectPlanetsIn(render->dir.c_str(), hPlanets) != 0 ||
