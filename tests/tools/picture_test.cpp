@@ -64,6 +64,15 @@ QByteArray QtPng(const QImage& image) {
     return bytes;
 }
 
+// The image's pixels (32 bits each) as EncodePng takes them, and its PNG.
+QByteArray Encoded(const QImage& image) {
+    const std::string png = EncodePng(
+        PngPixels{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
+                  image.height(), size_t(image.bytesPerLine()) / 4, image.dotsPerMeterX(),
+                  image.dotsPerMeterY()});
+    return QByteArray(png.data(), qsizetype(png.size()));
+}
+
 // Sizes that split into no band, into several, and into rows of odd lengths.
 TEST(PngFile, DecodesToTheSamePixels) {
     struct Case {
@@ -81,7 +90,7 @@ TEST(PngFile, DecodesToTheSamePixels) {
         QImage image = c.image;
         image.setDotsPerMeterX(7874);
         image.setDotsPerMeterY(3780);
-        const QImage decoded = Decoded(EncodePng(image));
+        const QImage decoded = Decoded(Encoded(image));
         ASSERT_EQ(decoded.size(), image.size());
         EXPECT_TRUE(decoded == image);
         EXPECT_EQ(decoded.dotsPerMeterX(), 7874);
@@ -89,20 +98,20 @@ TEST(PngFile, DecodesToTheSamePixels) {
     }
 }
 
-// The fast setting is chosen for mostly white maps: they come out smaller than Qt's
+// The fast compression is made for mostly white maps: they come out smaller than Qt's
 // default encoding of the same pixels, not larger.
 TEST(PngFile, MapsAreNoLargerThanQtsEncoding) {
     const QImage map = MapLike(1115);
-    const QByteArray fast = EncodePng(map);
-    EXPECT_LT(fast.size(), QtPng(map).size());
+    EXPECT_LT(Encoded(map).size(), QtPng(map).size());
 }
 
-TEST(PngFile, ImagesOfOtherFormatsLoseOnlyAlpha) {
+TEST(PngFile, AlphaIsLeftOutAndNoPixelsGiveNothing) {
     QImage image = Noise(40, 30).convertToFormat(QImage::Format_ARGB32);
     image.setPixel(3, 4, qRgba(10, 20, 30, 0));
-    const QImage decoded = Decoded(EncodePng(image.convertToFormat(QImage::Format_RGB888)));
+    const QImage decoded = Decoded(Encoded(image));
     EXPECT_TRUE(decoded == image.convertToFormat(QImage::Format_RGB32));
-    EXPECT_TRUE(EncodePng(QImage()).isEmpty());
+    EXPECT_TRUE(EncodePng(PngPixels{}).empty());
+    EXPECT_TRUE(EncodePng(PngRows{}).empty());
 }
 
 class PictureFile : public ::testing::Test {
