@@ -126,6 +126,17 @@ class RasterSurface : public Surface {
         // The figure ends one pixel before its right and bottom coordinates; without an
         // outline, the fill ends a pixel before that.
         if (outlined) {
+            // The painter outlines a rectangle that reaches at most a pixel beyond the
+            // picture's edges whole; one further out is stroked as a path, which leaves
+            // out the bottom-right corner.
+            const int32_t width = image_->width(), height = image_->height();
+            const bool whole =
+                r.left >= -1 && r.top >= -1 && r.right <= width + 1 && r.bottom <= height + 1;
+            const bool unseen = r.right <= 0 || r.bottom <= 0 || r.left >= width || r.top >= height;
+            if (!whole && !unseen) {
+                faithful_ = false;
+                return;
+            }
             const uint32_t pixel = PixelOf(pen.color);
             fill(r.left, r.top, r.right, r.top + 1, pixel);
             fill(r.left, r.bottom - 1, r.right, r.bottom, pixel);
