@@ -12,9 +12,9 @@ namespace {
 constexpr size_t kMinMatch = 3;
 constexpr size_t kMaxMatch = 258;
 constexpr size_t kMaxDistance = 32768;
-constexpr int kHashBits = 15;
+constexpr int kHashBits = 14;
 // Symbols gathered before they are written as one block with codes of its own.
-constexpr size_t kBlockSymbols = size_t(1) << 16;
+constexpr size_t kBlockSymbols = size_t(1) << 15;
 
 constexpr int kLiteralCodes = 286;
 constexpr int kDistanceCodes = 30;
@@ -302,9 +302,11 @@ uint32_t Hash(const uint8_t* p) {
 
 void DeflateMap(const uint8_t* data, size_t size, size_t pixel, size_t row, bool last,
                 std::string& out) {
-    std::vector<int64_t> seen(size_t(1) << kHashBits, -1);
+    // Where each hash of four bytes was last seen, plus one (0: not yet).
+    std::vector<uint32_t> seen(size_t(1) << kHashBits);
     std::vector<Symbol> symbols;
     symbols.reserve(std::min(size, kBlockSymbols));
+    out.reserve(out.size() + size / 8);
     BitWriter bits(out);
     const size_t candidates[2] = {pixel, row};
     for (size_t i = 0; i < size;) {
@@ -321,14 +323,14 @@ void DeflateMap(const uint8_t* data, size_t size, size_t pixel, size_t row, bool
                 }
             }
             if (best < max && max >= 4) {
-                int64_t& slot = seen[Hash(data + i)];
-                const int64_t at = slot;
-                slot = int64_t(i);
-                if (at >= 0 && i - size_t(at) <= kMaxDistance && data[at] == data[i]) {
-                    const size_t n = MatchLength(data + i, data + at, max);
+                uint32_t& slot = seen[Hash(data + i)];
+                const size_t at = slot;
+                slot = uint32_t(i + 1);
+                if (at != 0 && i - (at - 1) <= kMaxDistance && data[at - 1] == data[i]) {
+                    const size_t n = MatchLength(data + i, data + at - 1, max);
                     if (n > best) {
                         best = n;
-                        distance = i - size_t(at);
+                        distance = i - (at - 1);
                     }
                 }
             }
