@@ -6,6 +6,7 @@
 #include "platform/raster/glyph_face.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -34,10 +35,20 @@ uint32_t Blend(uint32_t pixel, uint32_t color, uint32_t coverage) {
     return over + ByteMul(pixel, 255 - (over >> 24));
 }
 
+// What a byte of text draws in a font: its glyph (0: none the painter draws alike), its
+// advance in 1/64 pixels and its images at each quarter pixel, as they are first needed.
+struct ByteGlyph {
+    bool known = false;
+    uint32_t glyph = 0;
+    int32_t advance = 0;
+    std::array<const GlyphImage*, 5> images{};
+};
+
 struct Realised {
     FontDesc desc;
     int32_t pixelHeight;
     std::unique_ptr<GlyphFace> face; // null: a font this surface cannot draw as the painter
+    std::array<ByteGlyph, 256> bytes{};
 };
 
 class RasterSurface : public Surface {
@@ -50,21 +61,19 @@ class RasterSurface : public Surface {
     bool faithful() const { return faithful_; }
 
     TextBox measure(const RealFont& font, std::string_view text) override {
-        GlyphFace* face = realise(font);
-        if (!face) {
+        Realised* r = realise(font);
+        if (!r) {
             return {0, 0, 0};
         }
         int32_t width = 0;
-        for (char32_t c : AnsiToUnicode(text)) {
-            uint32_t glyph = glyphOf(*face, c);
-            std::optional<int32_t> advance = glyph ? face->advance(glyph) : std::nullopt;
-            if (!advance) {
-                faithful_ = false;
+        for (char c : text) {
+            const ByteGlyph* g = glyphOf(*r, c);
+            if (!g) {
                 return {0, 0, 0};
             }
-            width += *advance;
+            width += g->advance;
         }
-        return {(width + 32) >> 6, face->ascent() + face->descent(), face->ascent()};
+        return {(width + 32) >> 6, r->face->ascent() + r->face->descent(), r->face->ascent()};
     }
 
     void drawText(const RealFont& font, DevicePoint p, const TextBox& box, std::string_view text,
@@ -72,25 +81,27 @@ class RasterSurface : public Surface {
         if (background) {
             fill(p.x, p.y, p.x + box.width, p.y + box.height, PixelOf(*background));
         }
-        GlyphFace* face = realise(font);
-        if (!face) {
+        Realised* r = realise(font);
+        if (!r) {
             return;
         }
         const uint32_t pixel = PixelOf(color);
         const int32_t baseline = p.y + box.ascent;
         int32_t pen = p.x * 64;
-        for (char32_t c : AnsiToUnicode(text)) {
-            uint32_t glyph = glyphOf(*face, c);
-            std::optional<int32_t> advance = glyph ? face->advance(glyph) : std::nullopt;
+        for (char c : text) {
+            ByteGlyph* g = glyphOf(*r, c);
+            if (!g) {
+                return;
+            }
             // Glyphs sit on a grid of quarter pixels, each nudged a 64th to the right first.
             const int32_t quarter = pen == 0 ? 0 : (((pen & 63) + 1) * 4) >> 6;
-            const GlyphImage* image = advance ? face->image(glyph, quarter) : nullptr;
-            if (!image) {
+            const GlyphImage*& image = g->images[size_t(quarter)];
+            if (!image && !(image = r->face->image(g->glyph, quarter))) {
                 faithful_ = false;
                 return;
             }
             put(*image, (pen >> 6) + image->left, baseline - image->top, pixel);
-            pen += *advance;
+            pen += g->advance;
         }
     }
 
@@ -151,17 +162,26 @@ class RasterSurface : public Surface {
     }
 
   private:
-    GlyphFace* realise(const RealFont& font) {
-        for (Realised& r : fonts_) {
-            if (r.pixelHeight == font.pixelHeight && r.desc == *font.desc) {
-                return r.face.get();
+    // The font realised for drawing; null (and the picture no longer faithful) when this
+    // surface cannot draw it as the painter does.
+    Realised* realise(const RealFont& font) {
+        Realised* found = nullptr;
+        for (const std::unique_ptr<Realised>& r : fonts_) {
+            if (r->pixelHeight == font.pixelHeight && r->desc == *font.desc) {
+                found = r.get();
+                break;
             }
         }
-        fonts_.push_back({*font.desc, font.pixelHeight, open(*font.desc, font.pixelHeight)});
-        if (!fonts_.back().face) {
-            faithful_ = false;
+        if (!found) {
+            fonts_.push_back(std::make_unique<Realised>(
+                Realised{*font.desc, font.pixelHeight, open(*font.desc, font.pixelHeight)}));
+            found = fonts_.back().get();
         }
-        return fonts_.back().face.get();
+        if (!found->face) {
+            faithful_ = false;
+            return nullptr;
+        }
+        return found;
     }
 
     std::unique_ptr<GlyphFace> open(const FontDesc& desc, int32_t pixelHeight) const {
@@ -191,12 +211,28 @@ class RasterSurface : public Surface {
         return GlyphFace::Open(*choice, em);
     }
 
-    // The glyph of a character that the painter draws as that glyph alone: not a control,
-    // the no-break space or the soft hyphen (which it draws otherwise or not at all), and
-    // one the face has (the painter takes missing ones from another face).
-    uint32_t glyphOf(const GlyphFace& face, char32_t c) const {
-        const bool plain = (c >= 0x20 && c < 0x7F) || (c > 0xA0 && c != 0xAD);
-        return plain ? face.glyphOf(c) : 0;
+    // The glyph of a byte of text when the painter draws its character as that glyph
+    // alone: not a control, the no-break space or the soft hyphen (which it draws otherwise
+    // or not at all), and one the face has (the painter takes missing ones from another
+    // face). Null, and the picture no longer faithful, for any other.
+    ByteGlyph* glyphOf(Realised& font, char byte) {
+        ByteGlyph& g = font.bytes[static_cast<unsigned char>(byte)];
+        if (!g.known) {
+            g.known = true;
+            const char32_t c = AnsiToUnicode(std::string_view(&byte, 1)).front();
+            const bool plain = (c >= 0x20 && c < 0x7F) || (c > 0xA0 && c != 0xAD);
+            std::optional<int32_t> advance;
+            if (plain && (g.glyph = font.face->glyphOf(c)) != 0) {
+                advance = font.face->advance(g.glyph);
+            }
+            g.glyph = advance ? g.glyph : 0;
+            g.advance = advance.value_or(0);
+        }
+        if (g.glyph == 0) {
+            faithful_ = false;
+            return nullptr;
+        }
+        return &g;
     }
 
     bool plainPen(const RealPen& pen) {
@@ -264,15 +300,22 @@ class RasterSurface : public Surface {
     }
 
     void put(const GlyphImage& glyph, int32_t x0, int32_t y0, uint32_t pixel) {
-        for (int32_t y = std::max(0, -y0); y < glyph.height && y0 + y < image_->height(); ++y) {
+        const int32_t left = std::max(0, -x0), right = std::min(glyph.width, image_->width() - x0);
+        const int32_t top = std::max(0, -y0),
+                      bottom = std::min(glyph.height, image_->height() - y0);
+        const auto r = uint8_t(pixel >> 16), g = uint8_t(pixel >> 8), b = uint8_t(pixel);
+        for (int32_t y = top; y < bottom && left < right; ++y) {
             const uint8_t* coverage = glyph.coverage.data() + size_t(y) * size_t(glyph.width);
-            for (int32_t x = std::max(0, -x0); x < glyph.width && x0 + x < image_->width(); ++x) {
+            uint8_t* p = image_->pixel(x0 + left, y0 + y);
+            for (int32_t x = left; x < right; ++x, p += 3) {
                 const uint32_t c = coverage[x];
                 if (c == 255) {
-                    image_->put(x0 + x, y0 + y, pixel);
+                    p[0] = r, p[1] = g, p[2] = b;
                 } else if (c != 0) {
-                    const uint32_t under = 0xFF000000u | image_->get(x0 + x, y0 + y);
-                    image_->put(x0 + x, y0 + y, Blend(under, pixel, c));
+                    const uint32_t under =
+                        0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+                    const uint32_t over = Blend(under, pixel, c);
+                    p[0] = uint8_t(over >> 16), p[1] = uint8_t(over >> 8), p[2] = uint8_t(over);
                 }
             }
         }
@@ -280,7 +323,7 @@ class RasterSurface : public Surface {
 
     PixelImage* image_;
     int16_t dpi_;
-    std::vector<Realised> fonts_;
+    std::vector<std::unique_ptr<Realised>> fonts_;
     bool faithful_ = true;
 };
 
