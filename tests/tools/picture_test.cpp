@@ -66,10 +66,9 @@ QByteArray QtPng(const QImage& image) {
 
 // The image's pixels (32 bits each) as EncodePng takes them, and its PNG.
 QByteArray Encoded(const QImage& image) {
-    const std::string png = EncodePng(
-        PngPixels{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
-                  image.height(), size_t(image.bytesPerLine()) / 4, image.dotsPerMeterX(),
-                  image.dotsPerMeterY()});
+    const std::string png = EncodePng(PngPixels{
+        reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
+        size_t(image.bytesPerLine()) / 4, image.dotsPerMeterX(), image.dotsPerMeterY()});
     return QByteArray(png.data(), qsizetype(png.size()));
 }
 
