@@ -185,13 +185,18 @@ bool DrawsWithSlightHinting(const FaceChoice& face, int32_t emPixels) {
     if (!match || StringOf(match.get(), FC_FILE) != face.file) {
         return false;
     }
-    FcBool antialias = FcTrue, hinting = FcTrue, autohint = FcFalse;
+    FcBool antialias = FcTrue, hinting = FcTrue, autohint = FcFalse, embolden = FcFalse;
     int hintStyle = -1;
     FcPatternGetBool(match.get(), FC_ANTIALIAS, 0, &antialias);
     FcPatternGetBool(match.get(), FC_HINTING, 0, &hinting);
     FcPatternGetBool(match.get(), FC_AUTOHINT, 0, &autohint);
+    FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);
     FcPatternGetInteger(match.get(), FC_HINT_STYLE, 0, &hintStyle);
-    return antialias && hinting && !autohint && hintStyle == FC_HINT_SLIGHT;
+    // A matrix slants or stretches the face, which this surface does not.
+    FcMatrix* matrix = nullptr;
+    const bool plain = FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) != FcResultMatch ||
+                       (matrix->xx == 1 && matrix->yy == 1 && matrix->xy == 0 && matrix->yx == 0);
+    return antialias && hinting && !autohint && !embolden && plain && hintStyle == FC_HINT_SLIGHT;
 }
 
 } // namespace platform

@@ -35,7 +35,7 @@ class FontconfigPreload {
 std::optional<FaceChoice> ChooseFace(const std::vector<std::string>& families, int32_t weight);
 
 // Whether fontconfig has the face drawn as the raster surface draws it, at emPixels:
-// antialiased, with slight hinting and without the autohinter.
+// antialiased, with slight hinting, without the autohinter, not made bold or slanted.
 bool DrawsWithSlightHinting(const FaceChoice& face, int32_t emPixels);
 
 } // namespace platform

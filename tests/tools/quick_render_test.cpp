@@ -168,4 +168,36 @@ TEST_F(QuickRenderTest, LeavesTheRestToTheFullTool) {
     }
 }
 
+// The host's font settings hold for the front end too: where they ask for text drawn
+// otherwise than the raster surface draws it, the picture is the full tool's.
+TEST_F(QuickRenderTest, FollowsTheHostsFontSettings) {
+    const QString plain = Out("plain.png"), quick = Out("quick.png"), full = Out("full.png");
+    ASSERT_EQ(RunProgram(ZENORAMA_GALAXY, {"render", Dir(), plain}).exitCode, 0);
+    struct Case {
+        const char* why;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {"full hinting", "<edit name='hintstyle' mode='assign'><const>hintfull</const></edit>"},
+        {"no antialiasing", "<edit name='antialias' mode='assign'><bool>false</bool></edit>"},
+    };
+    const QString config = Out("fonts.conf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::ofstream(config.toStdString())
+            << "<?xml version='1.0'?>\n<!DOCTYPE fontconfig SYSTEM 'fonts.dtd'>\n<fontconfig>\n"
+            << "<include ignore_missing='yes'>/etc/fonts/fonts.conf</include>\n"
+            << "<match target='font'>" << c.edit << "</match>\n</fontconfig>\n";
+        qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
+        const RunResult frontEnd = RunProgram(ZENORAMA_GALAXY, {"render", Dir(), quick});
+        const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, {"render", Dir(), full});
+        qunsetenv("FONTCONFIG_FILE");
+        ASSERT_EQ(frontEnd.exitCode, 0) << frontEnd.err;
+        ASSERT_EQ(tool.exitCode, 0) << tool.err;
+        const std::optional<std::string> drawn = FileContents(quick);
+        EXPECT_TRUE(drawn && drawn == FileContents(full));
+        EXPECT_TRUE(drawn != FileContents(plain)); // the setting shows in the picture
+    }
+}
+
 } // namespace
