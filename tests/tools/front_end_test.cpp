@@ -3,7 +3,9 @@
 #include "sample_galaxy_cli.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -69,5 +71,28 @@ TEST_F(FrontEndTest, WithoutTheFullToolSaysWhatItCannotRun) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zenorama-galaxy: cannot run " + tool.string() + ": " + c.error + "\n");
+    }
+}
+
+// Without /proc (a chroot that lacks it) the front end finds the tool by the name it was
+// started by, as the shell found it: by its path or through PATH. Each run unmounts /proc
+// in a mount namespace of its own, which takes root.
+TEST_F(FrontEndTest, FindsTheToolWithoutProc) {
+    if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no mount namespace of our own here";
+    }
+    const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, {"--version"});
+    const QString frontEnd = ZENORAMA_GALAXY;
+    const QString folder = QFileInfo(frontEnd).absolutePath();
+    const QString scripts[] = {
+        "umount -l /proc && exec '" + frontEnd + "' --version",
+        "umount -l /proc && PATH='" + folder + "':$PATH exec zenorama-galaxy --version",
+    };
+    for (const QString& script : scripts) {
+        SCOPED_TRACE(script.toStdString());
+        const RunResult run =
+            RunProgram("unshare", {"--mount", "--propagation", "private", "sh", "-c", script});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, tool.out);
     }
 }

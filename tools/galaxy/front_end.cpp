@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -20,22 +23,52 @@ namespace {
 // build/libexec/zenorama in the build tree, /usr/bin -> /usr/libexec/zenorama installed.
 constexpr char kFullTool[] = "/libexec/zenorama/zenorama-galaxy-qt";
 
+// The real path of this executable into path (PATH_MAX bytes), every link followed: a
+// link to it from elsewhere still finds the tool it was installed with. Where /proc cannot
+// tell (a chroot without it), the name it was started by is followed as the shell found it.
+bool OwnPath(const char* name, char* path) {
+    const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
+    if (length > 0 && length < PATH_MAX) {
+        path[length] = '\0';
+        return true;
+    }
+    if (!name || !*name) {
+        return false;
+    }
+    if (std::strchr(name, '/')) {
+        return realpath(name, path) != nullptr;
+    }
+    // Each folder of PATH in turn, as the shell searched it; an empty one is the current.
+    const char* search = std::getenv("PATH");
+    const std::string_view dirs = search ? search : "";
+    for (size_t start = 0;;) {
+        const size_t colon = dirs.find(':', start);
+        const std::string_view dir =
+            dirs.substr(start, colon == std::string_view::npos ? colon : colon - start);
+        const std::string candidate = std::string(dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0 && realpath(candidate.c_str(), path)) {
+            return true;
+        }
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        start = colon + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (std::optional<int> status = RenderPngQuickly(argc, argv)) {
         return *status;
     }
-    // The real path of this executable, every link followed: a link to it from elsewhere
-    // still finds the tool it was installed with.
     char path[PATH_MAX + sizeof kFullTool];
-    const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
-    if (length <= 0 || length >= PATH_MAX) {
-        std::fprintf(stderr, "%s: cannot find zenorama-galaxy-qt: /proc/self/exe: %s\n", kProgram,
-                     length < 0 ? std::strerror(errno) : "no usable path");
+    if (!OwnPath(argv[0], path)) {
+        std::fprintf(stderr, "%s: cannot find zenorama-galaxy-qt: the path of %s is unknown\n",
+                     kProgram, argv[0]);
         return kExitUsage;
     }
-    path[length] = '\0';
     // The path is absolute and no folder in it is a link, so the folder above the
     // executable's is the path up to the slash before the last one; the root is "" here.
     *std::strrchr(path, '/') = '\0';
