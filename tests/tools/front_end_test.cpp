@@ -78,6 +78,9 @@ TEST_F(FrontEndTest, WithoutTheFullToolSaysWhatItCannotRun) {
 // started by, as the shell found it: by its path or through PATH. Each run unmounts /proc
 // in a mount namespace of its own, which takes root.
 TEST_F(FrontEndTest, FindsTheToolWithoutProc) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' runtime in the programs needs /proc itself";
+#endif
     if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
         GTEST_SKIP() << "no mount namespace of our own here";
     }
