@@ -54,17 +54,11 @@ bool GlyphFace::load(uint32_t glyph, int32_t shift64) {
 }
 
 std::optional<int32_t> GlyphFace::advance(uint32_t glyph) {
-    auto known = advances_.find(glyph);
-    if (known != advances_.end()) {
-        return known->second;
-    }
     if (!load(glyph, 0)) {
         return std::nullopt;
     }
     // The unhinted advance, 16.16 pixels, to 1/64 pixels.
-    const auto advance = int32_t(face_->glyph->linearHoriAdvance >> 10);
-    advances_.emplace(glyph, advance);
-    return advance;
+    return int32_t(face_->glyph->linearHoriAdvance >> 10);
 }
 
 const GlyphImage* GlyphFace::image(uint32_t glyph, int32_t quarter) {

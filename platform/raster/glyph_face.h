@@ -28,8 +28,8 @@ struct GlyphImage {
 
 class GlyphFace {
   public:
-    // nullopt when the file cannot be read at that size, or its heights are not whole
-    // pixels (faces whose tables give fractional ones are placed by other rules).
+    // Null when the file cannot be read at that size, or its heights are not whole pixels
+    // (faces whose tables give fractional ones are placed by other rules).
     static std::unique_ptr<GlyphFace> Open(const FaceChoice& face, int32_t emPixels);
     ~GlyphFace();
     GlyphFace(const GlyphFace&) = delete;
@@ -39,9 +39,11 @@ class GlyphFace {
     int32_t descent() const { return descent_; }
     // The glyph of a character, 0 when the face has none.
     uint32_t glyphOf(char32_t c) const;
-    // The glyph's advance in 1/64 pixels; nullopt when it cannot be loaded.
+    // The glyph's advance in 1/64 pixels; nullopt when it cannot be loaded. Each call
+    // loads the glyph: callers keep what they need.
     std::optional<int32_t> advance(uint32_t glyph);
-    // The glyph's image with its outline moved right by quarter/4 pixel (0 to 4).
+    // The glyph's image with its outline moved right by quarter/4 pixel (0 to 4), kept
+    // for the face's life; null when it cannot be drawn.
     const GlyphImage* image(uint32_t glyph, int32_t quarter);
 
   private:
@@ -52,7 +54,6 @@ class GlyphFace {
     FT_FaceRec_* face_ = nullptr;
     int32_t ascent_ = 0;
     int32_t descent_ = 0;
-    std::map<uint32_t, int32_t> advances_;
     std::map<std::pair<uint32_t, int32_t>, std::optional<GlyphImage>> images_;
 };
 
