@@ -47,6 +47,10 @@ std::vector<std::string> FontFamilies(const LOGFONT& log) {
     return families;
 }
 
+int32_t FontWeight(const LOGFONT& log) {
+    return log.lfWeight <= 0 ? FW_NORMAL : std::clamp<int32_t>(log.lfWeight, 1, 1000);
+}
+
 int32_t EmPixels(int32_t pixelHeight, int16_t dpiY,
                  const std::function<int32_t(int32_t em)>& cellAt) {
     int32_t em = pixelHeight < 0 ? -pixelHeight : pixelHeight == 0 ? (dpiY * 12 + 36) / 72 : 0;

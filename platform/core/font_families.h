@@ -17,6 +17,9 @@ namespace platform {
 // name before the fallbacks of their pitch and family.
 std::vector<std::string> FontFamilies(const LOGFONT& log);
 
+// The weight a LOGFONT asks for, 1 to 1000; 0 and below mean normal.
+int32_t FontWeight(const LOGFONT& log);
+
 // The em square in pixels for a font asked for at pixelHeight: below 0 the character
 // height itself, 0 the default twelve points at dpiY, above 0 a cell height, which is
 // scaled down by the cell that cellAt(em) gives for the face at an em of that many pixels.

@@ -5,8 +5,6 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace platform {
 
 QFont RealizeFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {
@@ -17,8 +15,7 @@ QFont RealizeFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {
         families << QString::fromLatin1(family.c_str());
     }
     font.setFamilies(families);
-    int weight = log.lfWeight <= 0 ? FW_NORMAL : std::clamp<int>(log.lfWeight, 1, 1000);
-    font.setWeight(QFont::Weight(weight));
+    font.setWeight(QFont::Weight(FontWeight(log)));
     font.setItalic(log.lfItalic != 0);
     font.setUnderline(log.lfUnderline != 0);
     font.setStrikeOut(log.lfStrikeOut != 0);

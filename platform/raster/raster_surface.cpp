@@ -186,8 +186,7 @@ class RasterSurface : public Surface {
 
     std::unique_ptr<GlyphFace> open(const FontDesc& desc, int32_t pixelHeight) const {
         const LOGFONT& log = desc.log;
-        const int32_t weight =
-            log.lfWeight <= 0 ? FW_NORMAL : std::clamp<int32_t>(log.lfWeight, 1, 1000);
+        const int32_t weight = FontWeight(log);
         // Bold is made up from a lighter face, and slants and lines are drawn by other rules.
         if (weight >= 600 || log.lfItalic || log.lfUnderline || log.lfStrikeOut ||
             log.lfEscapement != 0) {
