@@ -92,10 +92,7 @@ void OnDestroy() {
     if (hShips != 0) {
         hShips = GlobalFree(hShips);
     }
-    if (hfFont != 0) {
-        DeleteObject(hfFont);
-        hfFont = 0;
-    }
+    DeleteLabelFont();
     if (hCircleCursor != 0) {
         DestroyCursor(hCircleCursor);
         hCircleCursor = 0;

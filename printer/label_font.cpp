@@ -15,6 +15,13 @@ void MakeLabelFont() {
     lfTemp.lfHeight = static_cast<int16_t>(lfTemp.lfHeight / 20);
 }
 
+void DeleteLabelFont() {
+    if (hfFont != 0) {
+        DeleteObject(hfFont);
+        hfFont = 0;
+    }
+}
+
 namespace {
 
 // The font dialog over lfTemp, listing the screen's fonts and those of the printer

@@ -12,6 +12,8 @@ extern COLORREF crColor;
 
 // Makes hfFont from lfTemp at 20 logical units a point, the twips every surface uses.
 void MakeLabelFont();
+// Deletes hfFont, when there is one, and leaves it 0.
+void DeleteLabelFont();
 
 // Makes the label font and has the main window hWnd repainted with it. The first call
 // makes the start font ("Courier", 13 points, weight 500); later calls let the user

@@ -59,6 +59,10 @@ std::string MapTooLargeMessage(const MapRequest& request) {
            std::to_string(kMaxExtent / request.zoom) + " units a side at this zoom)";
 }
 
+int32_t DotsPerMeter(long dpi) {
+    return int32_t(std::lround(double(dpi) / 0.0254));
+}
+
 int32_t PicturePixels(int32_t twips, int16_t dpi) {
     return int32_t(std::lround(double(twips + 2 * kMargin) * dpi / 1440));
 }

@@ -23,6 +23,12 @@ struct MapRequest {
     bool grid = true;
 };
 
+// What a request may ask for, whichever executable reads it: pixels per inch of a PNG,
+// and galaxy coordinates and sizes.
+inline constexpr long kMinDpi = 24;
+inline constexpr long kMaxDpi = 1200;
+inline constexpr long kMaxGalaxyUnit = 65535;
+
 // Drawing coordinates are 16-bit: the map area and the squares of the planets on its
 // far edges, 20 twips beyond, must stay within 32767 twips.
 inline constexpr int32_t kMaxExtent = 32767 - 20;
@@ -48,6 +54,9 @@ MapArea MapAreaOf(const MapRequest& request);
 // Whether the drawing coordinates hold that map area, and the usage message when not.
 bool MapAreaFits(const MapArea& area);
 std::string MapTooLargeMessage(const MapRequest& request);
+
+// A resolution in pixels per inch as dots per metre, as a PNG file keeps it.
+int32_t DotsPerMeter(long dpi);
 
 // The picture's size in pixels at dpi, the margin around the map area included.
 int32_t PicturePixels(int32_t twips, int16_t dpi);

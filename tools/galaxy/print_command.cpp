@@ -164,8 +164,7 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
         error = platform::PrinterJobError(hdcPrn);
     }
     DeleteDC(hdcPrn);
-    DeleteObject(hfFont);
-    hfFont = 0;
+    DeleteLabelFont();
     std::error_code ec;
     if (error.empty()) {
         std::filesystem::rename(partial, target, ec);

@@ -17,7 +17,7 @@
 #include "printer/label_font.h"
 #include "program.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -73,10 +73,8 @@ std::optional<QuickRender> ReadCommandLine(int argc, char** argv) {
         const size_t equals = argument.find('=');
         const std::string name(
             argument.substr(2, equals == std::string_view::npos ? equals : equals - 2));
-        for (const std::string& earlier : seen) {
-            if (earlier == name) {
-                return std::nullopt;
-            }
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            return std::nullopt;
         }
         seen.push_back(name);
         if (name == "no-names" || name == "no-numbers" || name == "no-grid") {
@@ -102,14 +100,14 @@ std::optional<QuickRender> ReadCommandLine(int argc, char** argv) {
             ok = zoom.has_value();
             request.zoom = zoom.value_or(request.zoom);
         } else if (name == "dpi") {
-            auto dpi = Number(value, 24, 1200);
+            auto dpi = Number(value, kMinDpi, kMaxDpi);
             ok = dpi.has_value();
             request.dpi = dpi.value_or(request.dpi);
         } else if (name == "from") {
-            request.from = Pair(value, 0, 65535);
+            request.from = Pair(value, 0, kMaxGalaxyUnit);
             ok = request.from.has_value();
         } else if (name == "size") {
-            request.size = Pair(value, 1, 65535);
+            request.size = Pair(value, 1, kMaxGalaxyUnit);
             ok = request.size.has_value();
         }
         if (!ok) {
@@ -147,15 +145,14 @@ std::string DrawPng(const MapRequest& request) {
             DrawMap(hdc, dpi, options, area, image->width(), image->height());
             const bool faithful = platform::DrewFaithfully(hdc);
             DeleteDC(hdc);
-            const auto dotsPerMeter = int32_t(std::lround(request.dpi / 0.0254));
+            const int32_t dotsPerMeter = DotsPerMeter(request.dpi);
             if (faithful) {
                 png = EncodePng(PngRows{image->rows(), image->width(), image->height(),
                                         dotsPerMeter, dotsPerMeter});
             }
         }
     }
-    DeleteObject(hfFont);
-    hfFont = 0;
+    DeleteLabelFont();
     return png;
 }
 

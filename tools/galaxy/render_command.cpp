@@ -6,7 +6,6 @@
 #include "map_picture.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
-#include "model/name_placement.h"
 #include "picture_file.h"
 #include "platform/codepage.h"
 #include "platform/surfaces.h"
@@ -15,19 +14,12 @@
 #include "png_file.h"
 #include "printer/label_font.h"
 #include "view/display_options.h"
-#include "view/map_renderer.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QSvgGenerator>
 
-#include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <optional>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -114,15 +106,15 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!zoom) {
         return BadValue(kZoom, parser.value(kZoom), "a zoom level from 1 to 36");
     }
-    auto dpi = Number(parser.value(kDpi), 24, 1200);
+    auto dpi = Number(parser.value(kDpi), kMinDpi, kMaxDpi);
     if (!dpi) {
         return BadValue(kDpi, parser.value(kDpi), "pixels per inch from 24 to 1200");
     }
     std::optional<std::pair<long, long>> from, size;
-    if (parser.isSet(kFrom) && !(from = Pair(parser.value(kFrom), 0, 65535))) {
+    if (parser.isSet(kFrom) && !(from = Pair(parser.value(kFrom), 0, kMaxGalaxyUnit))) {
         return BadValue(kFrom, parser.value(kFrom), "two galaxy coordinates X,Y from 0 to 65535");
     }
-    if (parser.isSet(kSize) && !(size = Pair(parser.value(kSize), 1, 65535))) {
+    if (parser.isSet(kSize) && !(size = Pair(parser.value(kSize), 1, kMaxGalaxyUnit))) {
         return BadValue(kSize, parser.value(kSize), "a width and height W,H in galaxy units");
     }
 
@@ -146,8 +138,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     const DISPLAY_OPTIONS options = PrepareMapOptions(request);
     if (wmf) {
         const int status = WriteClipboardPicture(options, outPath);
-        DeleteObject(hfFont);
-        hfFont = 0;
+        DeleteLabelFont();
         return status;
     }
     const MapArea area = MapAreaOf(request);
@@ -178,7 +169,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
                        std::to_string(heightPx) + " pixels");
             return kExitGalaxyError;
         }
-        const int dotsPerMeter = int(std::lround(*dpi / 0.0254));
+        const int32_t dotsPerMeter = DotsPerMeter(*dpi);
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         HDC hdc = platform::CreateImageDC(&image, pictureDpi);
@@ -189,8 +180,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
              size_t(image.bytesPerLine()) / 4, dotsPerMeter, dotsPerMeter});
         bytes = QByteArray(png.data(), qsizetype(png.size()));
     }
-    DeleteObject(hfFont);
-    hfFont = 0;
+    DeleteLabelFont();
     const std::string error =
         bytes.isEmpty()
             ? "the picture could not be encoded"
