@@ -200,6 +200,15 @@ TEST(RasterSurface, SaysWhatItCannotDrawAlike) {
             DeleteObject(p);
         };
     };
+    auto outline = [](int16_t style, RECT r) -> Drawing {
+        return [=](HDC hdc) {
+            HPEN p = CreatePen(style, 0, 0);
+            HPEN old = SelectObject(hdc, p);
+            Rectangle(hdc, int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom));
+            SelectObject(hdc, old);
+            DeleteObject(p);
+        };
+    };
     const Case cases[] = {
         {"italic", 96, font(italic, "Ostaxa")},
         {"bold", 96, font(Font("Courier", -17, 700), "Ostaxa")},
@@ -217,27 +226,13 @@ TEST(RasterSurface, SaysWhatItCannotDrawAlike) {
         {"a slanted line", 96, pen(PS_SOLID, 0, {5, 5}, {50, 40})},
         {"a dashed line", 96, pen(PS_DASH, 0, {5, 5}, {50, 5})},
         {"a wide pen", 96, pen(PS_SOLID, 3, {5, 5}, {50, 5})},
-        {"an outline further beyond the left edge", 96,
-         [](HDC hdc) {
-             HPEN p = CreatePen(PS_SOLID, 0, 0);
-             HPEN old = SelectObject(hdc, p);
-             Rectangle(hdc, -5, 40, 20, 60);
-             SelectObject(hdc, old);
-             DeleteObject(p);
-         }},
+        {"an outline further beyond the left edge", 96, outline(PS_SOLID, {-5, 40, 20, 60})},
         {"a rectangle one pixel wide", 96,
          [](HDC hdc) {
              SelectObject(hdc, GetStockObject(BLACK_BRUSH));
              Rectangle(hdc, 60, 60, 61, 70);
          }},
-        {"a dotted outline", 96,
-         [](HDC hdc) {
-             HPEN p = CreatePen(PS_DOT, 0, 0);
-             HPEN old = SelectObject(hdc, p);
-             Rectangle(hdc, 10, 10, 40, 30);
-             SelectObject(hdc, old);
-             DeleteObject(p);
-         }},
+        {"a dotted outline", 96, outline(PS_DOT, {10, 10, 40, 30})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
