@@ -3,11 +3,11 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_tables.h"
+#include "tests/support/child_process.h"
 #include "tests/support/galaxy_builder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,15 +16,11 @@
 #include <iterator>
 #include <sstream>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-extern char** environ;
 
 namespace {
 
@@ -50,105 +46,63 @@ std::vector<Row>& Table() {
 
 // ---- A save in a child process ---------------------------------------------------------
 
-RunningSave::RunningSave(pid_t pid, int out, int err, Actor actor)
-    : pid_(pid), out_(out), err_(err), actor_(actor) {}
+RunningSave::RunningSave(ChildProcess child, Actor actor) : child_(child), actor_(actor) {}
 
 RunningSave::RunningSave(RunningSave&& other) noexcept
-    : pid_(other.pid_), out_(other.out_), err_(other.err_), actor_(other.actor_),
-      outText_(std::move(other.outText_)), errText_(std::move(other.errText_)) {
-    other.pid_ = -1;
-    other.out_ = other.err_ = -1;
+    : child_(other.child_), actor_(other.actor_), outText_(std::move(other.outText_)),
+      errText_(std::move(other.errText_)) {
+    other.child_ = ChildProcess();
 }
 
 RunningSave::~RunningSave() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    if (child_.pid > 0) {
+        kill(child_.pid, SIGKILL);
+        waitpid(child_.pid, nullptr, 0);
     }
-    for (int fd : {out_, err_}) {
+    for (int fd : {child_.out, child_.err}) {
         if (fd >= 0) {
             close(fd);
         }
     }
 }
 
-// Reads what the child writes until both pipes close or the time is up; with
-// untilArmed, stops as soon as the shim's first line is there.
-static bool Pump(int* fds, std::string* texts, int timeLimitMs, bool untilArmed) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
-    while (fds[0] >= 0 || fds[1] >= 0) {
-        if (untilArmed && texts[1].find(kArmed) != std::string::npos) {
-            return true;
-        }
-        const long left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        if (left <= 0) {
-            return false;
-        }
-        pollfd polls[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
-        if (poll(polls, 2, int(left)) <= 0) {
-            continue;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i] >= 0 && (polls[i].revents & (POLLIN | POLLHUP | POLLERR))) {
-                char buffer[4096];
-                const ssize_t n = read(fds[i], buffer, sizeof buffer);
-                if (n > 0) {
-                    texts[i].append(buffer, size_t(n));
-                } else {
-                    close(fds[i]);
-                    fds[i] = -1;
-                }
-            }
-        }
-    }
-    return !untilArmed || texts[1].find(kArmed) != std::string::npos;
-}
-
+// Reads until the shim's first line is there.
 bool RunningSave::WaitArmed() {
-    int fds[2] = {out_, err_};
-    std::string texts[2] = {outText_, errText_};
-    const bool armed = Pump(fds, texts, kTimeLimitMs, true);
-    out_ = fds[0], err_ = fds[1];
-    outText_ = texts[0], errText_ = texts[1];
-    return armed;
+    return ReadChild(child_, outText_, errText_, kTimeLimitMs,
+                     [this] { return errText_.find(kArmed) != std::string::npos; });
 }
 
 bool RunningSave::WaitStopped() {
     int status = 0;
-    return waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+    return waitpid(child_.pid, &status, WUNTRACED) == child_.pid && WIFSTOPPED(status);
 }
 
 void RunningSave::Continue() {
-    kill(pid_, SIGCONT);
+    kill(child_.pid, SIGCONT);
 }
 
+// Reads what the child writes until both pipes close or the time is up.
 void RunningSave::ReadAll(int timeLimitMs) {
-    int fds[2] = {out_, err_};
-    std::string texts[2] = {outText_, errText_};
-    Pump(fds, texts, timeLimitMs, false);
-    out_ = fds[0], err_ = fds[1];
-    outText_ = texts[0], errText_ = texts[1];
+    ReadChild(child_, outText_, errText_, timeLimitMs);
 }
 
 RunResult RunningSave::Finish() {
     ReadAll(kTimeLimitMs);
-    if (out_ >= 0 || err_ >= 0) {
+    if (child_.out >= 0 || child_.err >= 0) {
         ADD_FAILURE() << "the save did not end within the time limit";
-        kill(pid_, SIGKILL);
+        kill(child_.pid, SIGKILL);
     }
     int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
+    waitpid(child_.pid, &status, 0);
+    child_.pid = -1;
     return Collect(status);
 }
 
 RunResult RunningSave::Kill() {
-    kill(pid_, SIGKILL);
+    kill(child_.pid, SIGKILL);
     int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
+    waitpid(child_.pid, &status, 0);
+    child_.pid = -1;
     ReadAll(1000);
     return Collect(status);
 }
@@ -294,32 +248,12 @@ std::string SaveHarness::InfoErrors() {
 
 RunningSave SaveHarness::Spawn(std::vector<std::string> args, std::vector<std::string> settings,
                                Actor actor) {
-    int out[2], err[2];
-    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe";
-    }
     settings.push_back("QT_QPA_PLATFORM=offscreen");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        if (chdir(Galaxy().c_str()) != 0) {
-            _exit(126);
-        }
-        for (std::string& setting : settings) {
-            putenv(setting.data());
-        }
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        execve(argv[0], argv.data(), environ);
-        _exit(127);
+    const ChildProcess child = StartChild(std::move(args), std::move(settings), Galaxy());
+    if (child.pid < 0) {
+        ADD_FAILURE() << "the save cannot be started";
     }
-    close(out[1]);
-    close(err[1]);
-    return RunningSave(pid, out[0], err[0], actor);
+    return RunningSave(child, actor);
 }
 
 RunResult SaveHarness::Run(Actor actor, const std::vector<std::string>& environment) {

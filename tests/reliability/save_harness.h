@@ -5,13 +5,12 @@
 #pragma once
 
 #include "platform/winuser.h"
+#include "tests/support/child_process.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 inline const char* const kGalaxyFiles[4] = {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"};
 inline constexpr unsigned MB_RETRYCANCEL_FLAGS = MB_RETRYCANCEL | MB_ICONHAND;
@@ -49,7 +48,7 @@ std::vector<Row>& Table();
 
 class RunningSave {
   public:
-    RunningSave(pid_t pid, int out, int err, Actor actor);
+    RunningSave(ChildProcess child, Actor actor);
     RunningSave(RunningSave&&) noexcept;
     RunningSave(const RunningSave&) = delete;
     ~RunningSave();
@@ -64,8 +63,7 @@ class RunningSave {
   private:
     void ReadAll(int timeLimitMs);
     RunResult Collect(int status);
-    pid_t pid_;
-    int out_, err_;
+    ChildProcess child_;
     Actor actor_;
     std::string outText_, errText_;
 };
