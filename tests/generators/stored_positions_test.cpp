@@ -33,6 +33,19 @@ uint64_t SweepFingerprint(MAKE makeInputs, int32_t (*generate)(const INPUTS&, ui
     return hash;
 }
 
+// The centre, radii, aspect and random factor, swept alike for the spiral and the ellipse.
+template <class INPUTS> INPUTS SweptShape(int16_t k) {
+    INPUTS inputs{};
+    inputs.iXCent = 3000;
+    inputs.iYCent = 2500;
+    inputs.iStart = int16_t(300 + k * 37 % 2700);
+    inputs.iEnd = int16_t(10 + k * 11 % 2990);
+    inputs.iAsX = int16_t(1 + k % 5);
+    inputs.iAsY = int16_t(1 + k % 7);
+    inputs.iRand = int16_t(1 + k * 13 % 1000);
+    return inputs;
+}
+
 uint16_t SeedK(int16_t k) {
     return uint16_t(k);
 }
@@ -41,31 +54,21 @@ uint16_t SeedK(int16_t k) {
 
 TEST(StoredPositions, Spiral) {
     const auto inputs = [](int16_t k) {
-        return SPIRAL_INPUTS{int16_t(k * 23 % 361),
-                             int16_t(k * 41 % 361),
-                             int16_t(1 + k % 9),
-                             3000,
-                             2500,
-                             int16_t(300 + k * 37 % 2700),
-                             int16_t(10 + k * 11 % 2990),
-                             int16_t(1 + k % 5),
-                             int16_t(1 + k % 7),
-                             int16_t(1 + k * 13 % 1000)};
+        SPIRAL_INPUTS spiral = SweptShape<SPIRAL_INPUTS>(k);
+        spiral.iAngle = int16_t(k * 23 % 361);
+        spiral.iRotAngle = int16_t(k * 41 % 361);
+        spiral.iRots = int16_t(1 + k % 9);
+        return spiral;
     };
     EXPECT_EQ(SweepFingerprint(inputs, GenerateSpiral, SeedK), 0xdd047f8100c0cc2bu);
 }
 
 TEST(StoredPositions, Ellipse) {
     const auto inputs = [](int16_t k) {
-        return ELLIPSE_INPUTS{int16_t(k * 41 % 361),
-                              int16_t(1 + k % 12),
-                              3000,
-                              2500,
-                              int16_t(300 + k * 37 % 2700),
-                              int16_t(10 + k * 11 % 2990),
-                              int16_t(1 + k % 5),
-                              int16_t(1 + k % 7),
-                              int16_t(1 + k * 13 % 1000)};
+        ELLIPSE_INPUTS ellipse = SweptShape<ELLIPSE_INPUTS>(k);
+        ellipse.iRotAngle = int16_t(k * 41 % 361);
+        ellipse.iEllipses = int16_t(1 + k % 12);
+        return ellipse;
     };
     EXPECT_EQ(SweepFingerprint(inputs, GenerateEllipse, SeedK), 0x9287affd90ad11b5u);
 }

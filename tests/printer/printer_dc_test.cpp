@@ -10,6 +10,14 @@
 
 namespace {
 
+// A printer the services know, whose printable area is widthMm by heightMm.
+void AddPrinter(const char* device, int32_t widthMm, int32_t heightMm) {
+    platform::RecordingPrinterOptions options;
+    options.widthMm = widthMm;
+    options.heightMm = heightMm;
+    platform::AddRecordingPrinter(device, options);
+}
+
 // Without a usable default printer there is no context and no sheet size, whatever
 // sheet size an earlier printer left.
 TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
@@ -44,10 +52,7 @@ TEST(GetPrinterDC2, UnknownPrinterGivesNoContextAndNoSheet) {
 // left out; the sheet size is the printer's printable area.
 TEST(GetPrinterDC2, ProfileValueNamesThePrinter) {
     platform::HeadlessServices services;
-    platform::RecordingPrinterOptions a4;
-    a4.widthMm = 210;
-    a4.heightMm = 297;
-    platform::AddRecordingPrinter("Office", a4);
+    AddPrinter("Office", 210, 297); // A4
     struct Case {
         const char* entry;
         const char* driver;
@@ -75,10 +80,7 @@ TEST(GetPrinterDC2, ProfileValueNamesThePrinter) {
 // settings chosen with it are not passed.
 TEST(GetPrinterDC2, ChosenPrinterWinsOverTheProfile) {
     platform::HeadlessServices services;
-    platform::RecordingPrinterOptions letter;
-    letter.widthMm = 216;
-    letter.heightMm = 279;
-    platform::AddRecordingPrinter("Chosen", letter);
+    AddPrinter("Chosen", 216, 279); // Letter
     WriteProfileString("windows", "device", "Nowhere,NoDriver,nul:");
     // A DEVNAMES block as the dialog leaves it: offsets 8, 12, 19, then the names.
     const char names[] = "DRV\0Chosen\0port:1";
