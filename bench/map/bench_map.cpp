@@ -1,15 +1,12 @@
 // XYMap of 500 placed planets with names, numbers and grid onto a 1920 x 1080 image at
 // 96 dpi, and the two floors of bench/floor.h drawing the same onto the same image.
 #include "bench/floor.h"
-#include "bench/labelled_galaxy.h"
 #include "model/galaxy.h"
-#include "platform/null/headless.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -78,10 +75,3 @@ void BM_FloorStaticText(benchmark::State& state) {
 BENCHMARK(BM_FloorStaticText)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::HeadlessServices services;
-    return RunLabelledGalaxyBenchmarks(argc, argv);
-}

@@ -3,15 +3,12 @@
 // XYMap, beside two floors: the same steps on the same 30 pages drawn straight with
 // QPainter onto a QPdfWriter (bench/floor.h). Each writes its file every round.
 #include "bench/floor.h"
-#include "bench/labelled_galaxy.h"
 #include "model/galaxy.h"
-#include "platform/null/headless.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
 #include "view/display_options.h"
 
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -119,10 +116,3 @@ void BM_PdfFloorStaticText(benchmark::State& state) {
 BENCHMARK(BM_PdfFloorStaticText)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    platform::HeadlessServices services;
-    return RunLabelledGalaxyBenchmarks(argc, argv);
-}
