@@ -28,7 +28,6 @@ int RunCheck(const QCommandLineParser& parser, const QStringList& arguments) {
         return UsageError("check takes one galaxy directory");
     }
     GalaxyTables tables;
-    ResetGalaxyRange();
     if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
         return kExitTrouble;
     }

@@ -29,7 +29,6 @@ int RunDiff(const QCommandLineParser& parser, const QStringList& arguments) {
     GalaxyTables tables;
     GalaxySnapshot galaxies[2];
     for (int i = 0; i < 2; ++i) {
-        ResetGalaxyRange();
         if (!LoadGalaxy(tables, ArgumentBytes(arguments[i]))) {
             return kExitTrouble;
         }

@@ -23,7 +23,6 @@ int RunExport(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitUsage;
     }
     GalaxyTables tables;
-    ResetGalaxyRange();
     if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
         return kExitGalaxyError;
     }

@@ -57,7 +57,6 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     const std::string dir = ArgumentBytes(arguments[0]);
     const bool write = !parser.isSet(DryRunOption());
     GalaxyTables tables;
-    ResetGalaxyRange();
     // A save that was interrupted is finished first, as the program's load finishes it;
     // a dry run writes nothing and reads the galaxy as that will leave it.
     if (!LoadGalaxy(tables, dir, write ? LoadFor::kSaving : LoadFor::kReading)) {

@@ -1,6 +1,7 @@
 #include "load_galaxy.h"
 
 #include "command.h"
+#include "galaxy_snapshot.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 
@@ -9,6 +10,7 @@ bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir, LoadFor use)
         PrintError("cannot allocate the galaxy tables");
         return false;
     }
+    ResetGalaxyRange();
     const bool read = (use == LoadFor::kReading ? InspectPlanetsIn(dir.c_str(), hPlanets)
                                                 : ReadPlanetsIn(dir.c_str(), hPlanets)) == 0;
     if (!read) {

@@ -14,7 +14,8 @@ enum class LoadFor {
     kSaving,
 };
 
-// Loads the galaxy in dir into the tables; says on stderr why it cannot, and what else
-// the user should know.
+// Loads the galaxy in dir into the tables, the range starting from its start values so
+// that a galaxy without a stored range never inherits one loaded before it; says on stderr
+// why it cannot, and what else the user should know.
 bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir,
                 LoadFor use = LoadFor::kReading);
