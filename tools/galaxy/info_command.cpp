@@ -1,5 +1,6 @@
 #include "info_command.h"
 
+#include "findings.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
@@ -78,8 +79,7 @@ std::string Summary(const SHIPDATA* ships) {
     char szName[GALAXY_NAME_BUFFER];
     char szPlaced[32];
     std::string text = "Galaxy:   " + TerminalText(GetGalaxyName(szName)) + "\n";
-    text += "Range:    x " + Number(wGalaxyXFrom) + " to " + Number(wGalaxyXTo) + ", y " +
-            Number(wGalaxyYFrom) + " to " + Number(wGalaxyYTo) + "\n";
+    text += "Range:    " + RangeText(wGalaxyXFrom, wGalaxyXTo, wGalaxyYFrom, wGalaxyYTo) + "\n";
     text += "Planets:  " + std::string(GetNumPlan(szPlaced)) + "\n";
     text += "Ships:    " + Number(iShipCount) + " in use, next id " + Number(iNewShipID) + "\n";
     text += "Races:\n";

@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "field_text.h"
+#include "findings.h"
 #include "generators/galaxy_range.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
@@ -28,6 +29,11 @@ void ReadAxis(const QCommandLineParser& parser, const QCommandLineOption& option
     *pbTranslated = *pbTranslated && bFrom && bTo;
 }
 
+void PrintRange() {
+    std::printf("Range: %s\n",
+                RangeText(wGalaxyXFrom, wGalaxyXTo, wGalaxyYFrom, wGalaxyYTo).c_str());
+}
+
 } // namespace
 
 void DeclareSize(QCommandLineParser& parser) {
@@ -51,8 +57,7 @@ int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitGalaxyError;
     }
     if (!parser.isSet(kX) && !parser.isSet(kY)) {
-        std::printf("Range: x %u to %u, y %u to %u\n", unsigned(wGalaxyXFrom), unsigned(wGalaxyXTo),
-                    unsigned(wGalaxyYFrom), unsigned(wGalaxyYTo));
+        PrintRange();
         return kExitOk;
     }
     UINT x0 = wGalaxyXFrom, x1 = wGalaxyXTo, y0 = wGalaxyYFrom, y1 = wGalaxyYTo;
@@ -72,8 +77,7 @@ int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
     wGalaxyXTo = x1;
     wGalaxyYFrom = y0;
     wGalaxyYTo = y1;
-    std::printf("Range: x %u to %u, y %u to %u\n", unsigned(x0), unsigned(x1), unsigned(y0),
-                unsigned(y1));
+    PrintRange();
     if (!changed) {
         return kExitOk;
     }
