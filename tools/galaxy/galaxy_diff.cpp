@@ -123,10 +123,7 @@ std::vector<ShipField> MakeShipFields() {
 
 // A text field read as the editor shows it: up to a 0 byte, trailing spaces dropped.
 std::string ShipText(const SHIPDATA& ship, size_t at, size_t size) {
-    const char* p = reinterpret_cast<const char*>(&ship) + at;
-    std::string text(p, strnlen(p, size));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return TrimmedField(reinterpret_cast<const char*>(&ship) + at, size);
 }
 
 std::string ShipText(const SHIPDATA& ship, const ShipField& field) {

@@ -18,14 +18,6 @@ const QCommandLineOption& JsonOption() {
     return option;
 }
 
-// A text field of a ship record, read as the load reads names: up to a 0 byte, without
-// trailing spaces.
-std::string TrimmedField(const char* field, size_t width) {
-    std::string text(field, strnlen(field, width));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 std::string Number(long value) {
     return std::to_string(value);
 }

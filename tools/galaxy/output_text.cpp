@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -51,4 +52,10 @@ std::string JsonString(std::string_view ansi) {
 std::string TerminalText(std::string_view ansi) {
     return EscapingControls(ansi,
                             [](char32_t, unsigned byte) { return Formatted("\\x%02x", byte); });
+}
+
+std::string TrimmedField(const char* field, size_t width) {
+    std::string text(field, strnlen(field, width));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }

@@ -2,8 +2,13 @@
 // control character (below 0x20, 0x7F, and those standing for C1 controls) escaped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// A fixed-width text field of a record, read as the load reads names: up to a 0 byte,
+// without trailing spaces.
+std::string TrimmedField(const char* field, size_t width);
 
 // A JSON string: quoted, controls as \u00XX, the rest as UTF-8.
 std::string JsonString(std::string_view ansi);
