@@ -67,7 +67,7 @@ std::string GalaxyJson(const PLANET* planets, const SHIPDATA* ships) {
     return json + "]}\n";
 }
 
-std::string Summary(const SHIPDATA* ships) {
+std::string Summary() {
     char szName[GALAXY_NAME_BUFFER];
     char szPlaced[32];
     std::string text = "Galaxy:   " + TerminalText(GetGalaxyName(szName)) + "\n";
@@ -82,6 +82,7 @@ std::string Summary(const SHIPDATA* ships) {
                 TerminalText(szRaceNames[race][RACE_PLURAL]) + " / " +
                 TerminalText(szRaceNames[race][RACE_ADJECTIVE]) + "\n";
     }
+    const auto* ships = static_cast<const SHIPDATA*>(GlobalLock(hShips));
     for (int slot = 0, shown = 0; slot < NUM_SHIPS && shown < iShipCount; ++slot) {
         if (ships[slot].wRace != 0) {
             text += shown++ == 0 ? "Ship list:\n" : "";
@@ -91,6 +92,7 @@ std::string Summary(const SHIPDATA* ships) {
             text += line + TerminalText(TrimmedField(ships[slot].sName, 20)) + "\n";
         }
     }
+    GlobalUnlock(hShips);
     return text;
 }
 
@@ -120,12 +122,7 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
-    auto* planets = static_cast<PLANET*>(GlobalLock(hPlanets));
-    auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    const std::string text =
-        parser.isSet(JsonOption()) ? GalaxyJson(planets, ships) : Summary(ships);
-    GlobalUnlock(hShips);
-    GlobalUnlock(hPlanets);
+    const std::string text = parser.isSet(JsonOption()) ? InfoJson() : Summary();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return kExitOk;
 }
