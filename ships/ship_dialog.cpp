@@ -32,6 +32,16 @@ void Refuse(HWND hDlg, const char* pszText) {
     MessageBox(hDlg, pszText, szAppName, MB_ICONEXCLAMATION);
 }
 
+// The ship on show stays one of the listed ships, should the table have fewer now.
+void KeepScrollInList() {
+    if (iScrollPos > ListedShips()) {
+        iScrollPos = ListedShips();
+    }
+    if (iScrollPos < 1) {
+        iScrollPos = 1;
+    }
+}
+
 void ShowCurrent(HWND hDlg) {
     SetScrollPos(ScrollBar(hDlg), SB_CTL, iScrollPos, TRUE);
     DisplayShip(hDlg, iScrollPos);
@@ -55,13 +65,7 @@ BOOL InitDialog(HWND hDlg) {
     AddStrings(hDlg, IDC_SHIP_BEAM, szBeam[0], NUM_BEAMS, sizeof szBeam[0]);
     AddStrings(hDlg, IDC_SHIP_TORP, szTorp[0], NUM_TORPS, sizeof szTorp[0]);
 
-    // The ship last shown, should the table have fewer ships now.
-    if (iScrollPos > iListed) {
-        iScrollPos = iListed;
-    }
-    if (iScrollPos < 1) {
-        iScrollPos = 1;
-    }
+    KeepScrollInList();
     DisplayShip(hDlg, iScrollPos);
     SetScrollRange(ScrollBar(hDlg), SB_CTL, 1, iListed, FALSE);
     SetScrollPos(ScrollBar(hDlg), SB_CTL, iScrollPos, TRUE);
@@ -85,12 +89,7 @@ BOOL Scroll(HWND hDlg, WPARAM code, LPARAM lParam) {
             iScrollPos = static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam)));
         }
     }
-    if (iScrollPos > ListedShips()) {
-        iScrollPos = ListedShips();
-    }
-    if (iScrollPos < 1) {
-        iScrollPos = 1;
-    }
+    KeepScrollInList();
     ShowCurrent(hDlg);
     return TRUE;
 }
