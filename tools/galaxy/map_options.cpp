@@ -21,6 +21,20 @@ std::optional<long> Number(const QString& text, long min, long max) {
     return value;
 }
 
+std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
+                                                long max) {
+    const QStringList parts = text.split(QLatin1Char(separator));
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    auto a = Number(parts[0].trimmed(), min, max);
+    auto b = Number(parts[1].trimmed(), min, max);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(*a, *b);
+}
+
 int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
     return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
                       ArgumentBytes(value) + "': " + expected);

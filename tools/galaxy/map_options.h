@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 
 #include <optional>
+#include <utility>
 
 extern const QCommandLineOption kNoNames;
 extern const QCommandLineOption kNoNumbers;
@@ -18,5 +19,8 @@ void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& opt
 
 // A whole number from min to max, or nothing.
 std::optional<long> Number(const QString& text, long min, long max);
+// Two such numbers with separator between them, blanks round each allowed: "X,Y", "F-T".
+std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
+                                                long max);
 // The usage error for an option's value: what was given and what is expected.
 int BadValue(const QCommandLineOption& option, const QString& value, const char* expected);

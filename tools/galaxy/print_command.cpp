@@ -60,19 +60,6 @@ std::optional<PaperSize> Paper(const QString& text) {
     return PaperSize{w, h};
 }
 
-std::optional<std::pair<long, long>> PageRange(const QString& text) {
-    const QStringList parts = text.split('-');
-    if (parts.size() != 2) {
-        return std::nullopt;
-    }
-    auto from = Number(parts[0].trimmed(), 0, 65535);
-    auto to = Number(parts[1].trimmed(), 0, 65535);
-    if (!from || !to) {
-        return std::nullopt;
-    }
-    return std::make_pair(*from, *to);
-}
-
 } // namespace
 
 void DeclarePrint(QCommandLineParser& parser) {
@@ -102,7 +89,7 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
                         "A4, Letter or WxHmm from 60x90mm to 1000x1000mm");
     }
     std::optional<std::pair<long, long>> pages;
-    if (parser.isSet(kPages) && !(pages = PageRange(parser.value(kPages)))) {
+    if (parser.isSet(kPages) && !(pages = NumberPair(parser.value(kPages), '-', 0, 65535))) {
         return BadValue(kPages, parser.value(kPages), "two page numbers F-T");
     }
 

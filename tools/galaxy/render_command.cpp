@@ -37,19 +37,6 @@ const QCommandLineOption kSize("size", "Width and height in galaxy units (defaul
 const QCommandLineOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N",
                               "96");
 
-std::optional<std::pair<long, long>> Pair(const QString& text, long min, long max) {
-    const QStringList parts = text.split(',');
-    if (parts.size() != 2) {
-        return std::nullopt;
-    }
-    auto a = Number(parts[0].trimmed(), min, max);
-    auto b = Number(parts[1].trimmed(), min, max);
-    if (!a || !b) {
-        return std::nullopt;
-    }
-    return std::make_pair(*a, *b);
-}
-
 // The clipboard's picture as a placeable metafile.
 int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
     METAFILEPICT mfp{};
@@ -111,10 +98,10 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         return BadValue(kDpi, parser.value(kDpi), "pixels per inch from 24 to 1200");
     }
     std::optional<std::pair<long, long>> from, size;
-    if (parser.isSet(kFrom) && !(from = Pair(parser.value(kFrom), 0, kMaxGalaxyUnit))) {
+    if (parser.isSet(kFrom) && !(from = NumberPair(parser.value(kFrom), ',', 0, kMaxGalaxyUnit))) {
         return BadValue(kFrom, parser.value(kFrom), "two galaxy coordinates X,Y from 0 to 65535");
     }
-    if (parser.isSet(kSize) && !(size = Pair(parser.value(kSize), 1, kMaxGalaxyUnit))) {
+    if (parser.isSet(kSize) && !(size = NumberPair(parser.value(kSize), ',', 1, kMaxGalaxyUnit))) {
         return BadValue(kSize, parser.value(kSize), "a width and height W,H in galaxy units");
     }
 
