@@ -176,6 +176,11 @@ TEST_F(BadInputTest, EveryCaseEndsWithItsExitCodeAndMessage) {
          {"info", "G"},
          0,
          "   2  \\x1b]0;retitled\\x07\\x1b[2J"},
+        {"control bytes in a race name, listed",
+         [&](const fs::path& g) { Patch(g / "RACE.NM", 30, escape); },
+         {"races", "G"},
+         0,
+         "2\t\\x1b]0;retitled\\x07\\x1b[2J"},
         {"coordinates 0 and 65535",
          [](const fs::path& g) {
              Patch(g / "XYPLAN.DAT", 6 * 20, Bytes("\0\0\0\0", 4));

@@ -3,6 +3,7 @@
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "output_text.h"
 #include "platform/codepage.h"
 
 #include <cstdio>
@@ -91,10 +92,11 @@ int ParseRename(const QString& value, Rename* rename) {
 
 void PrintRaces() {
     for (int race = 0; race < NUM_RACES; ++race) {
+        // Escaped as info shows them, so that a name cannot act on the terminal.
         std::printf("%d\t%s\t%s\t%s\n", race + 1,
-                    platform::AnsiToUtf8(szRaceNames[race][RACE_LONG]).c_str(),
-                    platform::AnsiToUtf8(szRaceNames[race][RACE_PLURAL]).c_str(),
-                    platform::AnsiToUtf8(szRaceNames[race][RACE_ADJECTIVE]).c_str());
+                    TerminalText(szRaceNames[race][RACE_LONG]).c_str(),
+                    TerminalText(szRaceNames[race][RACE_PLURAL]).c_str(),
+                    TerminalText(szRaceNames[race][RACE_ADJECTIVE]).c_str());
     }
 }
 
