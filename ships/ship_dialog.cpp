@@ -14,8 +14,6 @@ int16_t iNewShipName = 1;
 
 namespace {
 
-constexpr int NAME_LENGTH = 20;
-
 HWND ScrollBar(HWND hDlg) {
     return GetDlgItem(hDlg, IDC_SHIP_SCROLL);
 }
@@ -55,9 +53,8 @@ BOOL InitDialog(HWND hDlg) {
     const int16_t iListed = ListedShips();
     auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips));
     for (int i = 0; i < iListed; ++i) {
-        char szName[NAME_LENGTH + 1];
-        std::memcpy(szName, pShips[i].sName, NAME_LENGTH);
-        szName[NAME_LENGTH] = 0;
+        char szName[SHIP_NAME_LENGTH + 1];
+        FieldText(pShips[i].sName, SHIP_NAME_LENGTH, szName);
         SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(szName));
     }
     GlobalUnlock(hShips);
@@ -130,15 +127,13 @@ void AddShip(HWND hDlg) {
     char szBuffer[32];
     std::snprintf(szBuffer, sizeof szBuffer, "No name %d", iNewShipName);
     ++iNewShipName;
-    size_t n = std::strlen(szBuffer);
-    std::memset(szBuffer + n, ' ', NAME_LENGTH - n);
-    szBuffer[NAME_LENGTH] = 0;
+    PadWithSpaces(szBuffer, SHIP_NAME_LENGTH);
 
     const int iCurrent = iScrollPos - 1;
     for (int slot = iFree; slot > iCurrent; --slot) {
         pShips[slot] = pShips[slot - 1];
     }
-    std::memcpy(pShips[iCurrent].sName, szBuffer, NAME_LENGTH);
+    std::memcpy(pShips[iCurrent].sName, szBuffer, SHIP_NAME_LENGTH);
     pShips[iCurrent].wID = static_cast<uint16_t>(iNewShipID);
     GlobalUnlock(hShips);
     ++iNewShipID;

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int NAME_LENGTH = 20; // sName
-constexpr int CODE_LENGTH = 3;  // sCode
+constexpr int CODE_LENGTH = 3; // sCode
 
 // The record is packed: its 16-bit fields are read and written through their offsets.
 uint16_t FieldAt(const SHIPDATA& ship, size_t offset) {
@@ -96,20 +95,13 @@ void TakeValue(HWND hDlg, const Field& list, SHIPDATA& ship) {
     }
 }
 
-// The text of a fixed-width field as the dialog shows it: the bytes up to the first 0.
-void FieldText(const char* pField, int iWidth, char* pszText) {
-    std::memcpy(pszText, pField, size_t(iWidth));
-    pszText[iWidth] = 0;
-}
-
 // The text taken from a control, padded with spaces to the field's width, into the field.
 // A text the same as the stored one keeps the stored bytes: a field read up to an inner
 // 0 byte is not rewritten just because the user looked at it.
 void StoreText(char* pField, int iWidth, const char* pszPadded) {
-    char szStored[NAME_LENGTH + 1];
+    char szStored[SHIP_NAME_LENGTH + 1];
     FieldText(pField, iWidth, szStored);
-    size_t n = std::strlen(szStored);
-    std::memset(szStored + n, ' ', size_t(iWidth) - n);
+    PadWithSpaces(szStored, iWidth);
     if (std::memcmp(szStored, pszPadded, size_t(iWidth)) != 0) {
         std::memcpy(pField, pszPadded, size_t(iWidth));
     }
@@ -118,9 +110,7 @@ void StoreText(char* pField, int iWidth, const char* pszPadded) {
 // Up to iWidth characters of the control's text, padded with spaces to iWidth.
 void PaddedText(HWND hDlg, int16_t id, int iWidth, char* pszBuffer) {
     GetDlgItemText(hDlg, id, pszBuffer, int16_t(iWidth + 1));
-    size_t n = std::strlen(pszBuffer);
-    std::memset(pszBuffer + n, ' ', size_t(iWidth) - n);
-    pszBuffer[iWidth] = 0;
+    PadWithSpaces(pszBuffer, iWidth);
 }
 
 SHIPDATA StoredShip(int16_t iNr) {
@@ -145,6 +135,17 @@ void ReplaceListedName(HWND hDlg, int16_t iNr, const char* pszName) {
 
 } // namespace
 
+void FieldText(const char* pField, int iWidth, char* pszText) {
+    std::memcpy(pszText, pField, size_t(iWidth));
+    pszText[iWidth] = 0;
+}
+
+void PadWithSpaces(char* pszText, int iWidth) {
+    const size_t n = std::strlen(pszText);
+    std::memset(pszText + n, ' ', size_t(iWidth) - n);
+    pszText[iWidth] = 0;
+}
+
 int16_t ListedShips() {
     if (iShipCount < 0) {
         return 0;
@@ -165,8 +166,8 @@ void DisplayShip(HWND hDlg, int16_t iNr) {
     // The first entry with this name after the list's first one; the entry's text
     // becomes the field's. A slot the list does not cover (the first slot of an empty
     // table) shows its own name, so that saving it keeps the name.
-    char szBuffer[NAME_LENGTH + 1];
-    FieldText(ship.sName, NAME_LENGTH, szBuffer);
+    char szBuffer[SHIP_NAME_LENGTH + 1];
+    FieldText(ship.sName, SHIP_NAME_LENGTH, szBuffer);
     LRESULT iIndex = SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_FINDSTRING, 0,
                                         reinterpret_cast<LPARAM>(szBuffer));
     SendDlgItemMessage(hDlg, IDC_SHIP_NAME, CB_SETCURSEL, static_cast<WPARAM>(iIndex), 0);
@@ -190,9 +191,9 @@ int16_t GetShip(HWND hDlg, int16_t iNr) {
     SHIPDATA LocalShip = stored;
 
     // The list shows the new name even when the ship then proves invalid.
-    char szBuffer[NAME_LENGTH + 1];
-    PaddedText(hDlg, IDC_SHIP_NAME, NAME_LENGTH, szBuffer);
-    StoreText(LocalShip.sName, NAME_LENGTH, szBuffer);
+    char szBuffer[SHIP_NAME_LENGTH + 1];
+    PaddedText(hDlg, IDC_SHIP_NAME, SHIP_NAME_LENGTH, szBuffer);
+    StoreText(LocalShip.sName, SHIP_NAME_LENGTH, szBuffer);
     ReplaceListedName(hDlg, iNr, szBuffer);
 
     char szCode[CODE_LENGTH + 1];

@@ -4,7 +4,18 @@
 
 #include "platform/win.h"
 
+#include "model/ship.h"
+
 #include <cstdint>
+
+// The width of a ship's name field.
+inline constexpr int SHIP_NAME_LENGTH = int(sizeof SHIPDATA{}.sName);
+
+// The text of a fixed-width field as the dialog shows it: the bytes up to the first 0,
+// into pszText (iWidth + 1 bytes).
+void FieldText(const char* pField, int iWidth, char* pszText);
+// Pads the text in pszText with spaces to iWidth characters and ends it there.
+void PadWithSpaces(char* pszText, int iWidth);
 
 // The ships the dialog lists: the first iShipCount slots, kept within the table.
 int16_t ListedShips();
