@@ -59,6 +59,7 @@ LRESULT OnCreate(HWND hwnd) {
                                                 GetGalaxyFileError()));
     }
     ReportGalaxyNotice(hwnd);
+    ReportGalaxyFileSizes(hwnd);
 
     SetGalaxyScrollBars(hwnd);
     CMUFont(hwnd);

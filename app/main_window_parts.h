@@ -52,6 +52,8 @@ bool MayEndProgram(HWND hwnd);
 // Shows what the last load or save of the galaxy found besides (an interrupted save
 // completed, a save made in place ...), if anything.
 void ReportGalaxyNotice(HWND hwnd);
+// Says which galaxy files the load found shorter or longer than their fixed sizes.
+void ReportGalaxyFileSizes(HWND hwnd);
 
 // planet_commands.cpp
 void RemovePlanet(HWND hwnd);

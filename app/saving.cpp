@@ -1,21 +1,24 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
-#include "edit/alignment.h"
-#include "edit/checksum.h"
 #include "edit/info_bar.h"
+#include "edit/save_sequence.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
-#include "model/galaxy_name.h"
 #include "model/modified.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
+std::string CurrentFolder() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
 // Name placement during a save: what it changed shows on the map and in dChecksum.
-void AlignForSave(HWND hwnd) {
-    const ALIGNMENT alignment = AlignPlanetNames();
+void ShowSeparation(HWND hwnd, const ALIGNMENT& alignment) {
     if (alignment.bGalaxyChanged) {
         bGalaxyModified = true;
         RefreshInfoBar();
@@ -23,6 +26,56 @@ void AlignForSave(HWND hwnd) {
     if (alignment.bGalaxyChanged || alignment.bLabelsMoved) {
         InvalidateRect(hwnd, nullptr, TRUE);
     }
+}
+
+// The galaxy as it was before the save began, put back when the user keeps another
+// program's files: the program stays as it was.
+class GalaxyBeforeSave {
+  public:
+    GalaxyBeforeSave() : info_(BarInfo), modified_(bGalaxyModified) {
+        const auto* pPlanets = static_cast<const PLANET*>(GlobalLock(hPlanets));
+        if (pPlanets != nullptr) {
+            planets_.assign(pPlanets, pPlanets + NUM_PLANETS);
+        }
+        GlobalUnlock(hPlanets);
+    }
+    void Restore(HWND hwnd) const {
+        auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+        if (pPlanets != nullptr && planets_.size() == NUM_PLANETS) {
+            std::copy(planets_.begin(), planets_.end(), pPlanets);
+        }
+        GlobalUnlock(hPlanets);
+        BarInfo = info_;
+        bGalaxyModified = modified_;
+        RefreshInfoBar();
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+
+  private:
+    std::vector<PLANET> planets_;
+    INFO_BAR_DATA info_;
+    bool modified_;
+};
+
+// Files of other sizes than their fixed ones lose or gain bytes when saved.
+bool MaySaveFileSizes(HWND hwnd) {
+    const std::string sizes = GetGalaxyFileSizes();
+    if (sizes.empty()) {
+        return true;
+    }
+    const std::string text = sizes +
+                             "\nSaving writes each file at its fixed size: bytes beyond it are "
+                             "dropped, missing ones written as zeros.\nSave the galaxy anyway?";
+    return MessageBox(hwnd, text.c_str(), szAppDescr,
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool MayOverwriteChangedFiles(HWND hwnd) {
+    const std::string text = "The galaxy files in " + CurrentFolder() +
+                             " were changed by another program since they were loaded. "
+                             "Overwrite them with this galaxy?";
+    return MessageBox(hwnd, text.c_str(), szAppDescr,
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 } // namespace
@@ -34,30 +87,43 @@ void ReportGalaxyNotice(HWND hwnd) {
     }
 }
 
-bool SaveGalaxy(HWND hwnd) {
-    // Coincident planets are moved apart before dChecksum is looked at, so that the
-    // correction takes their moves back too and the files get the x sum of the load.
-    AlignForSave(hwnd);
-    if (BarInfo.dx != 0) {
-        if (MessageBox(hwnd, "dChecksum must be 0!\nCorrect checksum?", szAppDescr,
-                       MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-            return false;
-        }
-        CorrectChecksum();
+void ReportGalaxyFileSizes(HWND hwnd) {
+    const std::string sizes = GetGalaxyFileSizes();
+    if (!sizes.empty()) {
+        const std::string text = sizes + "\nThe galaxy was read from what the files hold.";
+        MessageBox(hwnd, text.c_str(), szAppDescr, MB_OK | MB_ICONINFORMATION);
     }
-    if (MessageBox(hwnd, "Save the galaxy to PLANET.NM, XYPLAN.DAT, RACE.NM and SHIP.HST?",
-                   szAppDescr, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
+}
+
+bool SaveGalaxy(HWND hwnd) {
+    if (!MaySaveFileSizes(hwnd)) {
         return false;
     }
-    UpdateGalaxyName();
-    // The correction may have put a planet onto another one: moved apart again, and that
-    // move taken back as well.
-    const int32_t lCorrected = BarInfo.dx;
-    AlignForSave(hwnd);
-    if (BarInfo.dx != lCorrected) {
-        CorrectChecksum();
+    const GalaxyBeforeSave before;
+    SAVE_STEPS steps;
+    steps.rule = CHECKSUM_RULE::ASK;
+    steps.askCorrect = [hwnd] {
+        return MessageBox(hwnd, "dChecksum must be 0!\nCorrect checksum?", szAppDescr,
+                          MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    };
+    steps.confirm = [hwnd] {
+        return MessageBox(hwnd, "Save the galaxy to PLANET.NM, XYPLAN.DAT, RACE.NM and SHIP.HST?",
+                          szAppDescr, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+    };
+    steps.separated = [hwnd](const ALIGNMENT& alignment) { ShowSeparation(hwnd, alignment); };
+    if (!PrepareGalaxySave(steps).bReady) {
+        return false;
     }
-    while (WritePlanets(hPlanets) != 0) {
+    bool bOverwrite = false;
+    while ((bOverwrite ? OverwritePlanets(hPlanets) : WritePlanets(hPlanets)) != 0) {
+        if (*GetChangedGalaxyFiles() != 0) {
+            if (!MayOverwriteChangedFiles(hwnd)) {
+                before.Restore(hwnd);
+                return false;
+            }
+            bOverwrite = true;
+            continue;
+        }
         std::string text = std::string("Cannot save ") + GetGalaxyFileError();
         const std::string notice = GetGalaxyFileNotice();
         if (!notice.empty()) {
@@ -85,9 +151,7 @@ bool MayEndProgram(HWND hwnd) {
     if (!bGalaxyModified) {
         return true;
     }
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    const std::string text = "Save changes to the galaxy in " + folder + "?";
+    const std::string text = "Save changes to the galaxy in " + CurrentFolder() + "?";
     switch (MessageBox(hwnd, text.c_str(), szAppDescr, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return SaveGalaxy(hwnd);

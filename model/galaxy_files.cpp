@@ -30,6 +30,7 @@ constexpr size_t kNamesSize = NUM_PLANETS * kNameWidth;
 constexpr size_t kCoordsSize = NUM_PLANETS * kCoordsWidth;
 constexpr size_t kRaceSize = 682;
 constexpr size_t kShipsSize = kShipHeaderSize + NUM_SHIPS * kShipWidth;
+constexpr size_t kFileSizes[] = {kNamesSize, kCoordsSize, kRaceSize, kShipsSize};
 
 using Bytes = std::vector<uint8_t>;
 
@@ -39,6 +40,16 @@ constexpr const char* kFileNames[galaxy_store::kFileCount] = {szNamesFile, szCoo
 // What the last load or save found, and its notices as one text.
 galaxy_store::Outcome lastOutcome;
 std::string lastNotice;
+
+// What the files of the galaxy in the tables held when it was loaded or last saved.
+struct LoadedGalaxy {
+    bool known = false;
+    std::string dir;
+    FILE_STATE files[galaxy_store::kFileCount];
+};
+LoadedGalaxy loaded;
+std::string lastChanged;
+std::string lastSizes;
 
 // ---- Reading -------------------------------------------------------------------------
 
@@ -251,13 +262,14 @@ const char* GetGalaxyFileError() {
 namespace {
 
 int16_t LoadGalaxy(const char* pszDir, HGLOBAL hPlanetTable, galaxy_store::ReadMode mode) {
-    const size_t sizes[galaxy_store::kFileCount] = {kNamesSize, kCoordsSize, kRaceSize, kShipsSize};
     Bytes files[galaxy_store::kFileCount];
-    const bool read =
-        galaxy_store::ReadGalaxy({pszDir, kFileNames}, mode, sizes, files, lastOutcome);
-    if (!read || !TablesAllocated(hPlanetTable)) {
+    LoadedGalaxy read{true, pszDir, {}};
+    if (!galaxy_store::ReadGalaxy({pszDir, kFileNames}, mode, kFileSizes, files, read.files,
+                                  lastOutcome) ||
+        !TablesAllocated(hPlanetTable)) {
         return 1;
     }
+    loaded = std::move(read);
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
     auto* shipTable = static_cast<SHIPDATA*>(GlobalLock(hShips));
     TakePlanets(files[0], files[1], planets);
@@ -278,7 +290,9 @@ int16_t InspectPlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
     return LoadGalaxy(pszDir, hPlanetTable, galaxy_store::ReadMode::kInspect);
 }
 
-int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+namespace {
+
+int16_t SaveGalaxy(const char* pszDir, HGLOBAL hPlanetTable, bool bCompare) {
     lastOutcome = {};
     if (!TablesAllocated(hPlanetTable)) {
         return 1;
@@ -288,7 +302,27 @@ int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
     const std::vector<Bytes> images = MakeImages(planets, shipTable);
     GlobalUnlock(hShips);
     GlobalUnlock(hPlanetTable);
-    return galaxy_store::SaveGalaxy({pszDir, kFileNames}, images.data(), lastOutcome) ? 0 : 1;
+    // Only a galaxy loaded from this folder has anything there to lose.
+    const bool bFromHere = loaded.known && loaded.dir == pszDir;
+    if (!galaxy_store::SaveGalaxy({pszDir, kFileNames}, images.data(),
+                                  bCompare && bFromHere ? loaded.files : nullptr, lastOutcome)) {
+        return 1;
+    }
+    loaded = {true, pszDir, {}};
+    for (int i = 0; i < galaxy_store::kFileCount; ++i) {
+        loaded.files[i] = StateOfBytes(images[size_t(i)]);
+    }
+    return 0;
+}
+
+} // namespace
+
+int16_t WritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    return SaveGalaxy(pszDir, hPlanetTable, true);
+}
+
+int16_t OverwritePlanetsIn(const char* pszDir, HGLOBAL hPlanetTable) {
+    return SaveGalaxy(pszDir, hPlanetTable, false);
 }
 
 namespace {
@@ -307,6 +341,40 @@ int16_t ReadPlanets(HGLOBAL hPlanetTable) {
 
 int16_t WritePlanets(HGLOBAL hPlanetTable) {
     return WritePlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
+}
+
+int16_t OverwritePlanets(HGLOBAL hPlanetTable) {
+    return OverwritePlanetsIn(CurrentDirectory().c_str(), hPlanetTable);
+}
+
+const char* GetChangedGalaxyFiles() {
+    lastChanged.clear();
+    for (const std::string& name : lastOutcome.changed) {
+        lastChanged += (lastChanged.empty() ? "" : ", ") + name;
+    }
+    return lastChanged.c_str();
+}
+
+int16_t GetOddGalaxyFileSizes(GALAXY_FILE_SIZE* pSizes) {
+    int16_t count = 0;
+    for (int i = 0; loaded.known && i < galaxy_store::kFileCount; ++i) {
+        if (loaded.files[i].size != kFileSizes[i]) {
+            pSizes[count++] = {kFileNames[i], loaded.files[i].size, kFileSizes[i]};
+        }
+    }
+    return count;
+}
+
+const char* GetGalaxyFileSizes() {
+    GALAXY_FILE_SIZE sizes[galaxy_store::kFileCount];
+    const int16_t count = GetOddGalaxyFileSizes(sizes);
+    lastSizes.clear();
+    for (int16_t i = 0; i < count; ++i) {
+        lastSizes += std::string(i == 0 ? "" : "\n") + sizes[i].pszName + " has " +
+                     std::to_string(sizes[i].size) + " bytes instead of " +
+                     std::to_string(sizes[i].expected) + ".";
+    }
+    return lastSizes.c_str();
 }
 
 const char* GetGalaxyFileNotice() {

@@ -287,6 +287,42 @@ bool Commit(const GalaxyFolder& folder, Replacement* files, Outcome& outcome) {
     return true;
 }
 
+// Whether every file still holds what it held at the load; names in outcome.changed those
+// that do not.
+bool SameAsLoaded(const Target* targets, const FILE_STATE* loaded, Outcome& outcome) {
+    for (int i = 0; i < kFileCount; ++i) {
+        if (!targets[i].exists) {
+            outcome.changed.push_back(targets[i].name);
+            continue;
+        }
+        FILE_STATE now;
+        std::string reason;
+        const int fd = OpenRegular(targets[i].path, O_RDONLY, reason);
+        if (fd < 0) {
+            outcome.changed.clear();
+            return Fail(outcome, targets[i].name, reason);
+        }
+        const bool read = ReadFileState(fd, now);
+        const int error = errno;
+        close(fd);
+        if (!read) {
+            outcome.changed.clear();
+            return Fail(outcome, targets[i].name, std::strerror(error));
+        }
+        if (!SameContents(now, loaded[i])) {
+            outcome.changed.push_back(targets[i].name);
+        }
+    }
+    if (outcome.changed.empty()) {
+        return true;
+    }
+    std::string names;
+    for (const std::string& name : outcome.changed) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return Fail(outcome, names, "changed by another program since the galaxy was loaded");
+}
+
 bool TakeLock(FolderLock& lock, const GalaxyFolder& folder, bool exclusive, int waitMs,
               Outcome& outcome) {
     switch (lock.Take(folder.dir, exclusive, waitMs)) {
@@ -303,7 +339,7 @@ bool TakeLock(FolderLock& lock, const GalaxyFolder& folder, bool exclusive, int 
 } // namespace
 
 bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, Bytes* out,
-                Outcome& outcome) {
+                FILE_STATE* states, Outcome& outcome) {
     outcome = {};
     FolderLock lock;
     if (!TakeLock(lock, folder, mode == ReadMode::kRecover, kReadWaitMs, outcome)) {
@@ -327,7 +363,7 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
         if (fd < 0) {
             return Fail(outcome, folder.names[i], reason);
         }
-        const bool read = ReadUpTo(fd, sizes[i], out[i]);
+        const bool read = ReadUpTo(fd, sizes[i], out[i]) && ReadFileState(fd, states[i]);
         const int error = errno;
         close(fd);
         if (!read) {
@@ -337,7 +373,8 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
     return true;
 }
 
-bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcome) {
+bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, const FILE_STATE* loaded,
+                Outcome& outcome) {
     outcome = {};
     FolderLock lock;
     if (!TakeLock(lock, folder, true, 0, outcome) || !Recover(folder, outcome)) {
@@ -359,6 +396,9 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcom
         if (targets[i].exists && access(targets[i].path.c_str(), W_OK) != 0) {
             return Fail(outcome, targets[i].name, Reason());
         }
+    }
+    if (loaded && !SameAsLoaded(targets, loaded, outcome)) {
+        return false;
     }
     // 1. Prepare.
     bool refused = false;

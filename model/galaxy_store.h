@@ -2,6 +2,7 @@
 // across a crash or a power cut (the scheme is described in galaxy_store.cpp).
 #pragma once
 
+#include "model/file_state.h"
 #include "model/galaxy_disk.h"
 
 #include <string>
@@ -26,6 +27,8 @@ struct Outcome {
     // After an inspection: a save that was interrupted and waits for the next load or
     // save, which will complete it (kComplete) or undo it (kUndo).
     enum class Pending { kNone, kComplete, kUndo } pending = Pending::kNone;
+    // After a save refused for it: the files that changed since the galaxy was loaded.
+    std::vector<std::string> changed;
 };
 
 enum class ReadMode {
@@ -33,11 +36,15 @@ enum class ReadMode {
     kInspect, // write nothing: read the files as that recovery will leave them
 };
 
-// Reads up to sizes[i] bytes of each file into out[i] (shorter files filled with zeros).
+// Reads up to sizes[i] bytes of each file into out[i] (shorter files filled with zeros),
+// and what each whole file held into states[i].
 bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, Bytes* out,
-                Outcome& outcome);
+                FILE_STATE* states, Outcome& outcome);
 
-// Replaces the four files by images[0..3].
-bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcome);
+// Replaces the four files by images[0..3]. With loaded, first compares the files, under
+// the lock, with what they held then: when any has other contents, nothing is written and
+// outcome.changed names them.
+bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, const FILE_STATE* loaded,
+                Outcome& outcome);
 
 } // namespace galaxy_store

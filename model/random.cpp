@@ -11,6 +11,7 @@ int64_t SystemClock() {
 }
 
 RANDOMCLOCK clockSource = SystemClock;
+std::optional<uint16_t> runSeed;
 
 } // namespace
 
@@ -19,7 +20,11 @@ void SeedRandom(uint16_t seed) {
 }
 
 uint16_t ClockSeed() {
-    return static_cast<uint16_t>(clockSource() & 0xFFFF);
+    return runSeed ? *runSeed : static_cast<uint16_t>(clockSource() & 0xFFFF);
+}
+
+void SetRunSeed(std::optional<uint16_t> seed) {
+    runSeed = seed;
 }
 
 void SeedRandomFromClock() {

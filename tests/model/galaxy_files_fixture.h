@@ -32,7 +32,9 @@ inline void PutWord(Bytes& file, size_t offset, uint16_t value) {
 class GalaxyFilesTest : public GalaxyTest {
   protected:
     int16_t Load() { return ReadPlanetsIn(Dir().c_str(), hPlanets); }
-    int16_t Save() { return WritePlanetsIn(Dir().c_str(), hPlanets); }
+    // The tests change the files between load and save as the faults they stand for; the
+    // comparison with the files as loaded is tested on its own.
+    int16_t Save() { return OverwritePlanetsIn(Dir().c_str(), hPlanets); }
 
     // Every byte of every file drawn at random; text fields without 0 bytes.
     GalaxyImages RandomImages() {

@@ -116,7 +116,8 @@ bool GalaxyBuilder::WriteFiles(const std::filesystem::path& dir) const {
         GalaxyTables tables;
         if (tables.ok()) {
             Fill();
-            written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
+            // Test data replaces whatever the folder holds.
+            written = OverwritePlanetsIn(dir.c_str(), hPlanets) == 0;
         }
     }
     std::memcpy(szRaceNames, races, sizeof races);

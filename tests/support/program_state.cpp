@@ -32,6 +32,7 @@ void ResetModel() {
     bShipHeader[0] = bShipHeader[1] = 0;
     bGalaxyModified = false;
     SetRandomClock(nullptr);
+    SetRunSeed(std::nullopt);
     SeedRandom(1);
     SetGalaxyNameSource(nullptr);
     SetNamePlacementCursor(nullptr, 0);

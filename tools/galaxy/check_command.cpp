@@ -16,6 +16,24 @@ const QCommandLineOption& JsonOption() {
     return option;
 }
 
+// Files of other sizes than their fixed ones: the galaxy is read from what they hold, and
+// the next save writes them at their sizes.
+std::vector<Finding> FileSizeFindings() {
+    GALAXY_FILE_SIZE sizes[4];
+    std::vector<Finding> found;
+    for (int16_t i = 0, count = GetOddGalaxyFileSizes(sizes); i < count; ++i) {
+        found.push_back({std::string(sizes[i].pszName) + " has " + std::to_string(sizes[i].size) +
+                             " bytes instead of " + std::to_string(sizes[i].expected) + ".",
+                         JsonFields()
+                             .text("kind", "file size")
+                             .text("file", sizes[i].pszName)
+                             .number("size", int64_t(sizes[i].size))
+                             .number("expected", int64_t(sizes[i].expected))
+                             .str()});
+    }
+    return found;
+}
+
 } // namespace
 
 void DeclareCheck(QCommandLineParser& parser) {
@@ -35,7 +53,10 @@ int RunCheck(const QCommandLineParser& parser, const QStringList& arguments) {
     const int16_t pendingSave = GetPendingSave();
     // What the program does right after the load; it shows which names it changes.
     OrderPlanetNames(hPlanets);
-    const std::vector<Finding> problems = CheckGalaxy(galaxy, TakeSnapshot(), pendingSave);
+    std::vector<Finding> problems = FileSizeFindings();
+    for (Finding& finding : CheckGalaxy(galaxy, TakeSnapshot(), pendingSave)) {
+        problems.push_back(std::move(finding));
+    }
     const std::string text = parser.isSet(JsonOption()) ? CheckJson(problems) : CheckText(problems);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return problems.empty() ? kExitOk : kExitFound;

@@ -1,11 +1,12 @@
 #include "generate_command.h"
 
-#include "edit/checksum.h"
 #include "edit/info_bar.h"
 #include "field_text.h"
 #include "generators/generate_galaxy.h"
 #include "generators/generator_inputs.h"
 #include "load_galaxy.h"
+#include "model/random.h"
+#include "prepare_save.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "save_galaxy.h"
@@ -168,13 +169,14 @@ const FIELD_OPTION& FieldOf(const PATTERN& pattern, int16_t idControl) {
     return pattern.fields.front();
 }
 
+// BarInfo.dx is the change of the x sum that the save writes, name placement included.
 void PrintOutcome(const PATTERN& pattern, const GENERATION& generation, bool corrected) {
     std::printf("Generated %s galaxy with seed %u.\n", pattern.described,
                 unsigned(generation.wSeed));
     std::printf("dChecksum %ld\n", long(generation.lChange));
-    if (generation.lChange == 0) {
+    if (BarInfo.dx == 0 && !corrected) {
         std::printf("The sum of the x coordinates is unchanged.\n");
-    } else if (corrected && BarInfo.dx == 0) {
+    } else if (BarInfo.dx == 0) {
         std::printf("Checksum corrected: the sum of the x coordinates is kept.\n");
     } else if (corrected) {
         std::printf("Checksum corrected in part: the sum of the x coordinates changed by %ld.\n",
@@ -239,7 +241,10 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
         return ReadFieldText(FieldText(parser, *pattern, FieldOf(*pattern, idControl)),
                              pbTranslated);
     };
-    const GENERATION generation = GenerateGalaxy(pattern->pattern, read, seed);
+    // Every draw of the run, name placement's included, starts from this one seed.
+    const uint16_t runSeed = seed ? *seed : ClockSeed();
+    SetRunSeed(runSeed);
+    const GENERATION generation = GenerateGalaxy(pattern->pattern, read, runSeed);
     if (generation.pszRefused) {
         const FIELD_OPTION& field = FieldOf(*pattern, generation.idRefused);
         PrintError(generation.pszRefused);
@@ -251,9 +256,8 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
                    " '" + FieldText(parser, *pattern, field).toStdString() + "'");
         return kExitUsage;
     }
-    if (parser.isSet(kCorrect)) {
-        CorrectChecksum();
-    }
-    PrintOutcome(*pattern, generation, parser.isSet(kCorrect));
-    return SaveGalaxy(dir) ? kExitOk : kExitGalaxyError;
+    const bool correct = parser.isSet(kCorrect);
+    PrepareSave(correct ? CHECKSUM_RULE::CORRECT : CHECKSUM_RULE::KEEP_CHANGE);
+    PrintOutcome(*pattern, generation, correct);
+    return WriteGalaxy(dir) ? kExitOk : kExitGalaxyError;
 }

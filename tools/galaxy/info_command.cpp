@@ -1,6 +1,7 @@
 #include "info_command.h"
 
 #include "findings.h"
+#include "model/galaxy_files.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
@@ -122,7 +123,13 @@ int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
-    const std::string text = parser.isSet(JsonOption()) ? InfoJson() : Summary();
+    const bool json = parser.isSet(JsonOption());
+    const std::string text = json ? InfoJson() : Summary();
     std::fwrite(text.data(), 1, text.size(), stdout);
+    // Files of other sizes than their fixed ones were read as far as they go.
+    const std::string sizes = GetGalaxyFileSizes();
+    if (!sizes.empty()) {
+        std::fprintf(json ? stderr : stdout, "%s\n", sizes.c_str());
+    }
     return kExitOk;
 }

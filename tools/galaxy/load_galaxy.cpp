@@ -1,6 +1,7 @@
 #include "load_galaxy.h"
 
 #include "command.h"
+#include "edit/info_bar.h"
 #include "galaxy_snapshot.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -11,6 +12,7 @@ bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir, LoadFor use)
         return false;
     }
     ResetGalaxyRange();
+    BarInfo = {}; // dChecksum counts from the load, as in the program
     const bool read = (use == LoadFor::kReading ? InspectPlanetsIn(dir.c_str(), hPlanets)
                                                 : ReadPlanetsIn(dir.c_str(), hPlanets)) == 0;
     if (!read) {

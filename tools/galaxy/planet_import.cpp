@@ -1,6 +1,5 @@
 #include "planet_import.h"
 
-#include "edit/checksum.h"
 #include "edit/info_bar.h"
 #include "galaxy_diff.h"
 #include "model/galaxy_files.h"
@@ -88,16 +87,18 @@ SaveOutcome SaveImport(const std::string& dir, const GalaxySnapshot& before,
     // dChecksum as the program would hold it after these edits, with no planet current.
     BarInfo = {};
     BarInfo.dx = XSum(after) - XSum(before);
-    if (correct) {
-        CorrectChecksum();
-    }
-    const GalaxySnapshot corrected = TakeSnapshot();
-    for (int k = 0; k < NUM_PLANETS; ++k) {
-        outcome.correctedPlanets += corrected.planets[k].xCoord != after.planets[k].xCoord;
-    }
-    PrepareSave();
+    const SAVE_PREPARATION prepared =
+        PrepareSave(correct ? CHECKSUM_RULE::CORRECT : CHECKSUM_RULE::KEEP_CHANGE);
     const GalaxySnapshot saved = TakeSnapshot();
-    outcome.placement = PlanetChanges(corrected, saved);
+    // What name placement changed, told apart from the correction's moves in x.
+    GalaxySnapshot placed = after;
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        outcome.correctedPlanets += prepared.bCorrected[size_t(k)];
+        if (prepared.bSeparated[size_t(k)]) {
+            placed.planets[size_t(k)] = saved.planets[size_t(k)];
+        }
+    }
+    outcome.placement = PlanetChanges(after, placed);
     outcome.xSumChange = XSum(saved) - XSum(before);
     if (write && WritePlanetsIn(dir.c_str(), hPlanets) != 0) {
         outcome.error = GetGalaxyFileError();

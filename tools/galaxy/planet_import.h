@@ -30,10 +30,9 @@ struct SaveOutcome {
     int32_t xSumChange = 0;         // of the saved galaxy against the loaded one
 };
 
-// Saves the planets of after into the galaxy in dir, whose tables hold before: with
-// correct the checksum correction first brings the x sum back to that of before; then,
-// as the program's Save does, the name and range are stored, the names are placed
-// (PrepareSave) and the four files replace the old ones all together. Without write all that is
-// done in memory only, to tell what a save would do.
+// Saves the planets of after into the galaxy in dir, whose tables hold before, as the
+// program's Save does (PrepareSave): with correct the x sum saved is that of before,
+// whatever name placement moves. Without write all that is done in memory only, to tell
+// what a save would do.
 SaveOutcome SaveImport(const std::string& dir, const GalaxySnapshot& before,
                        const GalaxySnapshot& after, bool correct, bool write);

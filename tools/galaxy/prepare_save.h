@@ -1,7 +1,8 @@
-// What the program's Save does to the tables before it writes them, the info bar
-// untouched: the galaxy name it shows (the one loaded, or the default name) and the range
-// go into the spare bytes, and the names are aligned again (duplicates made distinct,
-// coincident planets moved apart).
+// What the program's Save does to the tables before it writes them, with the info bar
+// untouched: the galaxy name it would show (the one loaded, or the default name) is the
+// one stored, and dChecksum, from the load on, is corrected or kept by rule.
 #pragma once
 
-void PrepareSave();
+#include "edit/save_sequence.h"
+
+SAVE_PREPARATION PrepareSave(CHECKSUM_RULE rule);

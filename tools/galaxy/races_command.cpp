@@ -2,9 +2,9 @@
 
 #include "load_galaxy.h"
 #include "model/galaxy.h"
-#include "model/galaxy_files.h"
 #include "output_text.h"
 #include "platform/codepage.h"
+#include "save_galaxy.h"
 
 #include <cstdio>
 #include <cstring>
@@ -135,11 +135,5 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
     for (const Rename& rename : renames) {
         std::strcpy(szRaceNames[rename.iRace - 1][rename.iKind], rename.text.c_str());
     }
-    // Saved as the program saves: all four files together, or none.
-    const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
-    if (!written) {
-        PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
-    }
-    PrintGalaxyNotices();
-    return written ? kExitOk : kExitGalaxyError;
+    return SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE) ? kExitOk : kExitGalaxyError;
 }

@@ -5,12 +5,16 @@
 #include "model/galaxy_files.h"
 #include "prepare_save.h"
 
-bool SaveGalaxy(const std::string& dir) {
-    PrepareSave();
+bool WriteGalaxy(const std::string& dir) {
     const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;
     if (!written) {
         PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
     }
     PrintGalaxyNotices();
     return written;
+}
+
+bool SaveGalaxy(const std::string& dir, CHECKSUM_RULE rule) {
+    PrepareSave(rule);
+    return WriteGalaxy(dir);
 }

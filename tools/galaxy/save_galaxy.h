@@ -2,9 +2,12 @@
 // untouched.
 #pragma once
 
+#include "edit/save_sequence.h"
+
 #include <string>
 
-// The galaxy name loaded (or the default name) and the galaxy range go into the spare
-// bytes, the names are aligned again, and the four files in dir are written whole or not
-// at all. When it cannot, says why on stderr.
-bool SaveGalaxy(const std::string& dir);
+// Writes the four files in dir whole or not at all, refusing when another program
+// changed them since the load. When it cannot, says why on stderr.
+bool WriteGalaxy(const std::string& dir);
+// PrepareSave with rule for dChecksum, then WriteGalaxy.
+bool SaveGalaxy(const std::string& dir, CHECKSUM_RULE rule);

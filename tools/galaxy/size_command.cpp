@@ -81,5 +81,5 @@ int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!changed) {
         return kExitOk;
     }
-    return SaveGalaxy(dir) ? kExitOk : kExitGalaxyError;
+    return SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE) ? kExitOk : kExitGalaxyError;
 }

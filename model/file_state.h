@@ -1,0 +1,21 @@
+// What a galaxy file held when it was read or written: its size, its time of last change
+// and a SHA-256 of its bytes. A save compares the files with what its galaxy was loaded
+// from, so that it never overwrites another program's change unasked.
+#pragma once
+
+#include "model/galaxy_disk.h"
+
+#include <array>
+#include <cstdint>
+
+struct FILE_STATE {
+    uint64_t size = 0;
+    int64_t mtimeNs = 0; // 0 when the bytes were made here, not read
+    std::array<uint8_t, 32> sha256{};
+};
+
+// Whole bytes of the file open as fd, read from its start.
+bool ReadFileState(int fd, FILE_STATE& state);
+FILE_STATE StateOfBytes(const galaxy_disk::Bytes& bytes);
+// The same contents: size and hash. A file rewritten with the bytes it had loses nothing.
+bool SameContents(const FILE_STATE& a, const FILE_STATE& b);
