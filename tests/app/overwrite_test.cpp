@@ -102,8 +102,7 @@ TEST_F(OverwriteTest, NoToOverwritingLeavesTheGalaxyInTheProgramAsItWas) {
     EXPECT_EQ(ReadFile("XYPLAN.DAT"), theirs);
     for (int k = 0; k < NUM_PLANETS; ++k) {
         const PLANET after = TablePlanet(k);
-        EXPECT_EQ(std::memcmp(&after, &before[size_t(k)], sizeof(PLANET)), 0)
-            << "planet " << k + 1;
+        EXPECT_EQ(std::memcmp(&after, &before[size_t(k)], sizeof(PLANET)), 0) << "planet " << k + 1;
     }
     EXPECT_EQ(BarInfo.dx, dx);
     EXPECT_FALSE(bGalaxyModified);

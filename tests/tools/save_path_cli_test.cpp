@@ -91,7 +91,8 @@ TEST_F(SavePathCli, GenerateCorrectKeepsTheXSumWhateverNamePlacementMoves) {
     const int64_t loaded = XSum();
     for (const CorrectCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ProcessResult run = Galaxy(QStringList{"generate", Dir()} + c.options + QStringList{"--correct"});
+        const ProcessResult run =
+            Galaxy(QStringList{"generate", Dir()} + c.options + QStringList{"--correct"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find("Checksum corrected: the sum of the x coordinates is kept.\n"),
                   std::string::npos)

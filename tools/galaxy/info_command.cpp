@@ -1,9 +1,9 @@
 #include "info_command.h"
 
 #include "findings.h"
-#include "model/galaxy_files.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
+#include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
 #include "output_text.h"
 #include "platform/codepage.h"
