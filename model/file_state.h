@@ -14,7 +14,7 @@ struct FILE_STATE {
     std::array<uint8_t, 32> sha256{};
 };
 
-// Whole bytes of the file open as fd, read from its start.
+// The whole file open as fd, read from its start (as long as fstat says it is).
 bool ReadFileState(int fd, FILE_STATE& state);
 FILE_STATE StateOfBytes(const galaxy_disk::Bytes& bytes);
 // The same contents: size and hash. A file rewritten with the bytes it had loses nothing.

@@ -4,6 +4,7 @@
 #include "generators/spiral.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "new_galaxy_fixture.h"
 #include "platform/winbase.h"
 #include "run_galaxy.h"
 
@@ -21,24 +22,8 @@ namespace {
 
 using PLANETS = std::array<PLANET, NUM_PLANETS>;
 
-const char* const kFiles[] = {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"};
-
-class GenerateCli : public ::testing::Test {
+class GenerateCli : public NewGalaxyTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp_.isValid());
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    }
-    void TearDown() override {
-        GlobalFree(hPlanets);
-        GlobalFree(hShips);
-        hPlanets = hShips = 0;
-    }
-    QString Dir() const { return temp_.path(); }
-    std::string Path(const char* file) const { return (temp_.path() + "/" + file).toStdString(); }
-
     // The galaxy as the files now hold it; the range goes to wGalaxy*.
     PLANETS Load() const {
         EXPECT_EQ(ReadPlanetsIn(temp_.path().toUtf8().constData(), hPlanets), 0);
@@ -48,15 +33,6 @@ class GenerateCli : public ::testing::Test {
         GlobalUnlock(hPlanets);
         return planets;
     }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> bytes;
-        for (const char* file : kFiles) {
-            bytes.push_back(Contents(Path(file)));
-        }
-        return bytes;
-    }
-
-    QTemporaryDir temp_;
 };
 
 int64_t SumOfX(const PLANETS& planets) {

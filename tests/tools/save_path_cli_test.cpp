@@ -3,6 +3,7 @@
 // a run, and a save that refuses to overwrite files another saver changed since the load.
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "new_galaxy_fixture.h"
 #include "platform/winbase.h"
 #include "run_galaxy.h"
 
@@ -20,34 +21,8 @@
 
 namespace {
 
-const char* const kFiles[] = {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"};
-
-class SavePathCli : public ::testing::Test {
+class SavePathCli : public NewGalaxyTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp_.isValid());
-        ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
-        hPlanets = GlobalAlloc(GHND, NUM_PLANETS * sizeof(PLANET));
-        hShips = GlobalAlloc(GHND, NUM_SHIPS * sizeof(SHIPDATA));
-    }
-    void TearDown() override {
-        GlobalFree(hPlanets);
-        GlobalFree(hShips);
-        hPlanets = hShips = 0;
-    }
-    QString Dir(const char* sub = "") const {
-        return *sub ? temp_.path() + "/" + sub : temp_.path();
-    }
-    std::string Path(const char* file, const char* sub = "") const {
-        return (Dir(sub) + "/" + file).toStdString();
-    }
-    std::vector<std::string> Files(const char* sub = "") const {
-        std::vector<std::string> bytes;
-        for (const char* file : kFiles) {
-            bytes.push_back(Contents(Path(file, sub)));
-        }
-        return bytes;
-    }
     int64_t XSum(const char* sub = "") const {
         const std::string coords = Contents(Path("XYPLAN.DAT", sub));
         int64_t sum = 0;
@@ -58,7 +33,7 @@ class SavePathCli : public ::testing::Test {
     }
     void CopyTo(const char* sub) const {
         std::filesystem::create_directory(Dir(sub).toStdString());
-        for (const char* file : kFiles) {
+        for (const char* file : kGalaxyFiles) {
             std::filesystem::copy_file(Path(file), Path(file, sub));
         }
     }
@@ -68,8 +43,6 @@ class SavePathCli : public ::testing::Test {
             .object()["xSumChange"]
             .toInteger(-999999);
     }
-
-    QTemporaryDir temp_;
 };
 
 // A small rectangle puts many planets on one spot: name placement moves them apart, and
