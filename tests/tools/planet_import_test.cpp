@@ -149,6 +149,28 @@ TEST(PlanetImport, TakesColumnsByNameKeepsWhatIsMissingAndIgnoresTheRest) {
     EXPECT_EQ(PlanetChanges(g, taken.after).size(), 1u);
 }
 
+// The range's bounds belong to it, as in the info bar's Place.
+TEST(PlanetImport, MovesOntoEveryBoundOfTheRange) {
+    const GalaxySnapshot g = Grid();
+    const struct {
+        const char* row;
+        uint16_t x, y;
+    } cases[] = {
+        {"1,3000,1500", 3000, 1500},
+        {"1,1000,1500", 1000, 1500},
+        {"1,1500,3000", 1500, 3000},
+        {"1,1500,1000", 1500, 1000},
+        {"1,3000,3000", 3000, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Taken taken = Import(g, std::string("id,x,y\n") + c.row + "\n");
+        ASSERT_TRUE(taken.refusals.empty()) << RefusalText(taken.refusals[0]);
+        EXPECT_EQ(taken.after.planets[0].xCoord, c.x);
+        EXPECT_EQ(taken.after.planets[0].yCoord, c.y);
+    }
+}
+
 TEST(PlanetImport, NamesComeInUtf8AndAreStoredInWindows1252) {
     const GalaxySnapshot g = Grid();
     // A comma, a quote, a line break, an e acute and a euro sign; trailing spaces go as the

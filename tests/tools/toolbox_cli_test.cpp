@@ -321,6 +321,8 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
         s[1].wRace = 12;     // ship 2 of no race
         s[2].xCoord = 900;   // ship 3 outside the range
         s[3].wRace = 0;      // slot 4 empty before ship 5
+        s[8] = s[5];         // slots 6 to 8 empty before ship 6, moved to slot 9
+        s[5].wRace = 0;
     });
     ExpectProblems(Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
                    {{"duplicate name", "planet", 20, "the program renames it"},
@@ -328,7 +330,9 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
                     {"planet outside the range", "planet", 40, "outside the galaxy range"},
                     {"ship of no race", "ship", 2, "owned by race 12"},
                     {"ship outside the range", "ship", 3, "ship 3 (slot 3) at 900,"},
-                    {"gap among ship slots", "fromSlot", 4, "ship slots 4 to 4: empty before"}});
+                    {"gap among ship slots", "fromSlot", 4, "ship slots 4 to 4: empty before"},
+                    {"gap among ship slots", "fromSlot", 6,
+                     "ship slots 6 to 8: empty before ship 6 (slot 9)"}});
     EXPECT_TRUE(Has(Galaxy({"check", Dir()}).out, "\"" + twin + " I\""));
 
     // A stored range the map cannot use says so once, instead of a line for every planet.
@@ -338,6 +342,8 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
         PackGalaxyRange(p);
         s[1].wRace = 1;
         s[3].wRace = 1;
+        s[5] = s[8];
+        s[8].wRace = 0;
         SetName(p[19], "Unique at last");
         p[30].xCoord = uint16_t(p[30].xCoord + 1);
     });
