@@ -75,9 +75,9 @@ TEST(Csv, NamesTheLineOfAMalformedText) {
 }
 
 TEST(Csv, WritesWhatItReadsBack) {
-    const std::vector<std::string> fields = {"",    "plain",      " leading",     "trailing ",
-                                             "a,b", "say \"hi\"", "two\r\nlines", "x\ny", "lone\rCR",
-                                             "\"",  "caf\xC3\xA9"};
+    const std::vector<std::string> fields = {"",         "plain",      " leading",     "trailing ",
+                                             "a,b",      "say \"hi\"", "two\r\nlines", "x\ny",
+                                             "lone\rCR", "\"",         "caf\xC3\xA9"};
     const std::string line = CsvLine(fields);
     EXPECT_TRUE(line.ends_with("\r\n"));
     EXPECT_EQ(CsvField("plain"), "plain");
