@@ -112,6 +112,7 @@ TEST(PlanetImport, RefusesEveryBadCsvRowByLineAndField) {
         {"x with a blank", header + "1,P1, 1000,1000,1\r\n", 2, "x", "not a coordinate"},
         {"id with a blank", "id,x\r\n1 ,1000\r\n", 2, "id", "not a planet number"},
         {"placed with a blank", "id,placed\r\n1, 1\r\n", 2, "placed", "1 (on the map)"},
+        {"x with ESC, shown escaped", "id,x\r\n1,\x1b[2J\r\n", 2, "x", "'\\x1b[2J' is not"},
         {"an empty file", "", 1, "", "header row"},
     };
     for (const RefusalCase& c : cases) {

@@ -355,6 +355,23 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
     EXPECT_TRUE(Has(unreadable.err, "PLANET.NM")) << unreadable.err;
 }
 
+// A name that holds a control character, wherever the galaxy keeps it, is a problem.
+TEST_F(ToolboxCli, CheckReportsControlCharactersInNames) {
+    Edit("galaxy", [](PLANET* p, SHIPDATA* s) {
+        StoreGalaxyName("Sky\x1b");
+        SetName(p[6], "Bell\x07");
+        std::strcpy(szRaceNames[3][RACE_PLURAL], "Tab\tbed");
+        std::memcpy(s[1].sName, "Rub\x7Fout", 7);
+    });
+    ExpectProblems(
+        Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
+        {{"control character in a name", "", 0,
+          "galaxy name \"Sky\\u001B\": the name holds a control character (byte 0x1B)"},
+         {"control character in a name", "planet", 7, "planet 7 \"Bell\\u0007\": the name holds"},
+         {"control character in a name", "race", 4, "race 4 plural name \"Tab\\u0009bed\""},
+         {"control character in a name", "slot", 2, "(slot 2) \"Rub\\u007Fout"}});
+}
+
 // A save cut off before any new file took its place: check reports it and, like export and
 // diff, leaves it as it is; import, which saves, completes it first.
 TEST_F(ToolboxCli, AnInterruptedSaveIsReportedAndLeftToTheCommandsThatSave) {
@@ -379,6 +396,8 @@ TEST_F(ToolboxCli, AnInterruptedSaveIsReportedAndLeftToTheCommandsThatSave) {
     EXPECT_EQ(Galaxy({"diff", Dir(), Dir()}).exitCode, 0);
     WriteText("rename.csv", "id,name\n2,Second\n");
     EXPECT_EQ(Galaxy({"import", "--dry-run", Dir(), File("rename.csv")}).exitCode, 0);
+    EXPECT_EQ(Galaxy({"info", Dir()}).exitCode, 0);
+    EXPECT_EQ(Galaxy({"size", Dir()}).exitCode, 0);
     EXPECT_EQ(Folder(), folder);
 
     const ProcessResult imported = Galaxy({"import", Dir(), File("rename.csv")});

@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 
 #include "number_text.h"
+#include "output_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,7 +59,7 @@ bool TakeField(PlanetRow& row, const std::string& column, const std::string& tex
     if (column == "id") {
         const auto id = ReadNumber(text, 99999);
         if (!id) {
-            return refuse("'" + text + "' is not a planet number");
+            return refuse("'" + TerminalUtf8(text) + "' is not a planet number");
         }
         row.id = *id;
     } else if (column == "name") {
@@ -70,12 +71,12 @@ bool TakeField(PlanetRow& row, const std::string& column, const std::string& tex
     } else if (column == "x" || column == "y") {
         const auto value = ReadNumber(text, 65535);
         if (!value) {
-            return refuse("'" + text + "' is not a coordinate from 0 to 65535");
+            return refuse("'" + TerminalUtf8(text) + "' is not a coordinate from 0 to 65535");
         }
         (column == "x" ? row.x : row.y) = static_cast<uint16_t>(*value);
     } else if (column == "placed") {
         if (text != "0" && text != "1") {
-            return refuse("'" + text + "' is not 1 (on the map) or 0 (removed)");
+            return refuse("'" + TerminalUtf8(text) + "' is not 1 (on the map) or 0 (removed)");
         }
         row.placed = text == "1";
     }
@@ -193,7 +194,8 @@ class PlanetsReader {
     bool end_array() { return Close(); }
     bool key(std::string& key) {
         if (!open_.back().keys.insert(key).second) {
-            return Stop(LineOfLastByte(), "", "the key \"" + key + "\" comes twice in one object");
+            return Stop(LineOfLastByte(), "",
+                        "the key \"" + TerminalUtf8(key) + "\" comes twice in one object");
         }
         if (open_.size() == 1) {
             planetsNext_ = key == "planets";
