@@ -75,9 +75,9 @@ TEST(Csv, NamesTheLineOfAMalformedText) {
 }
 
 TEST(Csv, WritesWhatItReadsBack) {
-    const std::vector<std::string> fields = {"",    "plain",      " leading",     "trailing ",
-                                             "a,b", "say \"hi\"", "two\r\nlines", "x\ny",
-                                             "\"",  "caf\xC3\xA9"};
+    const std::vector<std::string> fields = {"",         "plain",      " leading",     "trailing ",
+                                             "a,b",      "say \"hi\"", "two\r\nlines", "x\ny",
+                                             "lone\rCR", "\"",         "caf\xC3\xA9"};
     const std::string line = CsvLine(fields);
     EXPECT_TRUE(line.ends_with("\r\n"));
     EXPECT_EQ(CsvField("plain"), "plain");
@@ -89,6 +89,7 @@ TEST(Csv, WritesWhatItReadsBack) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields, fields);
     EXPECT_EQ(records[1].fields, fields);
+    EXPECT_EQ(CsvField("a\rb"), "\"a\rb\"");
     EXPECT_EQ(records[1].line, 4); // two line breaks inside the first record
 }
 

@@ -99,8 +99,20 @@ TEST(PlanetImport, RefusesEveryBadCsvRowByLineAndField) {
         {"a row short of the header", header + "1,P1,1000\r\n", 2, "", "3 fields"},
         {"an unclosed quote, on the line it opens", header + "1,\"P1,1000,1000,1\r\n", 2, "",
          "not closed"},
-        {"the line after a name on two lines",
-         header + "1,\"P\r\n1\",1000,1000,1\r\n2,P2,5,1000,1\r\n", 4, "x", "outside"},
+        {"the line after a field on two lines", "id,note,x\r\n1,\"a\r\nnote\",1000\r\n2,,5\r\n", 4,
+         "x", "outside"},
+        {"a name with ESC", header + "1,A\x1b[2J,1000,1000,1\r\n", 2, "name",
+         "a control character (byte 0x1B)"},
+        {"a name with BEL", "id,name\r\n1,Bell\x07\r\n", 2, "name", "(byte 0x07)"},
+        {"a name with a tab", "id,name\r\n1,Tab\tstop\r\n", 2, "name", "(byte 0x09)"},
+        {"a name with a quoted CR LF", "id,name\r\n1,\"Two\r\nlines\"\r\n", 2, "name",
+         "(byte 0x0D)"},
+        {"a name with DEL", "id,name\r\n1,Rub\x7Fout\r\n", 2, "name", "(byte 0x7F)"},
+        {"x with a sign", header + "1,P1,+1000,1000,1\r\n", 2, "x", "not a coordinate"},
+        {"x with a blank", header + "1,P1, 1000,1000,1\r\n", 2, "x", "not a coordinate"},
+        {"id with a blank", "id,x\r\n1 ,1000\r\n", 2, "id", "not a planet number"},
+        {"placed with a blank", "id,placed\r\n1, 1\r\n", 2, "placed", "1 (on the map)"},
+        {"x with ESC, shown escaped", "id,x\r\n1,\x1b[2J\r\n", 2, "x", "'\\x1b[2J' is not"},
         {"an empty file", "", 1, "", "header row"},
     };
     for (const RefusalCase& c : cases) {
@@ -118,6 +130,24 @@ TEST(PlanetImport, RefusesEveryBadJsonPlanetByLineAndField) {
         {"id a string", head + "  {\"id\": \"1\"}]}", 3, "id", "whole number"},
         {"id 600", head + "  {\"id\": 600}]}", 3, "id", "numbered 1 to 500"},
         {"x a fraction", head + "  {\"id\": 1, \"x\": 1000.5}]}", 3, "x", "whole number"},
+        {"x written with a point", head + "  {\"id\": 1, \"x\": 1000.0}]}", 3, "x", "whole number"},
+        {"x with an exponent", head + "  {\"id\": 1, \"x\": 1e3}]}", 3, "x", "whole number"},
+        {"x negative", head + "  {\"id\": 1, \"x\": -1}]}", 3, "x", "whole number"},
+        {"a name with an escaped ESC", head + "  {\"id\": 1, \"name\": \"A\\u001bB\"}]}", 3, "name",
+         "(byte 0x1B)"},
+        {"a lone high surrogate", head + "  {\"id\": 1, \"name\": \"A\\ud800\"}]}", 3, "",
+         "not JSON"},
+        {"a lone low surrogate", head + "  {\"id\": 1, \"name\": \"\\udc00B\"}]}", 3, "",
+         "not JSON"},
+        {"a name not UTF-8", head + "  {\"id\": 1, \"name\": \"\xC3(\"}]}", 3, "", "not JSON"},
+        {"a key twice in a planet", head + "  {\"id\": 1, \"x\": 1000,\n   \"x\": 1200}]}", 4, "",
+         "the key \"x\" comes twice"},
+        {"a key twice at the top", "{\"planets\": [],\n\"planets\": [{\"id\": 1}]}", 2, "",
+         "the key \"planets\" comes twice"},
+        {"a key twice elsewhere",
+         "{\"races\": [{\"long\": \"A\", \"long\": \"B\"}],\n\"planets\": []}", 1, "",
+         "the key \"long\" comes twice"},
+        {"planets not an array", "{\"planets\": {\"id\": 1}}", 1, "planets", "no planets array"},
         {"y outside", head + "  {\"id\": 1},\n  {\"id\": 2, \"y\": 50}]}", 4, "y", "outside"},
         {"name a number", head + "  {\"id\": 1, \"name\": 7}]}", 3, "name", "must be a string"},
         {"name too long", head + "  {\"id\": 1, \"name\": \"ABCDEFGHIJKLMNOPQRSTUV\"}]}", 3, "name",
@@ -135,6 +165,113 @@ TEST(PlanetImport, RefusesEveryBadJsonPlanetByLineAndField) {
     }
 }
 
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t k = 0; k < times; ++k) {
+        text += piece;
+    }
+    return text;
+}
+
+// Rows of id only, numbered 1, 2, ... and round again after 500.
+std::string IdRows(size_t count, bool json) {
+    std::string text = json ? "{\"planets\": [\n" : "id\n";
+    for (size_t k = 0; k < count; ++k) {
+        const std::string id = std::to_string(k % NUM_PLANETS + 1);
+        text += json ? (k ? ",\n{\"id\": " : "{\"id\": ") + id + "}" : id + "\n";
+    }
+    return text + (json ? "]}" : "");
+}
+
+TEST(PlanetImport, RefusesATablePastABoundAtOnce) {
+    const GalaxySnapshot g = Grid();
+    const std::string big(kMaxTableBytes + 1, ' ');
+    const struct {
+        const char* what;
+        std::string text;
+        bool json;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"1001 columns", "id" + Repeated(",c", 1000) + "\n1" + Repeated(",", 1000) + "\n", false, 1,
+         "more than 1000 columns"},
+        {"501 rows", IdRows(501, false), false, 502, "more than 500 rows"},
+        {"501 planets", IdRows(501, true), true, 502, "more than 500 rows"},
+        {"a CSV of 16 MB and a byte", big, false, 0, "larger than 16 MB (16777216 bytes)"},
+        {"a JSON of 16 MB and a byte", big, true, 0, "larger than 16 MB (16777216 bytes)"},
+        {"65 levels", "{\"planets\": [],\n\"deep\": " + Repeated("[", 64) + Repeated("]", 64) + "}",
+         true, 2, "nest deeper than 64 levels"},
+        {"a column 999 times", "id" + Repeated(",Name", 999) + "\n", false, 1,
+         "the column appears 999 times"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Refusal> refusals;
+        const std::vector<PlanetRow> rows =
+            c.json ? ReadJsonRows(c.text, refusals) : ReadCsvRows(c.text, refusals);
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_EQ(refusals[0].line, c.line);
+        EXPECT_NE(RefusalText(refusals[0]).find(c.reason), std::string::npos)
+            << RefusalText(refusals[0]);
+    }
+}
+
+TEST(PlanetImport, TakesATableAtEveryBound) {
+    const GalaxySnapshot g = Grid();
+    // 1000 columns and 500 rows; then 16 MB whole, most of it in an ignored column.
+    std::string wide = "id" + Repeated(",c", 999) + "\n";
+    for (int k = 1; k <= NUM_PLANETS; ++k) {
+        wide += std::to_string(k) + Repeated(",", 999) + "\n";
+    }
+    std::string full = "id,note\n1,";
+    full += std::string(kMaxTableBytes - full.size() - 1, 'a') + "\n";
+    const std::string deep =
+        "{\"planets\": [{\"id\": 1}],\n\"deep\": " + Repeated("[", 63) + Repeated("]", 63) + "}";
+    const struct {
+        const char* what;
+        std::string text;
+        bool json;
+        size_t rows;
+    } cases[] = {
+        {"1000 columns of 500 rows", wide, false, 500},
+        {"500 planets", IdRows(500, true), true, 500},
+        {"16 MB", full, false, 1},
+        {"64 levels", deep, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Refusal> refusals;
+        const std::vector<PlanetRow> rows =
+            c.json ? ReadJsonRows(c.text, refusals) : ReadCsvRows(c.text, refusals);
+        EXPECT_TRUE(refusals.empty()) << RefusalText(refusals[0]);
+        EXPECT_EQ(rows.size(), c.rows);
+        EXPECT_TRUE(PlanImport(g, rows).refusals.empty());
+    }
+}
+
+// A JSON text that does not parse is refused at the line and column of the byte at fault.
+TEST(PlanetImport, NamesTheLineAndColumnOfAJsonError) {
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {"{\"planets\": [\n{\"id\": 1,,}]}", "line 2, column 10: not JSON: syntax error"},
+        {"{\"planets\": [\n\n   {\"id\": \"\\ud800\"}]}",
+         "line 3, column 18: not JSON: syntax error while parsing value - invalid string: "
+         "surrogate U+D800"},
+        {"{\"planets\": []", "line 1, column 15: not JSON"},
+        {"", "line 1, column 1: not JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<Refusal> refusals;
+        ReadJsonRows(c.text, refusals);
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_NE(RefusalText(refusals[0]).find(c.where), std::string::npos)
+            << RefusalText(refusals[0]);
+    }
+}
+
 TEST(PlanetImport, TakesColumnsByNameKeepsWhatIsMissingAndIgnoresTheRest) {
     const GalaxySnapshot g = Grid();
     // Any order, headings in any case, an extra column, no name and no placed column.
@@ -149,15 +286,33 @@ TEST(PlanetImport, TakesColumnsByNameKeepsWhatIsMissingAndIgnoresTheRest) {
     EXPECT_EQ(PlanetChanges(g, taken.after).size(), 1u);
 }
 
+// The range's bounds belong to it, as in the info bar's Place.
+TEST(PlanetImport, MovesOntoEveryBoundOfTheRange) {
+    const GalaxySnapshot g = Grid();
+    const struct {
+        const char* row;
+        uint16_t x, y;
+    } cases[] = {
+        {"1,3000,1500", 3000, 1500}, {"1,1000,1500", 1000, 1500}, {"1,1500,3000", 1500, 3000},
+        {"1,1500,1000", 1500, 1000}, {"1,3000,3000", 3000, 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Taken taken = Import(g, std::string("id,x,y\n") + c.row + "\n");
+        ASSERT_TRUE(taken.refusals.empty()) << RefusalText(taken.refusals[0]);
+        EXPECT_EQ(taken.after.planets[0].xCoord, c.x);
+        EXPECT_EQ(taken.after.planets[0].yCoord, c.y);
+    }
+}
+
 TEST(PlanetImport, NamesComeInUtf8AndAreStoredInWindows1252) {
     const GalaxySnapshot g = Grid();
-    // A comma, a quote, a line break, an e acute and a euro sign; trailing spaces go as the
-    // load drops them.
-    const Taken taken = Import(
-        g, "id,name\n1,\"Far, \"\"far\"\"\"\n2,\"Two\nlines\"\n3,Caf\xC3\xA9 \xE2\x82\xAC  \n");
+    // A comma, a quote, an e acute and a euro sign; trailing spaces go as the load drops
+    // them.
+    const Taken taken =
+        Import(g, "id,name\n1,\"Far, \"\"far\"\"\"\n3,Caf\xC3\xA9 \xE2\x82\xAC  \n");
     ASSERT_TRUE(taken.refusals.empty()) << RefusalText(taken.refusals[0]);
     EXPECT_STREQ(taken.after.planets[0].szPlanetName, "Far, \"far\"");
-    EXPECT_STREQ(taken.after.planets[1].szPlanetName, "Two\nlines");
     EXPECT_STREQ(taken.after.planets[2].szPlanetName, "Caf\xE9 \x80");
 }
 

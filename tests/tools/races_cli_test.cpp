@@ -89,6 +89,31 @@ TEST_F(RacesCli, ARefusedValueWritesNothing) {
     }
 }
 
+// A control character would act on a terminal that shows the name: refused, and shown
+// escaped in the message.
+TEST_F(RacesCli, RefusesControlCharacters) {
+    const std::string races = Contents("RACE.NM");
+    struct Case {
+        const char* value;
+        const char* message;
+    } const cases[] = {
+        {"1,long,Esc\x1b[2J", "'1,long,Esc\\x1b[2J': a long name cannot hold a control "
+                              "character (byte 0x1B)"},
+        {"1,plural,Tab\tbed", "'1,plural,Tab\\x09bed': a plural name cannot hold a control "
+                              "character (byte 0x09)"},
+        {"1,adjective,Del\x7F", "an adjective cannot hold a control character (byte 0x7F)"},
+        {"1,long,Two\r\nlines", "(byte 0x0D)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const RunResult run = Galaxy({"races", Dir(), "--set", QString::fromUtf8(c.value)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find_first_of("\x1b\t\x7f\r"), std::string::npos) << run.err;
+        EXPECT_EQ(Contents("RACE.NM"), races);
+    }
+}
+
 TEST_F(RacesCli, AGalaxyThatCannotBeReadIsExitOne) {
     const RunResult run = Galaxy({"races", temp.filePath("missing"), "--set", "1,long,X"});
     EXPECT_EQ(run.exitCode, 1);

@@ -321,6 +321,8 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
         s[1].wRace = 12;     // ship 2 of no race
         s[2].xCoord = 900;   // ship 3 outside the range
         s[3].wRace = 0;      // slot 4 empty before ship 5
+        s[8] = s[5];         // slots 6 to 8 empty before ship 6, moved to slot 9
+        s[5].wRace = 0;
     });
     ExpectProblems(Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
                    {{"duplicate name", "planet", 20, "the program renames it"},
@@ -328,7 +330,9 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
                     {"planet outside the range", "planet", 40, "outside the galaxy range"},
                     {"ship of no race", "ship", 2, "owned by race 12"},
                     {"ship outside the range", "ship", 3, "ship 3 (slot 3) at 900,"},
-                    {"gap among ship slots", "fromSlot", 4, "ship slots 4 to 4: empty before"}});
+                    {"gap among ship slots", "fromSlot", 4, "ship slots 4 to 4: empty before"},
+                    {"gap among ship slots", "fromSlot", 6,
+                     "ship slots 6 to 8: empty before ship 6 (slot 9)"}});
     EXPECT_TRUE(Has(Galaxy({"check", Dir()}).out, "\"" + twin + " I\""));
 
     // A stored range the map cannot use says so once, instead of a line for every planet.
@@ -338,6 +342,8 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
         PackGalaxyRange(p);
         s[1].wRace = 1;
         s[3].wRace = 1;
+        s[5] = s[8];
+        s[8].wRace = 0;
         SetName(p[19], "Unique at last");
         p[30].xCoord = uint16_t(p[30].xCoord + 1);
     });
@@ -347,6 +353,23 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
     const ProcessResult unreadable = Galaxy({"check", Dir("missing")});
     EXPECT_EQ(unreadable.exitCode, 2);
     EXPECT_TRUE(Has(unreadable.err, "PLANET.NM")) << unreadable.err;
+}
+
+// A name that holds a control character, wherever the galaxy keeps it, is a problem.
+TEST_F(ToolboxCli, CheckReportsControlCharactersInNames) {
+    Edit("galaxy", [](PLANET* p, SHIPDATA* s) {
+        StoreGalaxyName("Sky\x1b");
+        SetName(p[6], "Bell\x07");
+        std::strcpy(szRaceNames[3][RACE_PLURAL], "Tab\tbed");
+        std::memcpy(s[1].sName, "Rub\x7Fout", 7);
+    });
+    ExpectProblems(
+        Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
+        {{"control character in a name", "", 0,
+          "galaxy name \"Sky\\u001B\": the name holds a control character (byte 0x1B)"},
+         {"control character in a name", "planet", 7, "planet 7 \"Bell\\u0007\": the name holds"},
+         {"control character in a name", "race", 4, "race 4 plural name \"Tab\\u0009bed\""},
+         {"control character in a name", "slot", 2, "(slot 2) \"Rub\\u007Fout"}});
 }
 
 // A save cut off before any new file took its place: check reports it and, like export and
@@ -373,6 +396,8 @@ TEST_F(ToolboxCli, AnInterruptedSaveIsReportedAndLeftToTheCommandsThatSave) {
     EXPECT_EQ(Galaxy({"diff", Dir(), Dir()}).exitCode, 0);
     WriteText("rename.csv", "id,name\n2,Second\n");
     EXPECT_EQ(Galaxy({"import", "--dry-run", Dir(), File("rename.csv")}).exitCode, 0);
+    EXPECT_EQ(Galaxy({"info", Dir()}).exitCode, 0);
+    EXPECT_EQ(Galaxy({"size", Dir()}).exitCode, 0);
     EXPECT_EQ(Folder(), folder);
 
     const ProcessResult imported = Galaxy({"import", Dir(), File("rename.csv")});

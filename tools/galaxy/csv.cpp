@@ -33,53 +33,68 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
-bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, CsvError& error) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+    if (text_.starts_with(kByteOrderMark)) {
+        text_.remove_prefix(kByteOrderMark.size());
     }
-    records.clear();
-    int line = 1;
-    size_t at = 0;
+}
+
+CsvReader::Result CsvReader::Next(CsvRecord& record, size_t& fieldCount, CsvError& error,
+                                  size_t maxFields) {
+    const std::string_view text = text_;
+    size_t& at = at_;
+    int& line = line_;
     while (at < text.size()) {
-        CsvRecord record{line, {}};
+        record.line = line;
+        record.fields.clear();
+        fieldCount = 0;
         bool endOfRecord = false;
         while (!endOfRecord) {
             std::string field;
+            const bool kept = fieldCount < maxFields;
             if (at < text.size() && text[at] == '"') {
                 const int opened = line;
                 ++at;
                 for (;;) {
                     if (at == text.size()) {
                         error = {opened, "a quoted field is not closed"};
-                        return false;
+                        return Result::kMalformed;
                     }
                     const char c = text[at++];
                     if (c == '"') {
                         if (at < text.size() && text[at] == '"') {
-                            field += '"';
+                            field += kept ? "\"" : "";
                             ++at;
                             continue;
                         }
                         break;
                     }
                     line += c == '\n' ? 1 : 0;
-                    field += c;
+                    if (kept) {
+                        field += c;
+                    }
                 }
                 if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
                     error = {line, "text after a closing quote"};
-                    return false;
+                    return Result::kMalformed;
                 }
             } else {
                 while (at < text.size() && text[at] != ',' && text[at] != '\r' &&
                        text[at] != '\n') {
                     if (text[at] == '"') {
                         error = {line, "a quote inside a field that does not start with one"};
-                        return false;
+                        return Result::kMalformed;
                     }
-                    field += text[at++];
+                    if (kept) {
+                        field += text[at];
+                    }
+                    ++at;
                 }
             }
-            record.fields.push_back(std::move(field));
+            ++fieldCount;
+            if (kept) {
+                record.fields.push_back(std::move(field));
+            }
             if (at < text.size() && text[at] == ',') {
                 ++at;
                 continue;
@@ -94,10 +109,28 @@ bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, CsvError& 
             ++line;
             endOfRecord = true;
         }
-        const bool blank = record.fields.size() == 1 && record.fields[0].empty();
+        const bool blank = fieldCount == 1 && record.fields.size() == 1 && record.fields[0].empty();
         if (!blank) {
-            records.push_back(std::move(record));
+            return Result::kRecord;
         }
     }
-    return true;
+    return Result::kEnd;
+}
+
+bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, CsvError& error) {
+    records.clear();
+    CsvReader reader(text);
+    CsvRecord record;
+    size_t fieldCount = 0;
+    for (;;) {
+        switch (reader.Next(record, fieldCount, error)) {
+        case CsvReader::Result::kRecord:
+            records.push_back(std::move(record));
+            break;
+        case CsvReader::Result::kEnd:
+            return true;
+        case CsvReader::Result::kMalformed:
+            return false;
+        }
+    }
 }

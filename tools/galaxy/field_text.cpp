@@ -1,15 +1,17 @@
 #include "field_text.h"
 
-#include "platform/core/dialog_int.h"
+#include "number_text.h"
 
-UINT ReadFieldText(const QString& text, BOOL* pbTranslated) {
-    bool translated = false;
+std::optional<uint32_t> OptionNumber(const QString& text, uint32_t max) {
     // Text beyond Latin-1 is no number; toLatin1 turns it into '?', which is none either.
     const QByteArray bytes = text.toLatin1();
-    const UINT value = platform::ParseDialogInt(
-        std::string_view(bytes.constData(), size_t(bytes.size())), false, &translated);
-    *pbTranslated = translated ? TRUE : FALSE;
-    return value;
+    return ReadNumber(std::string_view(bytes.constData(), size_t(bytes.size())), max);
+}
+
+UINT ReadFieldText(const QString& text, BOOL* pbTranslated) {
+    const std::optional<uint32_t> value = OptionNumber(text, 65535);
+    *pbTranslated = value ? TRUE : FALSE;
+    return value.value_or(0);
 }
 
 std::optional<std::pair<QString, QString>> SplitPair(const QString& text) {

@@ -1,5 +1,5 @@
-// Numbers given on the command line for the fields of a dialog, read as the dialog reads
-// its edits (GetDlgItemInt: blanks, then decimal digits only, 0 to 65535).
+// Numbers given on the command line, read by the one rule of number_text.h: for options
+// and for the fields of a dialog, whose edits hold 0 to 65535.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -7,9 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
+// The number an option's value writes, when it is one and at most max.
+std::optional<uint32_t> OptionNumber(const QString& text, uint32_t max);
+
+// A dialog field's text as READ_FIELD gives it: the value, and pbTranslated FALSE for a
+// text that is no number from 0 to 65535.
 UINT ReadFieldText(const QString& text, BOOL* pbTranslated);
 
 // "A,B" as its two texts, each as given; nullopt without exactly one comma.

@@ -1,6 +1,7 @@
 #include "galaxy_check.h"
 
 #include "model/galaxy_files.h"
+#include "output_text.h"
 
 #include <cstring>
 #include <map>
@@ -13,6 +14,43 @@ constexpr uint16_t kLargestBound = 32767;
 
 bool Inside(const GalaxySnapshot& g, uint16_t x, uint16_t y) {
     return x >= g.xFrom && x <= g.xTo && y >= g.yFrom && y <= g.yTo;
+}
+
+// Names with a byte that a terminal, or the game, would take for a command.
+void ControlCharacters(const GalaxySnapshot& galaxy, std::vector<Finding>& found) {
+    auto report = [&](std::string_view name, const std::string& label, JsonFields json) {
+        if (const auto byte = ControlByte(name)) {
+            found.push_back({label + ": the name holds " + ControlByteText(*byte),
+                             json.number("byte", *byte).str()});
+        }
+    };
+    auto kind = [](const char* of) {
+        return JsonFields().text("kind", "control character in a name").text("of", of);
+    };
+    report(galaxy.galaxyName, "galaxy name " + Quoted(galaxy.galaxyName), kind("galaxy"));
+    for (const PLANET& planet : galaxy.planets) {
+        report(planet.szPlanetName, PlanetLabel(planet.ID, planet.szPlanetName),
+               kind("planet").number("planet", planet.ID));
+    }
+    static const char* const kKinds[3] = {"long", "plural", "adjective"};
+    for (int race = 0; race < NUM_RACES; ++race) {
+        for (int k = 0; k < 3; ++k) {
+            const char* name = galaxy.raceNames[race][k];
+            report(name,
+                   "race " + std::to_string(race + 1) + " " + kKinds[k] + " name " + Quoted(name),
+                   kind("race").number("race", race + 1).text("field", kKinds[k]));
+        }
+    }
+    for (int slot = 0; slot < NUM_SHIPS; ++slot) {
+        const SHIPDATA& ship = galaxy.ships[slot];
+        const std::string name = TrimmedField(ship.sName, sizeof ship.sName);
+        if (ship.wRace != 0) {
+            report(name,
+                   "ship " + std::to_string(ship.wID) + " (slot " + std::to_string(slot + 1) +
+                       ") " + Quoted(name),
+                   kind("ship").number("ship", ship.wID).number("slot", slot + 1));
+        }
+    }
 }
 
 void DuplicateNames(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
@@ -143,6 +181,7 @@ std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnaps
                              .text("next", complete ? "complete" : "undo")
                              .str()});
     }
+    ControlCharacters(galaxy, found);
     DuplicateNames(galaxy, placed, found);
     CoincidentPlanets(galaxy, found);
     // A range the map cannot use would put every planet outside it: say so once instead.

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "picture_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +36,7 @@ std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOp
     return std::nullopt;
 }
 
-std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+std::optional<std::string> ReadText(const std::string& path, std::string& error, size_t limit) {
     FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
         error = std::strerror(errno);
@@ -44,7 +45,8 @@ std::optional<std::string> ReadText(const std::string& path, std::string& error)
     std::string text;
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    while (text.size() < limit &&
+           (n = std::fread(buffer, 1, std::min(sizeof buffer, limit - text.size()), file)) > 0) {
         text.append(buffer, n);
     }
     const bool failed = std::ferror(file) != 0;

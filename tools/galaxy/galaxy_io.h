@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,10 @@ const QCommandLineOption& FormatOption();
 // without --format. Empty, with a usage error printed, when it cannot be told.
 std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOption);
 
-// Reads the whole file, or standard input for "-"; path is the argument's bytes. Empty
-// with the reason in error.
-std::optional<std::string> ReadText(const std::string& path, std::string& error);
+// Reads the file, or standard input for "-", up to limit bytes: a longer one gives its
+// first limit bytes, so that a reader can refuse it without holding all of it. path is
+// the argument's bytes. Empty with the reason in error.
+std::optional<std::string> ReadText(const std::string& path, std::string& error, size_t limit);
 // Writes the text whole or not at all, as pictures are written (a file there stays until
 // the new one is complete), or to standard output for "-". Returns the reason of a failure, empty
 // on success.

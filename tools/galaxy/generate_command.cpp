@@ -222,13 +222,12 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
     }
     std::optional<uint16_t> seed;
     if (parser.isSet(kSeed)) {
-        bool ok = false;
-        const uint value = parser.value(kSeed).toUInt(&ok);
-        if (!ok || value > 65535) {
+        const std::optional<uint32_t> value = OptionNumber(parser.value(kSeed), 65535);
+        if (!value) {
             return UsageError("invalid --seed value '" + parser.value(kSeed).toStdString() +
                               "': a number from 0 to 65535");
         }
-        seed = uint16_t(value);
+        seed = uint16_t(*value);
     }
 
     const std::string dir = ArgumentBytes(arguments[0]);

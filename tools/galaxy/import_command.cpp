@@ -49,7 +49,8 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     }
     const std::string in = ArgumentBytes(arguments[1]);
     std::string error;
-    const std::optional<std::string> text = ReadText(in, error);
+    // One byte past the bound, for the reader to refuse.
+    const std::optional<std::string> text = ReadText(in, error, kMaxTableBytes + 1);
     if (!text) {
         PrintError("cannot read " + in + ": " + error);
         return kExitGalaxyError;

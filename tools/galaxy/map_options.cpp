@@ -1,6 +1,7 @@
 #include "map_options.h"
 
 #include "command.h"
+#include "field_text.h"
 
 const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
 const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
@@ -13,12 +14,11 @@ void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& opt
 }
 
 std::optional<long> Number(const QString& text, long min, long max) {
-    bool ok = false;
-    long value = text.toLong(&ok);
-    if (!ok || value < min || value > max) {
+    const std::optional<uint32_t> value = OptionNumber(text, uint32_t(max));
+    if (!value || long(*value) < min) {
         return std::nullopt;
     }
-    return value;
+    return long(*value);
 }
 
 std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
@@ -27,8 +27,8 @@ std::optional<std::pair<long, long>> NumberPair(const QString& text, char separa
     if (parts.size() != 2) {
         return std::nullopt;
     }
-    auto a = Number(parts[0].trimmed(), min, max);
-    auto b = Number(parts[1].trimmed(), min, max);
+    auto a = Number(parts[0], min, max);
+    auto b = Number(parts[1], min, max);
     if (!a || !b) {
         return std::nullopt;
     }

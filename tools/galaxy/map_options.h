@@ -17,9 +17,9 @@ extern const QCommandLineOption kNoGrid;
 // Names, numbers and grid as the switches say.
 void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options);
 
-// A whole number from min to max, or nothing.
+// A number from min to max (written as every number of the command line is), or nothing.
 std::optional<long> Number(const QString& text, long min, long max);
-// Two such numbers with separator between them, blanks round each allowed: "X,Y", "F-T".
+// Two such numbers with separator between them: "X,Y", "F-T".
 std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
                                                 long max);
 // The usage error for an option's value: what was given and what is expected.

@@ -59,3 +59,26 @@ std::string TrimmedField(const char* field, size_t width) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
+
+std::string TerminalUtf8(std::string_view utf8) {
+    std::string out;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte < 0x20 || byte == 0x7F ? Formatted("\\x%02x", byte) : std::string(1, c);
+    }
+    return out;
+}
+
+std::optional<unsigned char> ControlByte(std::string_view ansi) {
+    for (const char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return byte;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ControlByteText(unsigned char byte) {
+    return "a control character (byte " + Formatted("0x%02X", byte) + ")";
+}

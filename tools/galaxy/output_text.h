@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,12 @@ std::string JsonString(std::string_view ansi);
 // A text for the terminal: controls as C escapes (\x1b), so that a name cannot retitle or
 // clear the user's terminal; the rest as UTF-8.
 std::string TerminalText(std::string_view ansi);
+
+// UTF-8 text from the command line for a message: the ASCII controls as C escapes.
+std::string TerminalUtf8(std::string_view utf8);
+
+// The first control byte of ASCII in galaxy text (below 0x20, or 0x7F): no name that the
+// command line writes may hold one, and check reports one in a name it reads.
+std::optional<unsigned char> ControlByte(std::string_view ansi);
+// "a control character (byte 0x1B)"
+std::string ControlByteText(unsigned char byte);

@@ -3,6 +3,7 @@
 #include "edit/info_bar.h"
 #include "galaxy_diff.h"
 #include "model/galaxy_files.h"
+#include "output_text.h"
 #include "prepare_save.h"
 
 #include <cstring>
@@ -39,6 +40,9 @@ void CheckPlacing(const GalaxySnapshot& g, const PlanetRow& row, const PLANET& b
     }
     if (after.szPlanetName[0] == 0) {
         refusals.push_back({row.line, "name", "a planet needs a name"});
+    }
+    if (const auto byte = ControlByte(after.szPlanetName); byte && renamed) {
+        refusals.push_back({row.line, "name", "the name holds " + ControlByteText(*byte)});
     }
     if (after.xCoord < g.xFrom || after.xCoord > g.xTo) {
         refusals.push_back({row.line, "x",

@@ -17,7 +17,8 @@ struct ImportPlan {
 // Checks every row against the galaxy and applies them to a copy of it. Each planet
 // number 1 to 500 may come once. A row that renames or moves a planet, or puts a removed
 // one back on the map, is held to the rules of placing a planet in the info bar: a name
-// that is not empty, and x and y inside the galaxy range, bounds included. A row that
+// that is not empty, and x and y inside the galaxy range, bounds included; a new name
+// holds no control character. A row that
 // leaves a planet as it is passes whatever the planet holds, so that a galaxy exported
 // and imported unchanged goes through.
 ImportPlan PlanImport(const GalaxySnapshot& before, const std::vector<PlanetRow>& rows);

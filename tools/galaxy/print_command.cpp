@@ -45,19 +45,17 @@ std::optional<PaperSize> Paper(const QString& text) {
     if (text.compare("Letter", Qt::CaseInsensitive) == 0) {
         return PaperSize{215.9, 279.4};
     }
-    static const QRegularExpression custom("^(\\d{2,4})x(\\d{2,4})mm$",
+    static const QRegularExpression custom("^([^x]*)x(.*)mm$",
                                            QRegularExpression::CaseInsensitiveOption);
     QRegularExpressionMatch m = custom.match(text);
-    if (!m.hasMatch()) {
-        return std::nullopt;
-    }
-    double w = m.captured(1).toDouble(), h = m.captured(2).toDouble();
     // Room for a sheet's inch of overlap and its caption inside the margins, and a page
     // whose pixels still count in 16 bits.
-    if (w < 60 || h < 90 || w > 1000 || h > 1000) {
+    const auto w = m.hasMatch() ? Number(m.captured(1), 60, 1000) : std::nullopt;
+    const auto h = m.hasMatch() ? Number(m.captured(2), 90, 1000) : std::nullopt;
+    if (!w || !h) {
         return std::nullopt;
     }
-    return PaperSize{w, h};
+    return PaperSize{double(*w), double(*h)};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "map_picture.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_tables.h"
+#include "number_text.h"
 #include "picture_file.h"
 #include "platform/null/headless.h"
 #include "platform/raster/face_choice.h"
@@ -26,14 +27,10 @@
 
 namespace {
 
-// A number of only digits from min to max.
+// A number from min to max, written as every number of the command line is.
 std::optional<long> Number(std::string_view text, long min, long max) {
-    if (text.empty() || text.size() > 9 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const long value = std::stol(std::string(text));
-    return value >= min && value <= max ? std::optional<long>(value) : std::nullopt;
+    const std::optional<uint32_t> value = ReadNumber(text, uint32_t(max));
+    return value && long(*value) >= min ? std::optional<long>(*value) : std::nullopt;
 }
 
 std::optional<std::pair<long, long>> Pair(std::string_view text, long min, long max) {

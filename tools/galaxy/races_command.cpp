@@ -1,5 +1,6 @@
 #include "races_command.h"
 
+#include "field_text.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "output_text.h"
@@ -29,7 +30,7 @@ struct Rename {
 };
 
 int Refuse(const QString& value, const std::string& reason) {
-    return UsageError("invalid --set value '" + value.toStdString() + "': " + reason);
+    return UsageError("invalid --set value '" + TerminalUtf8(value.toStdString()) + "': " + reason);
 }
 
 // The first character of text that Windows-1252 lacks, or 0 when it holds them all.
@@ -56,11 +57,11 @@ int ParseRename(const QString& value, Rename* rename) {
     if (second < 0) {
         return Refuse(value, "expected RACE,KIND,TEXT");
     }
-    bool ok = false;
-    const int iRace = value.left(first).toInt(&ok);
-    if (!ok || iRace < 1 || iRace > NUM_RACES || value.left(first).trimmed() != value.left(first)) {
+    const std::optional<uint32_t> race = OptionNumber(value.left(first), NUM_RACES);
+    if (!race || *race < 1) {
         return Refuse(value, "RACE must be a number from 1 to 11");
     }
+    const int iRace = int(*race);
     const QString kind = value.mid(first + 1, second - first - 1);
     int iKind = -1;
     for (int k = 0; k < 3; ++k) {
@@ -81,6 +82,10 @@ int ParseRename(const QString& value, Rename* rename) {
         return Refuse(value, "a name cannot hold a NUL character");
     }
     std::string stored = platform::UnicodeToAnsi(unicode);
+    if (const auto byte = ControlByte(stored)) {
+        return Refuse(value,
+                      std::string(kKindNouns[iKind]) + " cannot hold " + ControlByteText(*byte));
+    }
     if (stored.size() > size_t(RACE_NAME_MAX[iKind])) {
         return Refuse(value, std::string(kKindNouns[iKind]) + " holds at most " +
                                  std::to_string(RACE_NAME_MAX[iKind]) + " characters, not " +

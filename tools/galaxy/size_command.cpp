@@ -52,11 +52,13 @@ int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
         }
     }
     const std::string dir = ArgumentBytes(arguments[0]);
+    // Without an option size only prints, and writes nothing, as info does.
+    const bool printOnly = !parser.isSet(kX) && !parser.isSet(kY);
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, dir, LoadFor::kSaving)) {
+    if (!LoadGalaxy(tables, dir, printOnly ? LoadFor::kReading : LoadFor::kSaving)) {
         return kExitGalaxyError;
     }
-    if (!parser.isSet(kX) && !parser.isSet(kY)) {
+    if (printOnly) {
         PrintRange();
         return kExitOk;
     }
