@@ -141,5 +141,13 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
         PrintError("cannot write the galaxy in " + dir + ": " + GetGalaxyFileError());
     }
     PrintGalaxyNotices();
-    return written ? kExitOk : kExitGalaxyError;
+    if (!written) {
+        return kExitGalaxyError;
+    }
+    for (const Rename& rename : renames) {
+        std::printf("Race %d %s: %s\n", rename.iRace, kKindNames[rename.iKind],
+                    TerminalText(rename.text).c_str());
+    }
+    std::printf("Saved the galaxy in %s.\n", dir.c_str());
+    return kExitOk;
 }
