@@ -148,7 +148,8 @@ struct Target {
     int exitCode;
     // Makes OUT (in folder); false when this system does not let the test make it.
     bool (*make)(const fs::path& out);
-    const char* kindAfter; // KindOf(OUT) after the run; "" for a regular file
+    const char* kindAfter;   // KindOf(OUT) after the run, up to its length; "" for a file
+    const char* linkedAfter; // KindOf what a link OUT leads to, up to its length
 };
 
 bool MakeLink(const fs::path& out, const char* to) {
@@ -157,37 +158,48 @@ bool MakeLink(const fs::path& out, const char* to) {
     return !error;
 }
 
+// A device node of the test's own, where this user may make one; else the system's,
+// which a user who cannot make nodes cannot replace either. No test run with a writer
+// that replaced what it should have written into may take the system's /dev/null.
+bool MakeLinkToDevice(const fs::path& out, unsigned minor, const char* system) {
+    const fs::path node = out.parent_path() / "device";
+    return MakeLink(out, mknod(node.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0 ? "device"
+                                                                                     : system);
+}
+
 const Target kTargets[] = {
     {"link to a file", 0,
      [](const fs::path& out) {
          std::ofstream(out.parent_path() / "real") << "old";
          return MakeLink(out, "real");
      },
-     "link -> real"},
+     "link -> real", "file of"},
     {"link to nothing", 0, [](const fs::path& out) { return MakeLink(out, "made-by-writing"); },
-     "link -> made-by-writing"},
-    {"link to /dev/null", 0, [](const fs::path& out) { return MakeLink(out, "/dev/null"); },
-     "link -> /dev/null"},
-    {"link to /dev/full", 1, [](const fs::path& out) { return MakeLink(out, "/dev/full"); },
-     "link -> /dev/full"},
-    {"device 1,3 (null)", 0,
-     [](const fs::path& out) { return mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     "link -> made-by-writing", "file of"},
+    {"link to a null device", 0,
+     [](const fs::path& out) { return MakeLinkToDevice(out, 3, "/dev/null"); }, "link -> ",
      "device 1,3"},
-    {"device 1,7 (full)", 1,
-     [](const fs::path& out) { return mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+    {"link to a full device", 1,
+     [](const fs::path& out) { return MakeLinkToDevice(out, 7, "/dev/full"); }, "link -> ",
      "device 1,7"},
-    {"FIFO", 0, [](const fs::path& out) { return mkfifo(out.c_str(), 0600) == 0; }, "FIFO"},
-    {"folder", 1, [](const fs::path& out) { return fs::create_directory(out); }, "folder"},
+    {"null device (1,3)", 0,
+     [](const fs::path& out) { return mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     "device 1,3", ""},
+    {"full device (1,7)", 1,
+     [](const fs::path& out) { return mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+     "device 1,7", ""},
+    {"FIFO", 0, [](const fs::path& out) { return mkfifo(out.c_str(), 0600) == 0; }, "FIFO", ""},
+    {"folder", 1, [](const fs::path& out) { return fs::create_directory(out); }, "folder", ""},
     {"in a non-UTF-8 folder", 0,
-     [](const fs::path& out) { return fs::is_directory(out.parent_path()); }, ""},
+     [](const fs::path& out) { return fs::is_directory(out.parent_path()); }, "", ""},
 };
 
 // Reads a FIFO to its end in a thread of its own, as `cat FIFO` would.
 class FifoReader {
   public:
-    explicit FifoReader(const fs::path& fifo) : fifo_(fifo) {
+    explicit FifoReader(const fs::path& fifo) : fifo_(open(fifo.c_str(), O_PATH | O_CLOEXEC)) {
         thread_ = std::thread([this] {
-            const int fd = open(fifo_.c_str(), O_RDONLY);
+            const int fd = open(Name().c_str(), O_RDONLY);
             char buffer[65536];
             for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) {
                 read_.append(buffer, size_t(n));
@@ -195,25 +207,28 @@ class FifoReader {
             close(fd);
         });
     }
-    // What came through; a writer that never opened the FIFO is stood in for, so that
-    // the reader ends.
+    // What came through. A writer that never opened the FIFO is stood in for, so that the
+    // reader ends, also when the FIFO's name was taken by another file.
     std::string Finish() {
-        const int fd = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+        const int fd = open(Name().c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) {
             close(fd);
         }
         thread_.join();
+        close(fifo_);
         return read_;
     }
 
   private:
-    fs::path fifo_;
+    std::string Name() const { return "/proc/self/fd/" + std::to_string(fifo_); }
+    int fifo_;
     std::thread thread_;
     std::string read_;
 };
 
 TEST_F(Writers, EveryWriterToEveryKindOfPath) {
-    std::string table = "writer       | OUT is                 | exit | OUT afterwards\n";
+    std::string table =
+        "writer       | OUT is                 | exit | OUT afterwards (what a link leads to)\n";
     int row = 0;
     for (const Writer& writer : kWriters) {
         for (const Target& target : kTargets) {
@@ -224,7 +239,7 @@ TEST_F(Writers, EveryWriterToEveryKindOfPath) {
                                       : "case" + std::to_string(row++));
             const fs::path out = folder / (std::string("out") + writer.extension);
             fs::create_directories(folder);
-            char line[200];
+            char line[240];
             if (!target.make(out)) {
                 std::snprintf(line, sizeof line, "%-12s | %-22s | not made here\n", writer.name,
                               target.name);
@@ -238,15 +253,21 @@ TEST_F(Writers, EveryWriterToEveryKindOfPath) {
             const GalaxyRun run = RunGalaxy(writer.arguments(Galaxy(), out.string()));
             const std::string streamed = reader ? reader->Finish() : "";
             const std::string after = KindOf(out);
+            const std::string shown =
+                fs::is_symlink(out) ? after + " (" + KindOf(folder / fs::read_symlink(out)) + ")"
+                                    : after;
             std::snprintf(line, sizeof line, "%-12s | %-22s | %4d | %s\n", writer.name, target.name,
-                          run.exitCode, after.c_str());
+                          run.exitCode, shown.c_str());
             table += line;
 
             EXPECT_EQ(run.exitCode, target.exitCode) << run.err;
-            if (*target.kindAfter != '\0') {
-                EXPECT_EQ(after, target.kindAfter);
-            } else {
-                EXPECT_EQ(after.rfind("file of ", 0), 0u) << after;
+            const std::string kindAfter = *target.kindAfter ? target.kindAfter : "file of ";
+            EXPECT_EQ(after.substr(0, kindAfter.size()), kindAfter);
+            if (fs::is_symlink(out)) {
+                const fs::path linked = fs::read_symlink(out);
+                const std::string linkedAfter = KindOf(folder / linked);
+                EXPECT_EQ(linkedAfter.substr(0, std::strlen(target.linkedAfter)),
+                          target.linkedAfter);
             }
             if (run.exitCode != 0) {
                 EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
