@@ -101,45 +101,22 @@ class Writers : public ::testing::Test {
     ScratchDir scratch;
 };
 
-// One command that writes a file OUT: its arguments with OUT, and how its output begins.
+// One command that writes a file OUT: the command and options before the galaxy and OUT,
+// and how its output begins.
 struct Writer {
     const char* name;
     const char* extension;
-    std::vector<std::string> (*arguments)(const std::string& galaxy, const std::string& out);
+    std::vector<std::string> command;
     std::string_view starts;
 };
 
 const Writer kWriters[] = {
-    {"render png", ".png",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"render", "--zoom", "1", g, o};
-     },
-     "\x89PNG"},
-    {"render svg", ".svg",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"render", "--zoom", "1", g, o};
-     },
-     "<?xml"},
-    {"render wmf", ".wmf",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"render", g, o};
-     },
-     "\xD7\xCD\xC6\x9A"},
-    {"print", ".pdf",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"print", "--pages", "11-11", g, o};
-     },
-     "%PDF-"},
-    {"export csv", ".csv",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"export", g, o};
-     },
-     "id,"},
-    {"export json", ".json",
-     [](const std::string& g, const std::string& o) {
-         return std::vector<std::string>{"export", g, o};
-     },
-     "{"},
+    {"render png", ".png", {"render", "--zoom", "1"}, "\x89PNG"},
+    {"render svg", ".svg", {"render", "--zoom", "1"}, "<?xml"},
+    {"render wmf", ".wmf", {"render"}, "\xD7\xCD\xC6\x9A"},
+    {"print", ".pdf", {"print", "--pages", "11-11"}, "%PDF-"},
+    {"export csv", ".csv", {"export"}, "id,"},
+    {"export json", ".json", {"export"}, "{"},
 };
 
 // What OUT is made before the run, and what must hold after it.
@@ -250,7 +227,9 @@ TEST_F(Writers, EveryWriterToEveryKindOfPath) {
             if (std::string(target.name) == "FIFO") {
                 reader.emplace(out);
             }
-            const GalaxyRun run = RunGalaxy(writer.arguments(Galaxy(), out.string()));
+            std::vector<std::string> arguments = writer.command;
+            arguments.insert(arguments.end(), {Galaxy(), out.string()});
+            const GalaxyRun run = RunGalaxy(arguments);
             const std::string streamed = reader ? reader->Finish() : "";
             const std::string after = KindOf(out);
             const std::string shown =
