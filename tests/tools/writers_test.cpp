@@ -250,6 +250,11 @@ TEST_F(Writers, EveryWriterToEveryKindOfPath) {
             }
             if (run.exitCode != 0) {
                 EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+                // A full device says so, whichever writer met it.
+                if (std::strstr(target.name, "full")) {
+                    EXPECT_NE(run.err.find("No space left on device"), std::string::npos)
+                        << run.err;
+                }
             }
             // What was written is the writer's output, wherever it went.
             const fs::path written =

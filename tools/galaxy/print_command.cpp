@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -173,6 +174,7 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
         for (size_t at; (at = error.find(written)) != std::string::npos;) {
             error.replace(at, written.size(), outPath);
         }
+        std::replace(error.begin(), error.end(), '\n', ' ');
         PrintError("cannot write " + outPath + ": " + error);
         return kExitGalaxyError;
     }
