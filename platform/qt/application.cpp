@@ -8,9 +8,12 @@
 #include "platform/qt/input_router.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_start.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+
+#include <cstring>
 
 namespace platform {
 
@@ -35,7 +38,10 @@ Application::Application(int& argc, char** argv) : state_(std::make_unique<State
 
 void Application::start(int& argc, char** argv) {
     state_->session = std::make_unique<Session>(state_->backend);
-    state_->app = std::make_unique<QApplication>(argc, argv);
+    // Messages name the program as a shell user calls it, without its folder.
+    const char* slash = argv[0] ? std::strrchr(argv[0], '/') : nullptr;
+    const char* program = slash ? slash + 1 : argv[0] ? argv[0] : state_->name;
+    StartQt(program, [&] { state_->app = std::make_unique<QApplication>(argc, argv); });
     InstallProgramStyle();
     RegisterSystemClasses();
     state_->router = std::make_unique<InputRouter>();

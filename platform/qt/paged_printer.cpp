@@ -45,7 +45,8 @@ int16_t PagedPrinterSurface::startPage() {
         return SP_ERROR;
     }
     if (pages_ > 0 && !device_->newPage()) {
-        setError("The printer could not start a new page.");
+        const std::string why = outputError();
+        setError(why.empty() ? "The printer could not start a new page." : why);
         return SP_ERROR;
     }
     return 1;

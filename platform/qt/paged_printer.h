@@ -38,6 +38,9 @@ class PagedPrinterSurface : public PainterSurface {
     // before the painter closes (which would send the job on) and after.
     virtual void stopJob() {}
     virtual void dropJob() = 0;
+    // Why the output refused what was written so far (a full disk); empty when it did not
+    // or cannot tell.
+    virtual std::string outputError() const { return {}; }
     void setError(std::string text) { error_ = std::move(text); }
     QPainter& jobPainter() { return painter_; }
 

@@ -55,6 +55,11 @@ class PdfPrinterSurface final : public PagedPrinterSurface {
         }
     }
 
+    std::string outputError() const override {
+        return file_.error() == QFileDevice::NoError ? std::string()
+                                                     : failure("could not be written completely");
+    }
+
   private:
     // A PDF cut short is no use to anyone; but only a plain file goes, never a device
     // (a job sent to /dev/null or /dev/full by name).

@@ -88,4 +88,17 @@ TEST(PdfPrinter, FullDiskFailsTheJobWithItsReason) {
     t::ClearRecords();
 }
 
+// A job long enough that the disk fills before its end fails at the page where it did,
+// with the disk's reason, not as a page that could not be started.
+TEST(PdfPrinter, FullDiskInTheMiddleOfAJobGivesItsReason) {
+    t::ClearRecords();
+    HDC hdc = platform::CreatePdfPrinterDC(kA4, "/dev/full");
+    EXPECT_EQ(PrintPages(hdc, 400), SP_ERROR);
+    const std::string why = platform::PrinterJobError(hdc);
+    EXPECT_NE(why.find("/dev/full could not be written completely"), std::string::npos) << why;
+    EXPECT_NE(why.find("No space left on device"), std::string::npos) << why;
+    DeleteDC(hdc);
+    t::ClearRecords();
+}
+
 } // namespace

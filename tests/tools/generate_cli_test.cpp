@@ -78,7 +78,8 @@ TEST_F(GenerateCli, SavesThePositionsTheGeneratorComputesAndPrintsTheChangeOfX) 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("seed 1."), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("dChecksum " + std::to_string(change) + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find("dChecksum " + std::to_string(change) + " (the change of the x sum)\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("--correct"), std::string::npos) << run.out;
 
@@ -178,7 +179,8 @@ TEST_F(GenerateCli, UsageErrorsNameTheOption) {
         {{"generate", Dir(), "bar"}, "unknown pattern 'bar'"},
         {{"generate", Dir()}, "generate takes a directory and a pattern"},
         {{"generate", Dir(), "rect", "--angle", "10"}, "--angle does not apply to a rect galaxy"},
-        {{"generate", Dir(), "ellipse", "--rotations", "2"}, "--rotations does not apply"},
+        {{"generate", Dir(), "ellipse", "--rotations", "2"},
+         "--rotations does not apply to an ellipse galaxy"},
         {{"generate", Dir(), "rect", "--seed", "65536"}, "invalid --seed value '65536'"},
         {{"generate", Dir(), "rect", "--seed", "-1"}, "invalid --seed value '-1'"},
         {{"generate", Dir(), "rect", "--center", "2000"}, "invalid --center value '2000'"},

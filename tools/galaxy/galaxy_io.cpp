@@ -1,7 +1,7 @@
 #include "galaxy_io.h"
 
 #include "command.h"
-#include "picture_file.h"
+#include "output_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,13 +58,5 @@ std::optional<std::string> ReadText(const std::string& path, std::string& error,
 }
 
 std::string WriteText(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-            std::fflush(stdout) != 0) {
-            return "standard output cannot be written";
-        }
-        return {};
-    }
-    // A table, like a picture, can be made again from its galaxy at any time.
-    return WritePicture(path, text);
+    return WriteOutput(path, text);
 }

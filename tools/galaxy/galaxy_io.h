@@ -21,7 +21,7 @@ std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOp
 // first limit bytes, so that a reader can refuse it without holding all of it. path is
 // the argument's bytes. Empty with the reason in error.
 std::optional<std::string> ReadText(const std::string& path, std::string& error, size_t limit);
-// Writes the text whole or not at all, as pictures are written (a file there stays until
-// the new one is complete), or to standard output for "-". Returns the reason of a failure, empty
-// on success.
+// Writes the text to the output at path as WriteOutput does (output_file.h): a file whole
+// or not at all, a FIFO or device written into, standard output for "-". Returns the
+// reason of a failure, empty on success.
 std::string WriteText(const std::string& path, const std::string& text);

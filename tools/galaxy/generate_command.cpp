@@ -173,7 +173,7 @@ const FIELD_OPTION& FieldOf(const PATTERN& pattern, int16_t idControl) {
 void PrintOutcome(const PATTERN& pattern, const GENERATION& generation, bool corrected) {
     std::printf("Generated %s galaxy with seed %u.\n", pattern.described,
                 unsigned(generation.wSeed));
-    std::printf("dChecksum %ld\n", long(generation.lChange));
+    std::printf("dChecksum %ld (the change of the x sum)\n", long(generation.lChange));
     if (BarInfo.dx == 0 && !corrected) {
         std::printf("The sum of the x coordinates is unchanged.\n");
     } else if (BarInfo.dx == 0) {
@@ -212,8 +212,8 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
     }
     for (const OPTION_TEXT& option : kFieldOptions) {
         if (parser.isSet(option.name) && !HasOption(*pattern, option.name)) {
-            return UsageError(std::string("--") + option.name + " does not apply to a " +
-                              pattern->name + " galaxy");
+            return UsageError(std::string("--") + option.name + " does not apply to " +
+                              (pattern->name[0] == 'e' ? "an " : "a ") + pattern->name + " galaxy");
         }
     }
     if (parser.isSet("center") && !SplitPair(parser.value("center"))) {

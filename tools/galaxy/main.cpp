@@ -18,6 +18,7 @@
 
 #include "model/galaxy_files.h"
 #include "platform/null/headless.h"
+#include "platform/qt/qt_start.h"
 #include "platform/surfaces.h"
 #include "resources/version.h"
 
@@ -27,7 +28,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -155,33 +158,18 @@ int UsageError(const std::string& message) {
     return kExitUsage;
 }
 
-int main(int argc, char** argv) {
-    // Fonts for drawing maps need the GUI application; it never opens a window.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application wants a runtime directory of the user's own and complains on
-    // stderr without one (as for root, or under a bare login); a private one for the run,
-    // removed at the end, keeps the output of a command its own.
-    std::optional<QTemporaryDir> runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtimeDir.emplace(QDir::tempPath() + "/zenorama-galaxy-XXXXXX");
-        if (runtimeDir->isValid()) {
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
-        }
-    }
-    QGuiApplication app(argc, argv);
-    // Memory and drawing on images, without windows; the metafile of a .wmf picture
-    // measures its text as the program's clipboard picture does.
-    platform::HeadlessServices services(platform::MakePainterMeasuringSurface);
-    QCoreApplication::setApplicationName(kProgram);
-    // argv, not QCoreApplication::arguments(): those are decoded from the locale, and
-    // bytes that are not UTF-8 would not come back.
-    QStringList args;
-    for (int i = 0; i < argc; ++i) {
-        args.append(ArgumentText(argv[i]));
-    }
+// The help of one command: its usage line as a shell user types it, then Qt's list of the
+// command's options and arguments.
+std::string CommandHelp(const Command& command, const QCommandLineParser& parser) {
+    const QString listed = parser.helpText();
+    return std::string("Usage: ") + kProgram + " " + command.name + " [OPTIONS] " +
+           command.arguments + "\n" + listed.mid(listed.indexOf('\n') + 1).toStdString();
+}
 
+// Runs the command line (the program's name left out), with every message printed.
+int RunCommandLine(QStringList args, const Command*& command) {
     // The command is the first argument that is not an option.
-    qsizetype at = 1;
+    qsizetype at = 0;
     while (at < args.size() && args[at].startsWith('-')) {
         ++at;
     }
@@ -196,24 +184,86 @@ int main(int argc, char** argv) {
         }
         return UsageError("no command given");
     }
-    const Command* command = FindCommand(args[at]);
+    command = FindCommand(args[at]);
     if (!command) {
         return UsageError("unknown command '" + ArgumentBytes(args[at]) + "'");
     }
+    args.removeAt(at);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(command->summary);
-    const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(command->name, "", command->name);
+    const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
+    parser.addOption(help);
     command->declare(parser);
-    if (!parser.parse(args)) {
+    // -platform is an unknown option, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The parser takes the first argument for the program's name.
+    if (!parser.parse(QStringList{kProgram} + args)) {
         return UsageError(ArgumentBytes(parser.errorText()));
     }
     if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toStdString().c_str(), stdout);
+        std::fputs(CommandHelp(*command, parser).c_str(), stdout);
         return kExitOk;
     }
-    QStringList arguments = parser.positionalArguments();
-    arguments.removeFirst(); // the command
-    return command->run(parser, arguments);
+    return command->run(parser, parser.positionalArguments());
+}
+
+// Output that did not reach standard output (a full disk, a closed pipe's end) fails the
+// command, as its own errors do. Returns the exit status to end with.
+int FinishStandardOutput(int status, const Command* command) {
+    const bool answersQuestion = command && (std::strcmp(command->name, "check") == 0 ||
+                                             std::strcmp(command->name, "diff") == 0);
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    const int closeError = errno;
+    if (flushed && closed && !failedBefore) {
+        return status;
+    }
+    // A command that failed has said why already.
+    const bool reported = answersQuestion ? status == kExitTrouble : status != kExitOk;
+    if (!reported) {
+        const int error = !flushed ? flushError : !closed ? closeError : 0;
+        PrintError(std::string("cannot write to standard output") +
+                   (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+    }
+    return answersQuestion ? kExitTrouble : kExitGalaxyError;
+}
+
+int main(int argc, char** argv) {
+    // Fonts for drawing maps need the GUI application; it never opens a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application wants a runtime directory of the user's own and complains on
+    // stderr without one (as for root, or under a bare login); a private one for the run,
+    // removed at the end, keeps the output of a command its own.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace(QDir::tempPath() + "/zenorama-galaxy-XXXXXX");
+        if (runtimeDir->isValid()) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+        }
+    }
+    // Qt sees only the program's name: every argument is the command's, so that none
+    // (-platform, -style) is taken as Qt's.
+    int qtArgc = 1;
+    char qtName[sizeof kProgram];
+    std::memcpy(qtName, kProgram, sizeof kProgram);
+    char* qtArgv[] = {qtName, nullptr};
+    std::optional<QGuiApplication> app;
+    platform::StartQt(kProgram, [&] { app.emplace(qtArgc, qtArgv); });
+    // Memory and drawing on images, without windows; the metafile of a .wmf picture
+    // measures its text as the program's clipboard picture does.
+    platform::HeadlessServices services(platform::MakePainterMeasuringSurface);
+    QCoreApplication::setApplicationName(kProgram);
+    // argv, not QCoreApplication::arguments(): those are decoded from the locale, and
+    // bytes that are not UTF-8 would not come back.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args.append(ArgumentText(argv[i]));
+    }
+    const Command* command = nullptr;
+    const int status = RunCommandLine(args, command);
+    return FinishStandardOutput(status, command);
 }

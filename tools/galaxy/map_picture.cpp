@@ -7,6 +7,7 @@
 #include "view/map_renderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 bool RangeIsDrawable() {
     return wGalaxyXFrom < wGalaxyXTo && wGalaxyYFrom < wGalaxyYTo;
@@ -48,14 +49,24 @@ bool MapAreaFits(const MapArea& area) {
            area.height <= kMaxExtent;
 }
 
+namespace {
+
+// Twips (1440 an inch) in inches, to a tenth.
+std::string Inches(int32_t twips) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", twips / 1440.0);
+    return text;
+}
+
+} // namespace
+
 std::string MapTooLargeMessage(const MapRequest& request) {
     const auto [x, y] = MapUnits(request);
     const MapArea area = MapAreaOf(request);
     return "the map would be " + std::to_string(x) + " by " + std::to_string(y) +
-           " galaxy units at zoom " + std::to_string(request.zoom) + ", " +
-           std::to_string(area.width) + " by " + std::to_string(area.height) +
-           " twips; drawing reaches " + std::to_string(kMaxExtent) +
-           " twips at most, so use a smaller --size or --zoom (at most " +
+           " galaxy units at zoom " + std::to_string(request.zoom) + ", " + Inches(area.width) +
+           " by " + Inches(area.height) + " inches; drawing reaches " + Inches(kMaxExtent) +
+           " inches at most, so use a smaller --size or --zoom (at most " +
            std::to_string(kMaxExtent / request.zoom) + " units a side at this zoom)";
 }
 

@@ -4,6 +4,7 @@
 #include "map_options.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
+#include "output_file.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
@@ -15,18 +16,20 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
 // A quarter inch on every side that no printer is asked to print on.
 constexpr double kMarginMm = 6.35;
 
-const QCommandLineOption kZoom("zoom", "Zoom level, twips per galaxy unit: 1 to 36 (default 25).",
-                               "N", "25");
+const QCommandLineOption kZoom(
+    "zoom",
+    "Zoom level, as the program's Zoom command sets it: 1 (the smallest map) to 36 (default 25).",
+    "N", "25");
 const QCommandLineOption kPages("pages",
                                 "Pages F-T as the print dialog numbers them (column * 10 + row; "
                                 "column * 100 + row beyond 9 columns or rows). Default: all.",
@@ -75,6 +78,9 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
     const QString out = arguments.back();
     const std::string outPath = ArgumentBytes(out);
     if (!out.endsWith(".pdf", Qt::CaseInsensitive)) {
+        if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
+            return UsageError("the PDF file to write, OUT, is missing: print [DIR] OUT");
+        }
         return UsageError("the file '" + outPath + "' must end in .pdf");
     }
     auto zoom = Number(parser.value(kZoom), ZOOM_MIN, ZOOM_MAX);
@@ -96,12 +102,15 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitGalaxyError;
     }
 
-    // The job goes to a file beside OUT, which replaces OUT only once it is complete.
-    const std::filesystem::path target = outPath;
-    std::filesystem::path partial = target;
-    partial += ".partial";
+    // The job goes to the output's partial file, which takes OUT's place once complete.
+    RemoveEarlierPartial(outPath + ".partial");
+    OutputFile output;
+    if (const std::string error = output.Open(outPath); !error.empty()) {
+        PrintError("cannot write " + outPath + ": " + error);
+        return kExitGalaxyError;
+    }
     platform::PdfPaper sheet{paper->widthMm, paper->heightMm, kMarginMm, 600};
-    HDC hdcPrn = platform::CreatePdfPrinterDC(sheet, partial.string());
+    HDC hdcPrn = platform::CreatePdfPrinterDC(sheet, output.WritableName());
     xSheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, HORZSIZE));
     ySheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTSIZE));
 
@@ -143,22 +152,27 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
     if (StartDoc(hdcPrn, &info) <= 0) {
         error = platform::PrinterJobError(hdcPrn);
     } else if (PrintSheets(hdcPrn, hPlanets, options, choice) <= 0) {
-        error = "no sheet of the pages chosen lies on the map";
+        // A job that could not be written stops the sheets too.
+        error = platform::PrinterJobError(hdcPrn);
+        if (error.empty()) {
+            error = "no sheet of the pages chosen lies on the map";
+        }
         AbortDoc(hdcPrn);
     } else if (EndDoc(hdcPrn) <= 0) {
         error = platform::PrinterJobError(hdcPrn);
     }
     DeleteDC(hdcPrn);
     DeleteLabelFont();
-    std::error_code ec;
+    // The job names the file it wrote by the name it was given; the user gave OUT.
+    const std::string written = output.WritableName();
     if (error.empty()) {
-        std::filesystem::rename(partial, target, ec);
-        if (ec) {
-            error = ec.message();
-        }
+        error = output.Commit();
     }
     if (!error.empty()) {
-        std::filesystem::remove(partial, ec);
+        for (size_t at; (at = error.find(written)) != std::string::npos;) {
+            error.replace(at, written.size(), outPath);
+        }
+        std::replace(error.begin(), error.end(), '\n', ' ');
         PrintError("cannot write " + outPath + ": " + error);
         return kExitGalaxyError;
     }

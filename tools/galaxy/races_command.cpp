@@ -140,5 +140,13 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
     for (const Rename& rename : renames) {
         std::strcpy(szRaceNames[rename.iRace - 1][rename.iKind], rename.text.c_str());
     }
-    return SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE) ? kExitOk : kExitGalaxyError;
+    if (!SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE)) {
+        return kExitGalaxyError;
+    }
+    for (const Rename& rename : renames) {
+        std::printf("Race %d %s: %s\n", rename.iRace, kKindNames[rename.iKind],
+                    TerminalText(rename.text).c_str());
+    }
+    std::printf("Saved the galaxy in %s.\n", dir.c_str());
+    return kExitOk;
 }

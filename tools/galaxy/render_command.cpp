@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QSvgGenerator>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -26,8 +27,10 @@ namespace {
 // SVG coordinates are CSS pixels.
 constexpr int16_t kSvgDpi = 96;
 
-const QCommandLineOption kZoom("zoom", "Zoom level, twips per galaxy unit: 1 to 36 (default 8).",
-                               "N", "8");
+const QCommandLineOption kZoom(
+    "zoom",
+    "Zoom level, as the program's Zoom command sets it: 1 (the smallest map) to 36 (default 8).",
+    "N", "8");
 const QCommandLineOption kFrom("from",
                                "Galaxy point at the bottom-left corner (default: the galaxy "
                                "range's bottom-left corner).",
@@ -80,6 +83,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
     const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
     if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
+        if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
+            return UsageError("the picture to write, OUT, is missing: render [DIR] OUT");
+        }
         return UsageError("the picture '" + outPath + "' must end in .png, .svg or .wmf");
     }
     for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
