@@ -4,7 +4,7 @@
 // QPainter onto a QPdfWriter (bench/floor.h). Each writes its file every round.
 #include "bench/floor.h"
 #include "model/galaxy.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
 #include "view/display_options.h"

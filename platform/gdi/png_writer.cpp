@@ -1,4 +1,4 @@
-#include "platform/qt/png_writer.h"
+#include "platform/gdi/png_writer.h"
 
 #include <QImage>
 

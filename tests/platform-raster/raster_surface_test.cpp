@@ -1,7 +1,7 @@
 // The raster surface draws what the image surface draws, pixel for pixel: each case makes
 // the same calls on both and compares the pictures; what it cannot draw so, it says.
+#include "platform/gdi/surfaces.h"
 #include "platform/raster/raster_surface.h"
-#include "platform/surfaces.h"
 #include "platform/win.h"
 
 #include <QImage>

@@ -17,8 +17,8 @@
 #include "size_command.h"
 
 #include "model/galaxy_files.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/null/headless.h"
-#include "platform/surfaces.h"
 #include "resources/version.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "map_options.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
 #include "printer/label_font.h"

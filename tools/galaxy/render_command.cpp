@@ -8,7 +8,7 @@
 #include "model/galaxy_name.h"
 #include "picture_file.h"
 #include "platform/codepage.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
 #include "png_file.h"
