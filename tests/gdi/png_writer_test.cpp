@@ -85,8 +85,8 @@ std::vector<uint8_t> UnfilteredRows(const QImage& image) {
         rows.push_back(0);
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            rows.insert(rows.end(), {uint8_t(qRed(pixel)), uint8_t(qGreen(pixel)),
-                                     uint8_t(qBlue(pixel))});
+            rows.insert(rows.end(),
+                        {uint8_t(qRed(pixel)), uint8_t(qGreen(pixel)), uint8_t(qBlue(pixel))});
         }
     }
     return rows;
