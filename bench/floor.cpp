@@ -1,6 +1,6 @@
 #include "bench/floor.h"
 
-#include "platform/qt/font_faces.h"
+#include "platform/gdi/font_faces.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "printer/label_font.h"

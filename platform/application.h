@@ -10,7 +10,8 @@
 // - Under a platform::HeadlessServices (platform/null/headless.h) instead: everything
 //   that needs only the services' state: global memory, the profile, GDI objects and
 //   contexts over images, SVG, painters, recordings and metafiles (CreateImageDC and the
-//   other surfaces of platform/surfaces.h need a QGuiApplication besides), CreateInstance.
+//   other surfaces of platform/gdi/surfaces.h need a QGuiApplication besides),
+//   CreateInstance.
 //   Windows and dialogs exist there only in core: nothing is shown, a message box takes
 //   its default button. The command-line companion and the Qt-free tests run so.
 // Anything else called with neither stops the program with a message.

@@ -6,7 +6,7 @@
 #include "app/main_window_parts.h"
 #include "bench/labelled_galaxy.h"
 #include "platform/application.h"
-#include "platform/qt/picture_formats.h"
+#include "platform/gdi/picture_formats.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
 

@@ -2,7 +2,7 @@
 // 96 dpi, and the two floors of bench/floor.h drawing the same onto the same image.
 #include "bench/floor.h"
 #include "model/galaxy.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"

@@ -4,7 +4,8 @@
 // QPainter onto a QPdfWriter (bench/floor.h). Each writes its file every round.
 #include "bench/floor.h"
 #include "model/galaxy.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
+#include "platform/testing/testing.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
 #include "view/display_options.h"
@@ -47,7 +48,7 @@ BENCHMARK(BM_PrintSheets)->Unit(benchmark::kMillisecond);
 // area with the label font's metrics, one list of steps per page.
 std::vector<std::vector<FloorStep>> PageSteps(const QFont& font, int& heightPx) {
     HDC hdcPdf = platform::CreatePdfPrinterDC(kPaper, Folder().filePath("x.pdf").toStdString());
-    platform::RecordingPrinterOptions printer;
+    platform::testing::RecordingPrinterOptions printer;
     printer.surface =
         MetricsOf(font, kDpi, GetDeviceCaps(hdcPdf, HORZRES), GetDeviceCaps(hdcPdf, VERTRES));
     heightPx = GetDeviceCaps(hdcPdf, VERTRES);
@@ -56,7 +57,8 @@ std::vector<std::vector<FloorStep>> PageSteps(const QFont& font, int& heightPx) 
     printer.heightMm = 270;
     std::vector<platform::GdiCall> log;
     printer.log = &log;
-    platform::AddRecordingPrinter("Floor", printer);
+    const platform::testing::DriverInstallation testing;
+    platform::testing::AddRecordingPrinter("Floor", printer);
     HDC hdc = CreateDC("REC", "Floor", "rec:", nullptr);
     const DOCINFO info = {10, "Floor", nullptr};
     StartDoc(hdc, &info);

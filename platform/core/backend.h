@@ -19,6 +19,14 @@ class Surface;
 struct SurfaceCaps;
 struct Window;
 
+// A message box as MessageBox shows it.
+struct MessageBoxCall {
+    HWND owner;
+    const std::string& text;
+    const std::string& caption; // as shown: "Error" when none was given
+    UINT type;
+};
+
 // Where CreateWindow asks a window to be. CW_USEDEFAULT leaves the choice to the backend;
 // cascade counts the top-level windows placed by default before this one, for the backend to set
 // each new one a little apart from the last.
@@ -46,6 +54,15 @@ class Backend {
     virtual int16_t showMessageBox(HWND owner, const std::string& text, const std::string& caption,
                                    UINT type, WPARAM pressKey) = 0;
     virtual void beep() = 0;
+    // The answer to MessageBox: where no one can see or answer the box, its default
+    // button; else the box shown (ShowMessageBox) and the button the user chose.
+    virtual int16_t messageBox(const MessageBoxCall& box);
+
+    // Runs the loop of the modal dialog hDlg (made from templateName) until it ends.
+    virtual void runModalLoop(HWND hDlg, const std::string& templateName);
+
+    // True when this GlobalAlloc is to fail as when memory has run out; never, as a rule.
+    virtual bool refusesAllocation();
 
     // Shows a folder chooser with this title, starting in the current folder; the chosen
     // folder, or nullopt for Cancel (and where no one can answer it).

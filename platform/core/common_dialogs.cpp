@@ -4,7 +4,6 @@
 #include "platform/core/common_dialogs.h"
 
 #include "platform/core/backend.h"
-#include "platform/core/hooks.h"
 #include "platform/core/services.h"
 #include "platform/winbase.h"
 
@@ -102,9 +101,7 @@ BOOL PrintDlg(PRINTDLG* pd) {
                                pd->Flags,     pd->nFromPage,
                                pd->nToPage,   pd->nMinPage,
                                pd->nMaxPage,  ChosenPrinter(*pd)};
-    auto show = [&] { return TheBackend().printDialog(request); };
-    CommonDialogHook* hook = TheServices().commonDialogHook;
-    std::optional<PrintDialogAnswer> answer = hook ? hook->printDialog(request, show) : show();
+    const std::optional<PrintDialogAnswer> answer = TheBackend().printDialog(request);
     if (!answer) {
         return FALSE;
     }
@@ -140,9 +137,7 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
     if (cf->Flags & CF_INITTOLOGFONTSTRUCT) {
         request.font = *cf->lpLogFont;
     }
-    auto show = [&] { return TheBackend().fontDialog(request); };
-    CommonDialogHook* hook = TheServices().commonDialogHook;
-    std::optional<FontDialogAnswer> answer = hook ? hook->fontDialog(request, show) : show();
+    const std::optional<FontDialogAnswer> answer = TheBackend().fontDialog(request);
     if (!answer) {
         return FALSE;
     }

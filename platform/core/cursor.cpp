@@ -1,7 +1,6 @@
 #include "platform/core/cursor.h"
 
 #include "platform/core/backend.h"
-#include "platform/core/hooks.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
 
@@ -102,8 +101,5 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
 }
 
 void MessageBeep(UINT) {
-    if (MessageBoxHook* hook = TheServices().messageBoxHook) {
-        hook->beeped();
-    }
     TheBackend().beep();
 }

@@ -7,7 +7,6 @@
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_int.h"
 #include "platform/core/focus.h"
-#include "platform/core/hooks.h"
 #include "platform/core/names.h"
 #include "platform/core/resources.h"
 #include "platform/core/services.h"
@@ -127,12 +126,16 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     return hDlg;
 }
 
-void RunModalLoop(HWND hDlg) {
-    if (ModalLoopHook* hook = TheServices().modalLoopHook) {
-        hook->run(hDlg, DialogOf(hDlg)->templateName);
-        return;
-    }
+} // namespace
+
+void Backend::runModalLoop(HWND hDlg, const std::string&) {
     RunDialogLoop(hDlg);
+}
+
+namespace {
+
+void RunModalLoop(HWND hDlg) {
+    TheBackend().runModalLoop(hDlg, DialogOf(hDlg)->templateName);
 }
 
 } // namespace

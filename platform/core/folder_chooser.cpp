@@ -1,8 +1,6 @@
-// The folder chooser: a stand-in for the user answers it, else the backend shows it.
+// The folder chooser, as the backend shows it.
 #include "platform/commdlg.h"
 #include "platform/core/backend.h"
-#include "platform/core/hooks.h"
-#include "platform/core/services.h"
 
 #include <cstring>
 
@@ -10,12 +8,7 @@ using namespace platform;
 
 BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size) {
     const std::string shownTitle = title ? title : "";
-    std::optional<std::string> folder;
-    if (FolderChooserHook* hook = TheServices().folderChooserHook) {
-        folder = hook->chooseFolder(shownTitle);
-    } else {
-        folder = TheBackend().chooseFolder(owner, shownTitle);
-    }
+    const std::optional<std::string> folder = TheBackend().chooseFolder(owner, shownTitle);
     if (!folder || !buffer || size <= 0 || folder->size() >= static_cast<size_t>(size)) {
         return FALSE;
     }

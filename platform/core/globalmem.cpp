@@ -1,6 +1,6 @@
 // Global memory blocks: objects in the handle table. Blocks never move, so GMEM_FIXED
 // and GMEM_MOVEABLE blocks behave alike and both are reached through a handle.
-#include "platform/core/hooks.h"
+#include "platform/core/backend.h"
 #include "platform/core/services.h"
 #include "platform/handles.h"
 #include "platform/winbase.h"
@@ -25,14 +25,18 @@ MemoryBlock* Block(HGLOBAL block) {
 }
 
 } // namespace
+
+bool Backend::refusesAllocation() {
+    return false;
+}
+
 } // namespace platform
 
 using platform::Block;
 using platform::MemoryBlock;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
-    if (platform::MemoryHook* hook = platform::TheServices().memoryHook;
-        hook && hook->refuseAllocation()) {
+    if (platform::TheBackend().refusesAllocation()) {
         return 0;
     }
     auto block = std::make_unique<MemoryBlock>();

@@ -1,28 +1,32 @@
 #include "platform/core/message_box.h"
 
 #include "platform/core/backend.h"
-#include "platform/core/hooks.h"
 #include "platform/core/services.h"
 #include "platform/core/window.h"
 
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-// A box shown for real and answered by the user: the keyboard goes back to the window
-// that owns it, as after a modal dialog. Without this, closing the box leaves no window
-// active and the owner's menu keys no longer work.
-int16_t ShowAndReturnFocus(HWND owner, const std::string& text, const std::string& caption,
-                           UINT type, WPARAM pressKey) {
-    int16_t result = TheBackend().showMessageBox(owner, text, caption, type, pressKey);
-    if (Window* window = FindWindowObject(owner)) {
+// The keyboard goes back to the window that owns the box, as after a modal dialog.
+// Without this, closing the box leaves no window active and the owner's menu keys no
+// longer work.
+int16_t ShowMessageBox(const MessageBoxCall& box, WPARAM pressKey) {
+    int16_t result =
+        TheBackend().showMessageBox(box.owner, box.text, box.caption, box.type, pressKey);
+    if (Window* window = FindWindowObject(box.owner)) {
         window->peer->activate();
     }
     return result;
 }
 
-} // namespace
+int16_t Backend::messageBox(const MessageBoxCall& box) {
+    if (isOffscreen()) {
+        // No one can see or answer the box: it takes its default button.
+        return MessageBoxDefaultButton(box.type);
+    }
+    return ShowMessageBox(box, 0);
+}
 
 std::vector<int16_t> MessageBoxButtons(UINT type) {
     switch (type & 0x000F) {
@@ -62,17 +66,7 @@ int16_t MessageBoxEscapeResult(UINT type) {
 using namespace platform;
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    std::string shownText = text ? text : "";
-    std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
-    auto show = [&](WPARAM key) -> int16_t {
-        if (key == 0 && TheBackend().isOffscreen()) {
-            // No one can see or answer the box: it takes its default button.
-            return MessageBoxDefaultButton(type);
-        }
-        return ShowAndReturnFocus(owner, shownText, shownCaption, type, key);
-    };
-    if (MessageBoxHook* hook = TheServices().messageBoxHook) {
-        return hook->answer({owner, shownText, shownCaption, type}, show);
-    }
-    return show(0);
+    const std::string shownText = text ? text : "";
+    const std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
+    return TheBackend().messageBox({owner, shownText, shownCaption, type});
 }

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+struct MessageBoxCall;
+
+// Shows the box for real, presses pressKey in it when that is not 0, and returns the
+// button chosen; the keyboard then goes back to the box's owner.
+int16_t ShowMessageBox(const MessageBoxCall& box, WPARAM pressKey);
+
 std::vector<int16_t> MessageBoxButtons(UINT type);
 // The button that Enter presses: the first unless MB_DEFBUTTON2/3 name another.
 int16_t MessageBoxDefaultButton(UINT type);

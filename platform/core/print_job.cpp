@@ -5,7 +5,6 @@
 #include "platform/core/backend.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/device_context.h"
-#include "platform/core/printer_surfaces.h"
 #include "platform/core/services.h"
 #include "platform/surfaces.h"
 #include "platform/winuser.h"
@@ -74,10 +73,8 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData) 
         return 0;
     }
     const auto* devMode = static_cast<const DEVMODE*>(initData);
-    std::unique_ptr<Surface> surface = RecordingPrinter(driver, device, output, devMode);
-    if (!surface) {
-        surface = TheBackend().printerSurface(ChoiceFromNames(driver, device, output, devMode));
-    }
+    std::unique_ptr<Surface> surface =
+        TheBackend().printerSurface(ChoiceFromNames(driver, device, output, devMode));
     return surface ? CreateContext(std::move(surface)) : 0;
 }
 

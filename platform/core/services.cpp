@@ -26,7 +26,7 @@ bool HaveServices() {
 }
 
 Backend& TheBackend() {
-    return TheServices().backend;
+    return *TheServices().backend;
 }
 
 HandleTable& Handles() {

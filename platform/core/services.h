@@ -1,13 +1,12 @@
 // The state of the services, one owner for all of it: the handle table and everything
 // behind the handles, window classes, the message queue, the cursor, keyboard state, the
-// profile, the stock objects, window device contexts and the hooks that stand in for the
-// user. A Session owns it while a program (or a test) runs; the Application holds one.
+// profile, the stock objects and window device contexts. A Session owns it while a
+// program (or a test) runs; the Application holds one.
 #pragma once
 
 #include "platform/core/window.h"
 #include "platform/core/window_dc.h"
 #include "platform/handles.h"
-#include "platform/surfaces.h"
 #include "platform/wingdi.h"
 #include "platform/winuser.h"
 
@@ -22,11 +21,6 @@
 namespace platform {
 
 class Backend;
-class CommonDialogHook;
-class MessageBoxHook;
-class MemoryHook;
-class FolderChooserHook;
-class ModalLoopHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
 
@@ -52,9 +46,10 @@ struct QueuedMessage {
 };
 
 struct Services {
-    explicit Services(Backend& backend) : backend(backend) {}
+    explicit Services(Backend& backend) : backend(&backend) {}
 
-    Backend& backend;
+    // The backend the Session was made over, or one that a test put in its place.
+    Backend* backend;
     HandleTable handles; // emptied first when the Session ends
 
     std::vector<std::unique_ptr<WindowClass>> classes;
@@ -80,16 +75,7 @@ struct Services {
     // written to a file: the profile lives for one run.
     std::map<std::pair<std::string, std::string>, std::string> profile;
 
-    // Installed by the test driver (platform/testing); a user's run has neither.
-    MessageBoxHook* messageBoxHook = nullptr;
-    ModalLoopHook* modalLoopHook = nullptr;
-    MemoryHook* memoryHook = nullptr;
-    FolderChooserHook* folderChooserHook = nullptr;
-
     ClipboardState clipboard;
-    CommonDialogHook* commonDialogHook = nullptr;
-    // Printers that record instead of printing, by device name (tests).
-    std::map<std::string, RecordingPrinterOptions> recordingPrinters;
 };
 
 // Removes the queued message at it and makes its keys those that GetKeyState reports.

@@ -4,11 +4,11 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
+#include "platform/gdi/qt_start.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/input_router.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_start.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/qt/clipboard.h"
 
-#include "platform/qt/picture_formats.h"
+#include "platform/gdi/picture_formats.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/wmf.h"
 

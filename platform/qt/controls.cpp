@@ -1,7 +1,7 @@
 #include "platform/qt/controls.h"
 
+#include "platform/gdi/text.h"
 #include "platform/qt/scroll_bar.h"
-#include "platform/qt/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

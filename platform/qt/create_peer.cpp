@@ -1,13 +1,13 @@
 // Building the widgets of a new window.
 #include "platform/core/dialog.h"
 #include "platform/core/services.h"
+#include "platform/gdi/text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/scroll_bar.h"
-#include "platform/qt/text.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "platform/qt/dialog_font.h"
 
-#include "platform/qt/text.h"
+#include "platform/gdi/text.h"
 
 namespace platform {
 

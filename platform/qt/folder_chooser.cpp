@@ -1,7 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
+#include "platform/gdi/text.h"
 #include "platform/qt/peer.h"
-#include "platform/qt/text.h"
 
 #include <QDir>
 #include <QFile>

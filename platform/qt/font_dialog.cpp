@@ -1,7 +1,7 @@
 // The font dialog: Qt's font dialog (face, style, size, strike-out and underline), with a
 // colour list of the 16 standard colours added under its effects.
+#include "platform/gdi/text.h"
 #include "platform/qt/printers.h"
-#include "platform/qt/text.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

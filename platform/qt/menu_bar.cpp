@@ -1,7 +1,7 @@
 #include "platform/qt/menu_bar.h"
 
 #include "platform/core/menu.h"
-#include "platform/qt/text.h"
+#include "platform/gdi/text.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,10 +1,10 @@
 // Message boxes as QMessageBox: the caption, text (with its line breaks), icon and buttons
 // asked for; Escape gives Cancel or No.
 #include "platform/core/message_box.h"
+#include "platform/gdi/text.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>

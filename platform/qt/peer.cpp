@@ -1,8 +1,8 @@
 #include "platform/qt/peer.h"
 
 #include "platform/core/window.h"
+#include "platform/gdi/text.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/text.h"
 
 #include <QVariant>
 

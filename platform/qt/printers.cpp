@@ -1,9 +1,9 @@
 #include "platform/qt/printers.h"
 
-#include "platform/qt/paged_printer.h"
+#include "platform/gdi/paged_printer.h"
+#include "platform/gdi/surfaces.h"
+#include "platform/gdi/text.h"
 #include "platform/qt/peer.h"
-#include "platform/qt/text.h"
-#include "platform/surfaces.h"
 
 #include <QPaintEngine>
 #include <QPrinter>

@@ -53,7 +53,7 @@ bool QtBackend::isPainting(HWND hwnd) {
     return backend::IsPainting(hwnd);
 }
 QtBackend& TheQtBackend() {
-    return static_cast<QtBackend&>(TheBackend());
+    return *QtBackend::current;
 }
 
 std::unique_ptr<Surface> QtBackend::measuringSurface(const SurfaceCaps& caps) {

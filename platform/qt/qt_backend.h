@@ -14,6 +14,13 @@ namespace platform {
 // What the Application installs as the services' backend.
 class QtBackend final : public Backend {
   public:
+    // One at a time, as there is one Application.
+    QtBackend() { current = this; }
+    ~QtBackend() override { current = nullptr; }
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+    static inline QtBackend* current = nullptr;
+
     std::unique_ptr<WindowPeer> createPeer(Window& window, const std::string& text,
                                            const Placement& placement) override;
     void waitForEvents() override;

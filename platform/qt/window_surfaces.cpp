@@ -1,5 +1,5 @@
 // The surfaces behind window device contexts: a window's client widget and the screen.
-#include "platform/qt/painter_surface.h"
+#include "platform/gdi/painter_surface.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/window_bridge.h"
 

@@ -4,10 +4,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/dialog.h"
 #include "platform/core/names.h"
-#include "platform/core/services.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "platform/testing/testing_backend.h"
 
 namespace platform::testing {
 
@@ -117,32 +114,7 @@ std::optional<std::string> Driver::chooseFolder(const std::string& title) {
 }
 
 Driver& TheDriver() {
-    Services& services = TheServices();
-    auto* driver = dynamic_cast<Driver*>(services.messageBoxHook);
-    if (!driver) {
-        std::fputs("The test driver is used before InstallDriver\n", stderr);
-        std::abort();
-    }
-    return *driver;
-}
-
-DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
-    Services& services = TheServices();
-    services.messageBoxHook = driver_.get();
-    services.modalLoopHook = driver_.get();
-    services.memoryHook = driver_.get();
-    services.commonDialogHook = driver_.get();
-    services.folderChooserHook = driver_.get();
-}
-
-DriverInstallation::~DriverInstallation() {
-    if (HaveServices()) {
-        TheServices().messageBoxHook = nullptr;
-        TheServices().modalLoopHook = nullptr;
-        TheServices().memoryHook = nullptr;
-        TheServices().commonDialogHook = nullptr;
-        TheServices().folderChooserHook = nullptr;
-    }
+    return TheTestingBackend().driver;
 }
 
 void QueueMessageBoxAnswer(int16_t answer) {

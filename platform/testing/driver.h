@@ -1,11 +1,13 @@
-// The test driver's state and its hooks into the services: it answers message boxes from
-// a queue and records them, counts beeps, and runs modal dialogs by the scripts queued.
+// The test driver's state, kept by the testing backend: it answers message boxes from a
+// queue and records them, counts beeps, and runs modal dialogs by the scripts queued.
 #pragma once
 
-#include "platform/core/hooks.h"
+#include "platform/core/backend.h"
 #include "platform/testing/testing.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,24 +19,25 @@ struct MessageBoxAnswer {
     WPARAM key = 0;     // else: the box is shown and this key is pressed in it
 };
 
-class Driver final : public MessageBoxHook,
-                     public ModalLoopHook,
-                     public MemoryHook,
-                     public CommonDialogHook,
-                     public FolderChooserHook {
+class Driver final {
   public:
-    int16_t answer(const MessageBoxCall& box,
-                   const std::function<int16_t(WPARAM key)>& show) override;
-    void beeped() override { ++beeps; }
-    void run(HWND hDlg, const std::string& templateName) override;
-    bool refuseAllocation() override;
+    // The box's answer. show(key) shows the box for real, presses key in it when key is
+    // not 0, and returns what it makes of that.
+    int16_t answer(const MessageBoxCall& box, const std::function<int16_t(WPARAM key)>& show);
+    // Runs the loop of the modal dialog hDlg (made from templateName) until it ends.
+    void run(HWND hDlg, const std::string& templateName);
+    // True when this GlobalAlloc is to fail.
+    bool refuseAllocation();
+    // The print (or printer set-up) and font dialogs' answers: nullopt for Cancel. show()
+    // shows the real dialog and returns what the user chose there.
     std::optional<PrintDialogAnswer>
     printDialog(const PrintDialogRequest& request,
-                const std::function<std::optional<PrintDialogAnswer>()>& show) override;
+                const std::function<std::optional<PrintDialogAnswer>()>& show);
     std::optional<FontDialogAnswer>
     fontDialog(const FontDialogRequest& request,
-               const std::function<std::optional<FontDialogAnswer>()>& show) override;
-    std::optional<std::string> chooseFolder(const std::string& title) override;
+               const std::function<std::optional<FontDialogAnswer>()>& show);
+    // The folder the user chooses in the chooser titled title; nullopt for Cancel.
+    std::optional<std::string> chooseFolder(const std::string& title);
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;

@@ -3,11 +3,11 @@
 #include "platform/core/backend.h"
 #include "platform/core/dialog.h"
 #include "platform/core/window.h"
+#include "platform/gdi/text.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
-#include "platform/qt/text.h"
 #include "platform/testing/testing.h"
 
 #include <QAbstractItemView>

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/core/common_dialogs.h"
+#include "platform/gdi_calls.h"
+#include "platform/surfaces.h"
 #include "platform/winuser.h"
 
 #include <functional>
@@ -14,11 +16,12 @@
 
 namespace platform::testing {
 
-class Driver;
+class TestingBackend;
 
-// Installs the driver into the running services for the object's lifetime: from then on
-// message boxes and modal dialogs are answered as below. A test executable makes one
-// right after its Application; the program itself never has one.
+// Puts the testing backend (platform/testing/testing_backend.h) in the place of the
+// running services' backend for the object's lifetime: from then on message boxes and
+// modal dialogs are answered as below. A test executable makes one right after its
+// Application (or its HeadlessServices); the program itself never has one.
 class DriverInstallation {
   public:
     DriverInstallation();
@@ -27,7 +30,7 @@ class DriverInstallation {
     DriverInstallation& operator=(const DriverInstallation&) = delete;
 
   private:
-    std::unique_ptr<Driver> driver_;
+    std::unique_ptr<TestingBackend> backend_;
 };
 
 // ---- Message boxes -------------------------------------------------------
@@ -85,6 +88,36 @@ void QueueFontDialog(FontDialogScript script);
 const std::vector<PrintDialogRequest>& PrintDialogRequests();
 const std::vector<FontDialogRequest>& FontDialogRequests();
 size_t PendingCommonDialogScripts();
+
+// ---- Printers ------------------------------------------------------------
+// A printer that records: CreateDC with its device name (whatever driver and port) gives
+// a recording context that lists the job calls too. GetDeviceCaps gives widthMm and
+// heightMm as the printable area (0: from the pixels and the resolution). A job can be
+// made to fail at StartDoc or at the n-th EndPage (from 1; 0 for none).
+// Every call of every context of the printer also goes into *log when that is set, so
+// that it outlives the contexts; onEndPage runs at each EndPage, before the page is done.
+struct RecordingPrinterOptions {
+    RecordingOptions surface;
+    int32_t widthMm = 0;
+    int32_t heightMm = 0;
+    bool failStartDoc = false;
+    int16_t failEndPage = 0;
+    std::vector<GdiCall>* log = nullptr;
+    std::function<void()> onEndPage;
+};
+void AddRecordingPrinter(const std::string& device, const RecordingPrinterOptions& options);
+// The printer disappears: no further context is made for it (contexts made stay).
+void RemoveRecordingPrinter(const std::string& device);
+// What CreateDC was given for a recording printer's context: the names in their order,
+// and whether settings came with them.
+struct RecordedCreation {
+    std::string driver;
+    std::string device;
+    std::string port;
+    bool withDevMode = false;
+};
+// nullptr for a context that is not a recording printer's.
+const RecordedCreation* RecordedPrinterCreation(HDC hdc);
 
 // ---- Memory --------------------------------------------------------------
 // The next `allocations` GlobalAlloc calls fail, as when memory has run out.

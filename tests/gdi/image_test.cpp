@@ -1,7 +1,7 @@
 // What the image surface puts into pixels: text boxes placed by the alignment flags,
 // lines without their end point, rectangles, fonts realised for the resolution.
-#include "platform/qt/font_faces.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/font_faces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The PDF printer: the printable area inside its margin, a job of pages written as a file,
 // and a job that cannot be written (a full disk) failing with the reason and leaving no
 // broken file.
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/testing/testing.h"
 #include "platform/win.h"
 

@@ -1,5 +1,5 @@
 // A twips picture as SVG and PNG: played with its top-left corner at the image's.
-#include "platform/qt/picture_formats.h"
+#include "platform/gdi/picture_formats.h"
 #include "platform/win.h"
 
 #include <QImage>

@@ -33,7 +33,7 @@ void PrintTest::SetUp() {
 }
 
 void PrintTest::TearDown() {
-    platform::RemoveRecordingPrinter(kPrinter);
+    platform::testing::RemoveRecordingPrinter(kPrinter);
     WriteProfileString("windows", "device", nullptr);
     StandInMainTest::TearDown();
 }
@@ -43,7 +43,7 @@ void PrintTest::UsePrinter(int32_t widthMm, int32_t heightMm) {
     printer.heightMm = heightMm;
     printer.surface.widthPx = widthMm * 1440 * 10 / 254;
     printer.surface.heightPx = heightMm * 1440 * 10 / 254;
-    platform::AddRecordingPrinter(kPrinter, printer);
+    platform::testing::AddRecordingPrinter(kPrinter, printer);
     WriteProfileString("windows", "device", "Recorder,REC,rec:");
     HDC hdc = GetPrinterDC2();
     ASSERT_NE(hdc, 0);
@@ -52,7 +52,7 @@ void PrintTest::UsePrinter(int32_t widthMm, int32_t heightMm) {
 
 void PrintTest::AnswerPrintDialog(DWORD range, WORD from, WORD to) {
     // The options may have changed since UsePrinter (a failing job, a hook).
-    platform::AddRecordingPrinter(kPrinter, printer);
+    platform::testing::AddRecordingPrinter(kPrinter, printer);
     t::QueuePrintDialog([=](const platform::PrintDialogRequest&) {
         platform::PrintDialogAnswer answer;
         answer.printer = {"REC", kPrinter, "rec:"};

@@ -30,7 +30,7 @@ class PrintTest : public StandInMainTest {
     // The caption of each page printed, in order.
     std::vector<std::string> Captions() const;
 
-    platform::RecordingPrinterOptions printer;
+    platform::testing::RecordingPrinterOptions printer;
     std::vector<platform::GdiCall> log;
     // The progress text shown at each EndPage.
     std::vector<std::string> progress;

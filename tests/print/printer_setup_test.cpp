@@ -13,10 +13,10 @@ using PrinterSetupTest = PrintTest;
 // OK: the set-up dialog's printer gives the sheet size and stays for later contexts,
 // without its paper; the flags come back as they were.
 TEST_F(PrinterSetupTest, ChosenPrinterGivesTheSheetSize) {
-    platform::RecordingPrinterOptions letter;
+    platform::testing::RecordingPrinterOptions letter;
     letter.widthMm = 216;
     letter.heightMm = 279;
-    platform::AddRecordingPrinter("Other", letter);
+    platform::testing::AddRecordingPrinter("Other", letter);
     UsePrinter(200, 270);
     pd.Flags = PD_RETURNDC | PD_PAGENUMS;
     t::QueuePrintDialog([](const platform::PrintDialogRequest& asked) {
@@ -36,10 +36,10 @@ TEST_F(PrinterSetupTest, ChosenPrinterGivesTheSheetSize) {
     EXPECT_FALSE(bGalaxyModified);
     HDC hdc = GetPrinterDC2();
     ASSERT_NE(hdc, 0);
-    EXPECT_EQ(platform::RecordedPrinterCreation(hdc)->device, "Other");
-    EXPECT_FALSE(platform::RecordedPrinterCreation(hdc)->withDevMode);
+    EXPECT_EQ(platform::testing::RecordedPrinterCreation(hdc)->device, "Other");
+    EXPECT_FALSE(platform::testing::RecordedPrinterCreation(hdc)->withDevMode);
     DeleteDC(hdc);
-    platform::RemoveRecordingPrinter("Other");
+    platform::testing::RemoveRecordingPrinter("Other");
 }
 
 // Cancel leaves the sheet size, the blocks and the flags as they were.
@@ -60,7 +60,7 @@ TEST_F(PrinterSetupTest, CancelChangesNothing) {
 TEST_F(PrinterSetupTest, VanishedPrinterEndsThePrintQuietly) {
     UsePrinter(200, 270);
     t::QueuePrintDialog([](const platform::PrintDialogRequest&) {
-        platform::RemoveRecordingPrinter("Recorder");
+        platform::testing::RemoveRecordingPrinter("Recorder");
         platform::PrintDialogAnswer answer;
         answer.printer = {"REC", "Recorder", "rec:"};
         return std::optional(answer);

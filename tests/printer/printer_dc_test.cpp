@@ -2,6 +2,7 @@
 
 #include "platform/null/headless.h"
 #include "platform/surfaces.h"
+#include "platform/testing/testing.h"
 #include "platform/winbase.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,17 @@ namespace {
 
 // A printer the services know, whose printable area is widthMm by heightMm.
 void AddPrinter(const char* device, int32_t widthMm, int32_t heightMm) {
-    platform::RecordingPrinterOptions options;
+    platform::testing::RecordingPrinterOptions options;
     options.widthMm = widthMm;
     options.heightMm = heightMm;
-    platform::AddRecordingPrinter(device, options);
+    platform::testing::AddRecordingPrinter(device, options);
 }
 
 // Without a usable default printer there is no context and no sheet size, whatever
 // sheet size an earlier printer left.
 TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
     platform::HeadlessServices services;
+    platform::testing::DriverInstallation testing;
     struct Case {
         const char* entry; // nullptr: the key is missing
     } const cases[] = {{nullptr},       {""}, {",,,"}, {"Office,,lpt1"}, {"Office,CUPS"},
@@ -40,6 +42,7 @@ TEST(GetPrinterDC2, NoUsableDefaultPrinterGivesNoContextAndNoSheet) {
 // A complete entry names a printer that the services do not know: no context either.
 TEST(GetPrinterDC2, UnknownPrinterGivesNoContextAndNoSheet) {
     platform::HeadlessServices services;
+    platform::testing::DriverInstallation testing;
     WriteProfileString("windows", "device", "Nowhere,NoDriver,nul:,extra");
     xSheet = 210;
     EXPECT_EQ(GetPrinterDC2(), 0);
@@ -52,6 +55,7 @@ TEST(GetPrinterDC2, UnknownPrinterGivesNoContextAndNoSheet) {
 // left out; the sheet size is the printer's printable area.
 TEST(GetPrinterDC2, ProfileValueNamesThePrinter) {
     platform::HeadlessServices services;
+    platform::testing::DriverInstallation testing;
     AddPrinter("Office", 210, 297); // A4
     struct Case {
         const char* entry;
@@ -64,7 +68,8 @@ TEST(GetPrinterDC2, ProfileValueNamesThePrinter) {
         WriteProfileString("windows", "device", c.entry);
         HDC hdc = GetPrinterDC2();
         ASSERT_NE(hdc, 0);
-        const platform::RecordedCreation* made = platform::RecordedPrinterCreation(hdc);
+        const platform::testing::RecordedCreation* made =
+            platform::testing::RecordedPrinterCreation(hdc);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->driver, c.driver);
         EXPECT_EQ(made->device, "Office");
@@ -80,6 +85,7 @@ TEST(GetPrinterDC2, ProfileValueNamesThePrinter) {
 // settings chosen with it are not passed.
 TEST(GetPrinterDC2, ChosenPrinterWinsOverTheProfile) {
     platform::HeadlessServices services;
+    platform::testing::DriverInstallation testing;
     AddPrinter("Chosen", 216, 279); // Letter
     WriteProfileString("windows", "device", "Nowhere,NoDriver,nul:");
     // A DEVNAMES block as the dialog leaves it: offsets 8, 12, 19, then the names.
@@ -95,7 +101,8 @@ TEST(GetPrinterDC2, ChosenPrinterWinsOverTheProfile) {
 
     HDC hdc = GetPrinterDC2();
     ASSERT_NE(hdc, 0);
-    const platform::RecordedCreation* made = platform::RecordedPrinterCreation(hdc);
+    const platform::testing::RecordedCreation* made =
+        platform::testing::RecordedPrinterCreation(hdc);
     EXPECT_EQ(made->driver, "DRV");
     EXPECT_EQ(made->device, "Chosen");
     EXPECT_EQ(made->port, "port:1");

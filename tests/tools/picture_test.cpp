@@ -1,117 +1,17 @@
-// The pictures zenorama-galaxy writes: its PNG encoder gives back every pixel it was
-// given, and a picture replaces the old one whole.
+// The pictures zenorama-galaxy writes replace the old ones whole.
 #include "tests/support/scratch_dir.h"
 #include "tools/galaxy/picture_file.h"
-#include "tools/galaxy/png_file.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QImage Noise(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::mt19937 random(7);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            row[x] = 0xff000000u | (random() & 0xffffffu);
-        }
-    }
-    return image;
-}
-
-// Like a map: white, a dotted grid, outlined squares, smoothed circles in a few colours.
-QImage MapLike(int size) {
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0, 0, 0x80), 0, Qt::DotLine));
-    for (int at = 40; at < size; at += 97) {
-        painter.drawLine(at, 0, at, size - 1);
-        painter.drawLine(0, at, size - 1, at);
-    }
-    std::mt19937 random(11);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 500; ++i) {
-        const int x = int(random() % uint32_t(size - 20)), y = int(random() % uint32_t(size - 20));
-        painter.setPen(QColor::fromRgb(0xff000000u | (random() & 0xffffffu)));
-        painter.drawRect(x, y, 6, 6);
-        painter.drawEllipse(QPointF(x + 10.3, y + 9.7), 4.4, 3.1);
-    }
-    return image;
-}
-
-QImage Decoded(const QByteArray& png) {
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
-QByteArray QtPng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The image's pixels (32 bits each) as EncodePng takes them, and its PNG.
-QByteArray Encoded(const QImage& image) {
-    const std::string png = EncodePng(PngPixels{
-        reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
-        size_t(image.bytesPerLine()) / 4, image.dotsPerMeterX(), image.dotsPerMeterY()});
-    return QByteArray(png.data(), qsizetype(png.size()));
-}
-
-// Sizes that split into no band, into several, and into rows of odd lengths.
-TEST(PngFile, DecodesToTheSamePixels) {
-    struct Case {
-        const char* name;
-        QImage image;
-    };
-    const Case cases[] = {
-        {"one pixel", Noise(1, 1)},
-        {"noise, odd width, a few bands", Noise(333, 257)},
-        {"tall and narrow, the most bands", Noise(3, 1000)},
-        {"map-like", MapLike(1115)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QImage image = c.image;
-        image.setDotsPerMeterX(7874);
-        image.setDotsPerMeterY(3780);
-        const QImage decoded = Decoded(Encoded(image));
-        ASSERT_EQ(decoded.size(), image.size());
-        EXPECT_TRUE(decoded == image);
-        EXPECT_EQ(decoded.dotsPerMeterX(), 7874);
-        EXPECT_EQ(decoded.dotsPerMeterY(), 3780);
-    }
-}
-
-// The fast compression is made for mostly white maps: they come out smaller than Qt's
-// default encoding of the same pixels, not larger.
-TEST(PngFile, MapsAreNoLargerThanQtsEncoding) {
-    const QImage map = MapLike(1115);
-    EXPECT_LT(Encoded(map).size(), QtPng(map).size());
-}
-
-TEST(PngFile, AlphaIsLeftOutAndNoPixelsGiveNothing) {
-    QImage image = Noise(40, 30).convertToFormat(QImage::Format_ARGB32);
-    image.setPixel(3, 4, qRgba(10, 20, 30, 0));
-    const QImage decoded = Decoded(Encoded(image));
-    EXPECT_TRUE(decoded == image.convertToFormat(QImage::Format_RGB32));
-    EXPECT_TRUE(EncodePng(PngPixels{}).empty());
-    EXPECT_TRUE(EncodePng(PngRows{}).empty());
-}
 
 class PictureFile : public ::testing::Test {
   protected:

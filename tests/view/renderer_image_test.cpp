@@ -1,6 +1,7 @@
 // XYMap onto a real image: labels stand on the side their alignment names.
 #include "map_fixture.h"
 
+#include "platform/gdi/surfaces.h"
 #include "printer/label_font.h"
 #include "view/map_renderer.h"
 

@@ -1,11 +1,9 @@
-// zenorama-galaxy, the executable users run. Loading Qt alone costs more than drawing a
-// map, so this front end links no Qt: it draws a render to PNG itself and hands every
-// other command line over to the full tool, zenorama-galaxy-qt, by exec. The process
+// zenorama-galaxy, the executable users run. It links no Qt and hands every command line
+// over to the full tool, zenorama-galaxy-qt, which draws with Qt, by exec. The process
 // stays the same one (pid, signals, exit status, arguments, environment), and nothing
 // happens before the exec that the tool's own work would be mistaken for: no file is
 // opened, nothing is written.
 #include "program.h"
-#include "quick_render.h"
 
 #include <cerrno>
 #include <climits>
@@ -59,10 +57,7 @@ bool OwnPath(const char* name, char* path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (std::optional<int> status = RenderPngQuickly(argc, argv)) {
-        return *status;
-    }
+int main(int, char** argv) {
     char path[PATH_MAX + sizeof kFullTool];
     if (!OwnPath(argv[0], path)) {
         std::fprintf(stderr, "%s: cannot find zenorama-galaxy-qt: the path of %s is unknown\n",

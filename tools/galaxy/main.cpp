@@ -17,9 +17,9 @@
 #include "size_command.h"
 
 #include "model/galaxy_files.h"
+#include "platform/gdi/qt_start.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/null/headless.h"
-#include "platform/qt/qt_start.h"
-#include "platform/surfaces.h"
 #include "resources/version.h"
 
 #include <QDir>

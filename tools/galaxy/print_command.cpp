@@ -5,6 +5,7 @@
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 #include "output_file.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"

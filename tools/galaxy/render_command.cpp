@@ -8,10 +8,10 @@
 #include "model/galaxy_name.h"
 #include "picture_file.h"
 #include "platform/codepage.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/png_writer.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
-#include "png_file.h"
 #include "printer/label_font.h"
 #include "view/display_options.h"
 
@@ -168,10 +168,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         HDC hdc = platform::CreateImageDC(&image, pictureDpi);
         DrawMap(hdc, pictureDpi, options, area, widthPx, heightPx);
         DeleteDC(hdc);
-        const std::string png = EncodePng(
-            {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
-             size_t(image.bytesPerLine()) / 4, dotsPerMeter, dotsPerMeter});
-        bytes = QByteArray(png.data(), qsizetype(png.size()));
+        bytes = platform::WritePng(image);
     }
     DeleteLabelFont();
     const std::string error =

@@ -1,7 +1,7 @@
-#include "platform/qt/picture_formats.h"
+#include "platform/gdi/picture_formats.h"
 
-#include "platform/qt/png_writer.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/png_writer.h"
+#include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 
 #include <QBuffer>

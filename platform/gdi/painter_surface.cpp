@@ -1,7 +1,7 @@
-#include "platform/qt/painter_surface.h"
+#include "platform/gdi/painter_surface.h"
 
-#include "platform/qt/font_faces.h"
-#include "platform/qt/text.h"
+#include "platform/gdi/font_faces.h"
+#include "platform/gdi/text.h"
 
 #include <QPaintEngine>
 

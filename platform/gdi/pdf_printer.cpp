@@ -1,7 +1,7 @@
 // The PDF printer: a job written through QPdfWriter into a file of its own, checked for
 // every write, so that a full disk is a failed job and not a truncated PDF.
-#include "platform/qt/paged_printer.h"
-#include "platform/surfaces.h"
+#include "platform/gdi/paged_printer.h"
+#include "platform/gdi/surfaces.h"
 
 #include <QFile>
 #include <QFileInfo>

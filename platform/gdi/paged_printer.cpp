@@ -1,4 +1,4 @@
-#include "platform/qt/paged_printer.h"
+#include "platform/gdi/paged_printer.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Contexts over images, SVG generators, open painters and nothing at all.
-#include "platform/surfaces.h"
+#include "platform/gdi/surfaces.h"
 
-#include "platform/qt/painter_surface.h"
+#include "platform/gdi/painter_surface.h"
 #include "platform/qt/qt_backend.h"
 
 #include <QImage>

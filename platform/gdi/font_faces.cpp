@@ -1,4 +1,4 @@
-#include "platform/qt/font_faces.h"
+#include "platform/gdi/font_faces.h"
 
 #include "platform/core/font_families.h"
 

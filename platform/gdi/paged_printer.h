@@ -3,7 +3,7 @@
 // devices (naming the job, finishing it, dropping it) is left to the subclass.
 #pragma once
 
-#include "platform/qt/painter_surface.h"
+#include "platform/gdi/painter_surface.h"
 
 #include <QPagedPaintDevice>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/text.h"
+#include "platform/gdi/text.h"
 
 #include "platform/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_start.h"
+#include "platform/gdi/qt_start.h"
 
 #include <QString>
 #include <QtGlobal>
