@@ -11,8 +11,8 @@
 //     here removes those files again: the galaxy is as it was.
 //  2. Commit: write the journal .zenorama-save into the galaxy's folder (through a
 //     temporary name, fsynced, renamed, folder fsynced). From this moment the save
-//     counts as made. It names, per file, the new file, the old file's second name and
-//     the new file's inode.
+//     counts as made. It names, per file, the new file and the old file's second name,
+//     and gives the size and SHA-256 of the old file's bytes and of the new file's.
 //  3. Rename the four new files over their targets, fsync the folders (a failed fsync
 //     fails the save: the journal stays and the next load finishes it), then remove the
 //     second names and the journal.
@@ -21,10 +21,14 @@
 // put back from their second names. After a crash or power cut at any instant the
 // next load or save (ReadGalaxy in kRecover mode, SaveGalaxy) finds the journal and
 // finishes its work: "commit" renames what is left to rename (when a new file is gone,
-// it undoes instead), "undo" puts the old files back; which files are done is told by
-// the targets' inodes, so recovering twice is as good as once. Then every leftover of
-// ours (the names above, and the .NAME.XXXXXX of earlier versions) is removed, and the
-// user is told what was found. kInspect reads the files as that will leave them.
+// it undoes instead), "undo" puts the old files back. Which files are done is told by
+// what they hold, never by inode (a copy of the folder, a disk mounted again, keep the
+// bytes and change the inodes), so recovering twice is as good as once. A file that
+// holds what the journal does not know, or any call that fails, stops the recovery with
+// every name taken back as it was, and the user is told which files to keep; the
+// copies are removed only once the recovery has read back the galaxy it leaves. Then
+// every leftover of ours (the names above) is removed, and the user is told what was
+// found. kInspect reads the files as that will leave them.
 //
 // A folder that takes no new files (a read-only folder whose files are writable) gets
 // the weaker save in place: only once all four images are made and all four files are
@@ -64,8 +68,7 @@ struct Replacement {
     Target target;
     std::string fresh; // the new file, written and synced
     std::string old;   // the old file's second name
-    dev_t dev = 0;
-    ino_t ino = 0;
+    Content before, after;
 };
 
 mode_t NewFileMode() {
@@ -120,17 +123,14 @@ bool WriteNewFile(Replacement& r, const Bytes& image, bool& refused, Outcome& ou
         refused = errno == EACCES || errno == EPERM;
         return Fail(outcome, r.target.name, Reason());
     }
-    struct stat st;
-    bool written = WriteAll(fd, image) && KeepAttributes(fd, r.target, outcome) && fsync(fd) == 0 &&
-                   fstat(fd, &st) == 0;
+    bool written = WriteAll(fd, image) && KeepAttributes(fd, r.target, outcome) && fsync(fd) == 0;
     const int error = errno;
     written = close(fd) == 0 && written;
     if (!written) {
         errno = error != 0 ? error : errno;
         return Fail(outcome, r.target.name, Reason());
     }
-    r.dev = st.st_dev;
-    r.ino = st.st_ino;
+    r.after = ContentOf(image);
     return true;
 }
 
@@ -150,8 +150,8 @@ Journal JournalOf(const Replacement* files, bool undo) {
     journal.undo = undo;
     for (int i = 0; i < kFileCount; ++i) {
         journal.entries[i] = {NameOf(files[i].fresh),
-                              files[i].old.empty() ? "" : NameOf(files[i].old), files[i].dev,
-                              files[i].ino};
+                              files[i].old.empty() ? "" : NameOf(files[i].old), files[i].before,
+                              files[i].after};
     }
     return journal;
 }
@@ -314,7 +314,7 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
         if (!Recover(folder, outcome)) {
             return false;
         }
-        RemoveLeftovers(folder, sizes, outcome);
+        RemoveLeftovers(folder, outcome);
         for (int i = 0; i < kFileCount; ++i) {
             paths[i] = JoinPath(folder.dir, folder.names[i]);
         }
@@ -343,11 +343,7 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcom
     if (!TakeLock(lock, folder, true, 0, outcome) || !Recover(folder, outcome)) {
         return false;
     }
-    size_t sizes[kFileCount];
-    for (int i = 0; i < kFileCount; ++i) {
-        sizes[i] = images[i].size();
-    }
-    RemoveLeftovers(folder, sizes, outcome);
+    RemoveLeftovers(folder, outcome);
 
     Replacement files[kFileCount];
     Target targets[kFileCount];
@@ -371,10 +367,18 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcom
         }
     }
     for (Replacement& r : files) {
-        if (r.target.exists &&
-            !LinkUnique(r.target.path, r.target.folder, OldPrefix(r.target.name), r.old)) {
+        if (!r.target.exists) {
+            continue;
+        }
+        std::string reason;
+        if (!LinkUnique(r.target.path, r.target.folder, OldPrefix(r.target.name), r.old)) {
             r.old.clear();
-            Fail(outcome, r.target.name, Reason());
+            reason = Reason();
+        } else if (!ReadContent(r.old, r.before, reason) || !r.before.exists) {
+            reason = reason.empty() ? std::strerror(ENOENT) : reason;
+        }
+        if (!reason.empty()) {
+            Fail(outcome, r.target.name, reason);
             RemoveMade(files);
             return false;
         }
