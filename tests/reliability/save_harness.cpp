@@ -44,6 +44,11 @@ std::vector<Row>& Table() {
     return rows;
 }
 
+std::vector<RecoveryRow>& RecoveryTable() {
+    static std::vector<RecoveryRow> rows;
+    return rows;
+}
+
 // ---- A save in a child process ---------------------------------------------------------
 
 RunningSave::RunningSave(ChildProcess child, Actor actor) : child_(child), actor_(actor) {}
