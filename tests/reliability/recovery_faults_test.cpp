@@ -87,7 +87,9 @@ class RecoveryFaultsTest : public ::testing::Test {
         }
         save.Kill();
         fs::remove_all(Kept());
-        return Copy(Galaxy(), Kept(), "-a");
+        std::error_code error;
+        fs::rename(Galaxy(), Kept(), error); // keeps the inodes the save left
+        return !error;
     }
 
     // The interrupted state into the galaxy's folder: as hard links to the kept files
@@ -220,7 +222,7 @@ TEST_F(RecoveryFaultsTest, EveryCallOfTheRecoveryFailingInTurnFromEveryInterrupt
         RecoveryRow clean{state, "none"};
         const RunResult plain = Recover({});
         const Outcome expected = Classify(ReadFolder(Galaxy()));
-        ASSERT_NE(int(expected), int(Outcome::kMixed)) << plain.out;
+        EXPECT_NE(int(expected), int(Outcome::kMixed)) << plain.out;
         Judge(plain, before, expected, clean);
         ASSERT_TRUE(Restore(true));
         Judge(Recover({}), before, expected, clean);
