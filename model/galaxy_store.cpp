@@ -42,6 +42,7 @@
 // a new one, whole, and the user is told that the other names keep the former contents.
 #include "model/galaxy_store.h"
 
+#include "model/galaxy_in_place.h"
 #include "model/galaxy_journal.h"
 #include "model/galaxy_targets.h"
 
@@ -197,9 +198,10 @@ bool Overwrite(int fd, const Bytes& bytes, size_t* written = nullptr) {
 }
 
 // The save over the old files, for a folder that takes no new ones. The old contents are
-// read first, so that a failure can write them back.
-bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& refusing,
-                 Outcome& outcome) {
+// read first, so that a failure can write them back, and the mark of the save is left
+// until the files are whole again, so that a later load can tell a galaxy cut off here.
+bool SaveInPlace(const GalaxyFolder& folder, const Target* targets, const Bytes* images,
+                 const std::string& refusing, Outcome& outcome) {
     int fds[kFileCount];
     std::fill(std::begin(fds), std::end(fds), -1);
     auto closeAll = [&] {
@@ -228,6 +230,12 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
             return Fail(outcome, t.name, fds[i] < 0 ? reason : Reason());
         }
     }
+    Content oldContents[kFileCount], newContents[kFileCount];
+    for (int i = 0; i < kFileCount; ++i) {
+        oldContents[i] = ContentOf(before[i]);
+        newContents[i] = ContentOf(images[i]);
+    }
+    WriteInPlaceMark(folder, oldContents, newContents);
     for (int i = 0; i < kFileCount; ++i) {
         size_t written = 0;
         if (Overwrite(fds[i], images[i], &written)) {
@@ -243,6 +251,8 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
             outcome.unchanged = false;
             outcome.notices.push_back("The save was being made in place: the galaxy files may "
                                       "now be part old, part new.");
+        } else {
+            RemoveInPlaceMark(folder);
         }
         return false;
     }
@@ -250,6 +260,7 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
         outcome.unchanged = false;
         return Fail(outcome, "the galaxy", Reason());
     }
+    RemoveInPlaceMark(folder);
     outcome.notices.push_back("The folder " + refusing +
                               " does not take new files, so the galaxy was saved in place, "
                               "over the old files.");
@@ -334,6 +345,7 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
             return Fail(outcome, folder.names[i], std::strerror(error));
         }
     }
+    CheckInPlaceMark(folder, mode == ReadMode::kRecover, outcome);
     return true;
 }
 
@@ -362,7 +374,7 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcom
         if (!WriteNewFile(files[i], images[i], refused, outcome)) {
             RemoveMade(files);
             return refused ? (outcome.error.clear(),
-                              SaveInPlace(targets, images, files[i].target.folder, outcome))
+                              SaveInPlace(folder, targets, images, files[i].target.folder, outcome))
                            : false;
         }
     }
@@ -395,14 +407,15 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, Outcome& outcom
         Fail(outcome, "the galaxy", "cannot write the journal in " + folder.dir + ": " + Reason());
         RemoveJournal(folder); // in case only its sync failed
         RemoveMade(files);
-        return journalRefused
-                   ? (outcome.error.clear(), SaveInPlace(targets, images, folder.dir, outcome))
-                   : false;
+        return journalRefused ? (outcome.error.clear(),
+                                 SaveInPlace(folder, targets, images, folder.dir, outcome))
+                              : false;
     }
     // 3. Put the new files in place.
     if (!Commit(folder, files, outcome)) {
         return false;
     }
+    RemoveInPlaceMark(folder); // of an earlier save in place cut off: the galaxy is whole
     for (const Target& t : targets) {
         if (t.exists && t.st.st_nlink > 1) {
             outcome.notices.push_back(t.name +

@@ -103,6 +103,8 @@ class SaveHarness {
     // How many calls of each kind a save of actor makes.
     std::map<std::string, long> CountCalls(Actor actor);
     RunResult Run(Actor actor, const std::vector<std::string>& environment);
+    // zenorama-galaxy with arguments, as the test's own user, without the shim.
+    RunResult Tool(std::vector<std::string> arguments);
     RunningSave Start(Actor actor, const std::vector<std::string>& environment);
 
     void Judge(const RunResult& run, Row& row, bool expectSaved = false);
