@@ -35,6 +35,8 @@
 // open for writing are they overwritten. A failure before the first byte leaves all as
 // it was; after it the old contents, read beforehand, are written back; where that
 // fails too, or after a crash, the files may be part old, part new (the user is told).
+// The mark such a save leaves until the files are whole again (galaxy_in_place.h) lets
+// every later load tell the user so, and which files hold what.
 //
 // Kept: owner and group where the saver may set them (else the user is told), the
 // permission bits, and the POSIX access control list (system.posix_acl_access); other
