@@ -391,6 +391,8 @@ int16_t GetPendingSave() {
         return SAVE_PENDING_COMPLETE;
     case galaxy_store::Outcome::Pending::kUndo:
         return SAVE_PENDING_UNDO;
+    case galaxy_store::Outcome::Pending::kMixed:
+        return SAVE_MAY_BE_MIXED;
     case galaxy_store::Outcome::Pending::kNone:
         break;
     }

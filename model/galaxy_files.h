@@ -47,10 +47,13 @@ const char* GetGalaxyFileError();
 const char* GetGalaxyFileNotice();
 // After InspectPlanetsIn: whether a save of that galaxy was interrupted and waits for the
 // next load or save: SAVE_NOT_PENDING, or SAVE_PENDING_COMPLETE / SAVE_PENDING_UNDO for
-// what that load or save will do with it.
+// what that load or save will do with it. After any load: SAVE_MAY_BE_MIXED when a save
+// in place was cut off and the files are part from before it, part from it (the notice
+// names them).
 inline constexpr int16_t SAVE_NOT_PENDING = 0;
 inline constexpr int16_t SAVE_PENDING_COMPLETE = 1;
 inline constexpr int16_t SAVE_PENDING_UNDO = 2;
+inline constexpr int16_t SAVE_MAY_BE_MIXED = 3;
 int16_t GetPendingSave();
 // After a save refused because the files changed since the load: their names,
 // "RACE.NM" or "PLANET.NM, RACE.NM"; "" otherwise.

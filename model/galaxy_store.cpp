@@ -11,8 +11,8 @@
 //     here removes those files again: the galaxy is as it was.
 //  2. Commit: write the journal .zenorama-save into the galaxy's folder (through a
 //     temporary name, fsynced, renamed, folder fsynced). From this moment the save
-//     counts as made. It names, per file, the new file, the old file's second name and
-//     the new file's inode.
+//     counts as made. It names, per file, the new file and the old file's second name,
+//     and gives the size and SHA-256 of the old file's bytes and of the new file's.
 //  3. Rename the four new files over their targets, fsync the folders (a failed fsync
 //     fails the save: the journal stays and the next load finishes it), then remove the
 //     second names and the journal.
@@ -21,16 +21,22 @@
 // put back from their second names. After a crash or power cut at any instant the
 // next load or save (ReadGalaxy in kRecover mode, SaveGalaxy) finds the journal and
 // finishes its work: "commit" renames what is left to rename (when a new file is gone,
-// it undoes instead), "undo" puts the old files back; which files are done is told by
-// the targets' inodes, so recovering twice is as good as once. Then every leftover of
-// ours (the names above, and the .NAME.XXXXXX of earlier versions) is removed, and the
-// user is told what was found. kInspect reads the files as that will leave them.
+// it undoes instead), "undo" puts the old files back. Which files are done is told by
+// what they hold, never by inode (a copy of the folder, a disk mounted again, keep the
+// bytes and change the inodes), so recovering twice is as good as once. A file that
+// holds what the journal does not know, or any call that fails, stops the recovery with
+// every name taken back as it was, and the user is told which files to keep; the
+// copies are removed only once the recovery has read back the galaxy it leaves. Then
+// every leftover of ours (the names above) is removed, and the user is told what was
+// found. kInspect reads the files as that will leave them.
 //
 // A folder that takes no new files (a read-only folder whose files are writable) gets
 // the weaker save in place: only once all four images are made and all four files are
 // open for writing are they overwritten. A failure before the first byte leaves all as
 // it was; after it the old contents, read beforehand, are written back; where that
 // fails too, or after a crash, the files may be part old, part new (the user is told).
+// The mark such a save leaves until the files are whole again (galaxy_in_place.h) lets
+// every later load tell the user so, and which files hold what.
 //
 // Kept: owner and group where the saver may set them (else the user is told), the
 // permission bits, and the POSIX access control list (system.posix_acl_access); other
@@ -38,6 +44,7 @@
 // a new one, whole, and the user is told that the other names keep the former contents.
 #include "model/galaxy_store.h"
 
+#include "model/galaxy_in_place.h"
 #include "model/galaxy_journal.h"
 #include "model/galaxy_targets.h"
 
@@ -64,8 +71,7 @@ struct Replacement {
     Target target;
     std::string fresh; // the new file, written and synced
     std::string old;   // the old file's second name
-    dev_t dev = 0;
-    ino_t ino = 0;
+    Content before, after;
 };
 
 mode_t NewFileMode() {
@@ -120,17 +126,14 @@ bool WriteNewFile(Replacement& r, const Bytes& image, bool& refused, Outcome& ou
         refused = errno == EACCES || errno == EPERM;
         return Fail(outcome, r.target.name, Reason());
     }
-    struct stat st;
-    bool written = WriteAll(fd, image) && KeepAttributes(fd, r.target, outcome) && fsync(fd) == 0 &&
-                   fstat(fd, &st) == 0;
+    bool written = WriteAll(fd, image) && KeepAttributes(fd, r.target, outcome) && fsync(fd) == 0;
     const int error = errno;
     written = close(fd) == 0 && written;
     if (!written) {
         errno = error != 0 ? error : errno;
         return Fail(outcome, r.target.name, Reason());
     }
-    r.dev = st.st_dev;
-    r.ino = st.st_ino;
+    r.after = ContentOf(image);
     return true;
 }
 
@@ -150,8 +153,8 @@ Journal JournalOf(const Replacement* files, bool undo) {
     journal.undo = undo;
     for (int i = 0; i < kFileCount; ++i) {
         journal.entries[i] = {NameOf(files[i].fresh),
-                              files[i].old.empty() ? "" : NameOf(files[i].old), files[i].dev,
-                              files[i].ino};
+                              files[i].old.empty() ? "" : NameOf(files[i].old), files[i].before,
+                              files[i].after};
     }
     return journal;
 }
@@ -197,9 +200,10 @@ bool Overwrite(int fd, const Bytes& bytes, size_t* written = nullptr) {
 }
 
 // The save over the old files, for a folder that takes no new ones. The old contents are
-// read first, so that a failure can write them back.
-bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& refusing,
-                 Outcome& outcome) {
+// read first, so that a failure can write them back, and the mark of the save is left
+// until the files are whole again, so that a later load can tell a galaxy cut off here.
+bool SaveInPlace(const GalaxyFolder& folder, const Target* targets, const Bytes* images,
+                 const std::string& refusing, Outcome& outcome) {
     int fds[kFileCount];
     std::fill(std::begin(fds), std::end(fds), -1);
     auto closeAll = [&] {
@@ -228,6 +232,12 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
             return Fail(outcome, t.name, fds[i] < 0 ? reason : Reason());
         }
     }
+    Content oldContents[kFileCount], newContents[kFileCount];
+    for (int i = 0; i < kFileCount; ++i) {
+        oldContents[i] = ContentOf(before[i]);
+        newContents[i] = ContentOf(images[i]);
+    }
+    WriteInPlaceMark(folder, oldContents, newContents);
     for (int i = 0; i < kFileCount; ++i) {
         size_t written = 0;
         if (Overwrite(fds[i], images[i], &written)) {
@@ -243,6 +253,8 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
             outcome.unchanged = false;
             outcome.notices.push_back("The save was being made in place: the galaxy files may "
                                       "now be part old, part new.");
+        } else {
+            RemoveInPlaceMark(folder);
         }
         return false;
     }
@@ -250,6 +262,7 @@ bool SaveInPlace(const Target* targets, const Bytes* images, const std::string& 
         outcome.unchanged = false;
         return Fail(outcome, "the galaxy", Reason());
     }
+    RemoveInPlaceMark(folder);
     outcome.notices.push_back("The folder " + refusing +
                               " does not take new files, so the galaxy was saved in place, "
                               "over the old files.");
@@ -350,7 +363,7 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
         if (!Recover(folder, outcome)) {
             return false;
         }
-        RemoveLeftovers(folder, sizes, outcome);
+        RemoveLeftovers(folder, outcome);
         for (int i = 0; i < kFileCount; ++i) {
             paths[i] = JoinPath(folder.dir, folder.names[i]);
         }
@@ -370,6 +383,7 @@ bool ReadGalaxy(const GalaxyFolder& folder, ReadMode mode, const size_t* sizes, 
             return Fail(outcome, folder.names[i], std::strerror(error));
         }
     }
+    CheckInPlaceMark(folder, mode == ReadMode::kRecover, outcome);
     return true;
 }
 
@@ -380,11 +394,7 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, const FILE_STAT
     if (!TakeLock(lock, folder, true, 0, outcome) || !Recover(folder, outcome)) {
         return false;
     }
-    size_t sizes[kFileCount];
-    for (int i = 0; i < kFileCount; ++i) {
-        sizes[i] = images[i].size();
-    }
-    RemoveLeftovers(folder, sizes, outcome);
+    RemoveLeftovers(folder, outcome);
 
     Replacement files[kFileCount];
     Target targets[kFileCount];
@@ -406,15 +416,23 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, const FILE_STAT
         if (!WriteNewFile(files[i], images[i], refused, outcome)) {
             RemoveMade(files);
             return refused ? (outcome.error.clear(),
-                              SaveInPlace(targets, images, files[i].target.folder, outcome))
+                              SaveInPlace(folder, targets, images, files[i].target.folder, outcome))
                            : false;
         }
     }
     for (Replacement& r : files) {
-        if (r.target.exists &&
-            !LinkUnique(r.target.path, r.target.folder, OldPrefix(r.target.name), r.old)) {
+        if (!r.target.exists) {
+            continue;
+        }
+        std::string reason;
+        if (!LinkUnique(r.target.path, r.target.folder, OldPrefix(r.target.name), r.old)) {
             r.old.clear();
-            Fail(outcome, r.target.name, Reason());
+            reason = Reason();
+        } else if (!ReadContent(r.old, r.before, reason) || !r.before.exists) {
+            reason = reason.empty() ? std::strerror(ENOENT) : reason;
+        }
+        if (!reason.empty()) {
+            Fail(outcome, r.target.name, reason);
             RemoveMade(files);
             return false;
         }
@@ -431,14 +449,15 @@ bool SaveGalaxy(const GalaxyFolder& folder, const Bytes* images, const FILE_STAT
         Fail(outcome, "the galaxy", "cannot write the journal in " + folder.dir + ": " + Reason());
         RemoveJournal(folder); // in case only its sync failed
         RemoveMade(files);
-        return journalRefused
-                   ? (outcome.error.clear(), SaveInPlace(targets, images, folder.dir, outcome))
-                   : false;
+        return journalRefused ? (outcome.error.clear(),
+                                 SaveInPlace(folder, targets, images, folder.dir, outcome))
+                              : false;
     }
     // 3. Put the new files in place.
     if (!Commit(folder, files, outcome)) {
         return false;
     }
+    RemoveInPlaceMark(folder); // of an earlier save in place cut off: the galaxy is whole
     for (const Target& t : targets) {
         if (t.exists && t.st.st_nlink > 1) {
             outcome.notices.push_back(t.name +

@@ -25,8 +25,9 @@ struct Outcome {
     std::vector<std::string> notices;
     bool unchanged = true; // after a failed save: the files are as they were
     // After an inspection: a save that was interrupted and waits for the next load or
-    // save, which will complete it (kComplete) or undo it (kUndo).
-    enum class Pending { kNone, kComplete, kUndo } pending = Pending::kNone;
+    // save, which will complete it (kComplete) or undo it (kUndo). After any load: a save
+    // in place that was cut off, which left the files part old, part new (kMixed).
+    enum class Pending { kNone, kComplete, kUndo, kMixed } pending = Pending::kNone;
     // After a save refused for it: the files that changed since the galaxy was loaded.
     std::vector<std::string> changed;
 };

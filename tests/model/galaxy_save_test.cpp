@@ -2,6 +2,8 @@
 #include "tests/support/interrupted_save.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -223,19 +225,19 @@ TEST_F(SafeSaveTest, SecondSaverIsToldWhileAnotherSaves) {
 }
 
 // What an interrupted save of ours leaves is removed by the next load or save; files
-// that only look alike are the user's and stay. The first is a temporary file of the
-// earlier versions, which named them .NAME.XXXXXX.
+// that only look alike are the user's and stay, also a small .NAME.XXXXXX that a
+// mkstemp could have made.
 TEST_F(SafeSaveTest, LeftoversOfAnInterruptedSaveAreRemovedAndOnlyThose) {
-    const char* const ours[] = {".PLANET.NM.a1B2c3", ".XYPLAN.DAT.zenorama-new.Q1w2E3",
+    const char* const ours[] = {".PLANET.NM.zenorama-new.a1B2c3", ".XYPLAN.DAT.zenorama-new.Q1w2E3",
                                 ".RACE.NM.zenorama-old.Zz9Yy8", ".zenorama-save.Kk1Jj2"};
-    // The last is larger than the file it would have replaced.
     const char* const theirs[] = {".PLANET.NM.backup", ".PLANET.NM.a1B2c",  "PLANET.NM.a1B2c3",
-                                  ".SHIP.HST.abc-de",  ".planet.nm.a1B2c3", ".RACE.NM.Old123"};
+                                  ".SHIP.HST.abc-de",  ".planet.nm.a1B2c3", ".RACE.NM.Old123",
+                                  ".PLANET.NM.a1B2c3", ".XYPLAN.DAT.Q1w2E3"};
     for (const char* name : ours) {
         WriteBytes(name, Bytes(100, 'x'));
     }
     for (const char* name : theirs) {
-        WriteBytes(name, Bytes(700, 'y'));
+        WriteBytes(name, Bytes(name[1] == 'X' ? 10 : 700, 'y'));
     }
     std::filesystem::create_directory(PathOf(".SHIP.HST.Ab12Cd")); // not a file of ours
     std::vector<std::string> kept(std::begin(theirs), std::end(theirs));
@@ -283,6 +285,16 @@ class InterruptedSaveTest : public SafeSaveTest {
             files[name] = ReadBytes(name.c_str());
         }
         return files;
+    }
+
+    // The folder holds the original galaxy alone, and the tables hold the galaxy to save.
+    void StartAgain() {
+        std::filesystem::remove_all(Dir());
+        std::filesystem::create_directory(Dir());
+        WriteGalaxy(original_);
+        ASSERT_EQ(Load(), 0) << GetGalaxyFileError();
+        std::strcpy(Planet(0).szPlanetName, "Changed");
+        Planet(0).xCoord ^= 0x5555;
     }
 
     Bytes newImages_[4];
@@ -368,16 +380,103 @@ TEST_F(InterruptedSaveTest, ReadOnlyLoadShowsTheGalaxyAsRecoveryWillLeaveItAndWr
     }
 }
 
-TEST_F(InterruptedSaveTest, UnreadableJournalStopsTheLoadAndChangesNothing) {
-    WriteBytes(".zenorama-save", Bytes{'n', 'o', 'n', 's', 'e', 'n', 's', 'e', '\n'});
-    const auto before = Folder();
-    EXPECT_EQ(Load(), 1);
-    EXPECT_EQ(std::string(GetGalaxyFileError()),
-              "the galaxy: an interrupted save left " + Dir() +
-                  "/.zenorama-save, which cannot be read; move it away to use the galaxy "
-                  "as it is");
-    EXPECT_EQ(Save(), 1);
-    EXPECT_EQ(Folder(), before);
+// A journal the recovery cannot act on: one it cannot read, and one of an earlier version,
+// which told the new files by their inodes only.
+TEST_F(InterruptedSaveTest, JournalItCannotActOnStopsTheLoadAndChangesNothing) {
+    const std::string keep =
+        "nothing was changed: keep the galaxy files in " + Dir() +
+        " and every file beside them whose name begins with .zenorama-save or with "
+        ".PLANET.NM.zenorama- (and so for the other files): together they hold the galaxy "
+        "from before the save and the one it saved. Move .zenorama-save away to use the "
+        "galaxy as it is";
+    struct Case {
+        std::string journal, why;
+    };
+    const Case cases[] = {
+        {"nonsense\n", ""},
+        {"zenorama interrupted save 1\ncommit\n", // then the lines of the files, by inode
+         " (it was written by an earlier version of the program, which cannot tell by their "
+         "bytes which files it saved)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.journal);
+        WriteGalaxy(original_);
+        Interrupt(2, "commit");
+        std::string journal = c.journal;
+        for (const char* name : kFiles) {
+            journal += std::string(name) + " ." + name + ".zenorama-new.Test0a ." + name +
+                       ".zenorama-old.Test0a 2049:1234\n";
+        }
+        WriteBytes(".zenorama-save", Bytes(journal.begin(), journal.end()));
+        const auto before = Folder();
+        EXPECT_EQ(Load(), 1);
+        EXPECT_EQ(std::string(GetGalaxyFileError()), "the galaxy: an interrupted save left " +
+                                                         Dir() +
+                                                         "/.zenorama-save, which cannot "
+                                                         "be acted on" +
+                                                         c.why + "; " + keep);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Folder(), before);
+        std::filesystem::remove(PathOf(".zenorama-save"));
+        ASSERT_EQ(Load(), 0) << GetGalaxyFileError(); // the leftovers go; two files stay new
+        std::strcpy(Planet(0).szPlanetName, "Changed");
+    }
+}
+
+// The folder copied (new inodes, hard links become files of their own) at every point of
+// the renames: the copy recovers to the whole new galaxy, or the whole old one.
+TEST_F(InterruptedSaveTest, CopiedFolderRecoversWhole) {
+    for (const char* state : {"commit", "undo"}) {
+        for (int renamed = 0; renamed <= 4; ++renamed) {
+            SCOPED_TRACE(std::string(state) + ", renamed " + std::to_string(renamed));
+            WriteGalaxy(original_);
+            Interrupt(renamed, state);
+            const std::filesystem::path copy = Dir() + "-copy";
+            std::filesystem::remove_all(copy);
+            std::filesystem::copy(Dir(), copy);
+            ASSERT_EQ(ReadPlanetsIn(copy.c_str(), hPlanets), 0) << GetGalaxyFileError();
+            const Bytes* originals[] = {&original_.names, &original_.coords, &original_.races,
+                                        &original_.ships};
+            for (int i = 0; i < 4; ++i) {
+                std::ifstream in(copy / kFiles[i], std::ios::binary);
+                const Bytes bytes(std::istreambuf_iterator<char>(in), {});
+                EXPECT_EQ(bytes, std::string(state) == "commit" ? newImages_[i] : *originals[i])
+                    << kFiles[i];
+            }
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy), {}), 4);
+            std::filesystem::remove_all(copy);
+            StartAgain();
+        }
+    }
+}
+
+// A file that holds neither what it held before the save nor what the save wrote (the
+// user changed it, or it is damaged): nothing is guessed, nothing changes, and the
+// error names the file and the files to keep.
+TEST_F(InterruptedSaveTest, FileOfUnknownBytesStopsTheRecoveryAndChangesNothing) {
+    for (int renamed : {1, 3}) {
+        for (int odd : {0, 3}) {
+            SCOPED_TRACE("renamed " + std::to_string(renamed) + ", odd " + kFiles[odd]);
+            WriteGalaxy(original_);
+            Interrupt(renamed, "commit");
+            WriteBytes(kFiles[odd], Bytes(100, 'z'));
+            const auto before = Folder();
+            EXPECT_EQ(Load(), 1);
+            const std::string error = GetGalaxyFileError();
+            EXPECT_EQ(error.rfind(std::string(kFiles[odd]) +
+                                      ": an interrupted save cannot be recovered: " + Dir() + "/" +
+                                      kFiles[odd] +
+                                      " holds neither its bytes from before the save nor the "
+                                      "saved ones; nothing was changed: keep PLANET.NM, ",
+                                  0),
+                      0u)
+                << error;
+            EXPECT_NE(error.find(".SHIP.HST.zenorama-old.Test0d, .zenorama-save in " + Dir()),
+                      std::string::npos)
+                << error;
+            EXPECT_EQ(Folder(), before);
+            StartAgain();
+        }
+    }
 }
 
 // ---- What is not a regular file ------------------------------------------------------

@@ -5,10 +5,11 @@
  *
  *   ZENORAMA_FAULT_DIR=/abs/folder   the galaxy's folder (required)
  *   ZENORAMA_FAULT=KIND:N            fail the N-th call of KIND (open write fchmod fchown
- *                                    fsync rename link unlink close ftruncate); it fails
- *                                    with the error such a call gets (EIO, ENOSPC for
- *                                    write, EXDEV for rename) and has no effect, but for
- *                                    close, which releases the descriptor as Linux does
+ *                                    fsync rename link unlink close ftruncate stat lstat
+ *                                    read, the last also for pread); it fails with the
+ *                                    error such a call gets (EIO, ENOSPC for write, EXDEV
+ *                                    for rename) and has no effect, but for close, which
+ *                                    releases the descriptor as Linux does
  *   ZENORAMA_FAULT_STOP=KIND:N       stop the process (SIGSTOP) at the N-th call of KIND,
  *                                    before it is made, until it is continued
  *   ZENORAMA_FAULT_COUNT=/file       at exit, write "KIND COUNT" lines
@@ -31,10 +32,27 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-enum { OPEN, WRITE, FCHMOD, FCHOWN, FSYNC, RENAME, LINK, UNLINK, CLOSE, FTRUNCATE, KINDS };
+enum {
+    OPEN,
+    WRITE,
+    FCHMOD,
+    FCHOWN,
+    FSYNC,
+    RENAME,
+    LINK,
+    UNLINK,
+    CLOSE,
+    FTRUNCATE,
+    STAT,
+    LSTAT,
+    READ,
+    KINDS
+};
 static const char* const kind_names[KINDS] = {"open",   "write", "fchmod", "fchown", "fsync",
-                                              "rename", "link",  "unlink", "close",  "ftruncate"};
-static const int kind_errors[KINDS] = {EIO, ENOSPC, EIO, EIO, EIO, EXDEV, EIO, EIO, EIO, EIO};
+                                              "rename", "link",  "unlink", "close",  "ftruncate",
+                                              "stat",   "lstat", "read"};
+static const int kind_errors[KINDS] = {EIO, ENOSPC, EIO, EIO, EIO, EXDEV, EIO,
+                                       EIO, EIO,    EIO, EIO, EIO, EIO};
 
 static char folder[4096];
 static size_t folder_length;
@@ -272,4 +290,36 @@ int close(int fd) {
         return -1;
     }
     return real_close(fd);
+}
+
+int stat(const char* path, struct stat* st) {
+    REAL(stat);
+    return fails(STAT, under_folder(path)) ? -1 : real_stat(path, st);
+}
+
+int stat64(const char* path, struct stat64* st) {
+    return stat(path, (struct stat*)st);
+}
+
+int lstat(const char* path, struct stat* st) {
+    REAL(lstat);
+    return fails(LSTAT, under_folder(path)) ? -1 : real_lstat(path, st);
+}
+
+int lstat64(const char* path, struct stat64* st) {
+    return lstat(path, (struct stat*)st);
+}
+
+ssize_t read(int fd, void* data, size_t size) {
+    REAL(read);
+    return fails(READ, is_tracked(fd)) ? -1 : real_read(fd, data, size);
+}
+
+ssize_t pread(int fd, void* data, size_t size, off_t at) {
+    REAL(pread);
+    return fails(READ, is_tracked(fd)) ? -1 : real_pread(fd, data, size, at);
+}
+
+ssize_t pread64(int fd, void* data, size_t size, off_t at) {
+    return pread(fd, data, size, at);
 }

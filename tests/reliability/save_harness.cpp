@@ -44,6 +44,11 @@ std::vector<Row>& Table() {
     return rows;
 }
 
+std::vector<RecoveryRow>& RecoveryTable() {
+    static std::vector<RecoveryRow> rows;
+    return rows;
+}
+
 // ---- A save in a child process ---------------------------------------------------------
 
 RunningSave::RunningSave(ChildProcess child, Actor actor) : child_(child), actor_(actor) {}
@@ -153,6 +158,10 @@ bool SaveHarness::Prepare() {
     }
     base_ = fs::canonical(pattern);
     chmod(base_.c_str(), 0755); // the other user must reach the galaxy
+    // The state folder, where a save in place leaves its mark, shared with that user.
+    fs::create_directories(base_ / "state" / "zenorama");
+    chmod((base_ / "state" / "zenorama").c_str(), 0777);
+    setenv("XDG_STATE_HOME", (base_ / "state").c_str(), 1);
     fs::create_directory(Galaxy());
     // The new galaxy of the command line is its sample galaxy.
     if (Run(Actor::kCommandLine, {}).failed) {
@@ -240,10 +249,13 @@ RunningSave SaveHarness::Start(Actor actor, const std::vector<std::string>& envi
     return Spawn(args, settings, actor);
 }
 
+RunResult SaveHarness::Tool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ZENORAMA_GALAXY);
+    return Spawn(std::move(arguments), {}, Actor::kCommandLine).Finish();
+}
+
 std::string SaveHarness::InfoErrors() {
-    return Spawn({ZENORAMA_GALAXY, "info", Galaxy().string()}, {}, Actor::kCommandLine)
-        .Finish()
-        .err;
+    return Tool({"info", Galaxy().string()}).err;
 }
 
 RunningSave SaveHarness::Spawn(std::vector<std::string> args, std::vector<std::string> settings,
@@ -344,11 +356,14 @@ void SaveHarness::JudgeState(const RunResult& run, Row& row, bool expectSaved, b
     if (judgeTold) {
         untold = run.failed ? run.told.empty() : disk != State::kNew;
     }
-    row.untold += untold ? 1 : 0;
     if (!row.inPlace) {
         EXPECT_FALSE(mixed) << "view " << int(view) << ", disk " << int(disk) << "\n"
                             << run.told << run.err;
+    } else if (disk == State::kMixed) {
+        // A save in place cut off: the next look at the galaxy says so.
+        untold = untold || InfoErrors().find("the galaxy may be mixed") == std::string::npos;
     }
+    row.untold += untold ? 1 : 0;
     EXPECT_TRUE(left.empty()) << left.front();
     EXPECT_FALSE(untold) << run.told << run.err << run.out;
     if (expectSaved) {

@@ -46,6 +46,19 @@ struct Row {
 };
 std::vector<Row>& Table();
 
+// One line of the recovery's table: an interrupted save, a fault during its recovery, and
+// what the runs left.
+struct RecoveryRow {
+    std::string state, fault;
+    int runs = 0;
+    int completed = 0, undone = 0; // the galaxy wholly new, wholly old
+    int untouched = 0;             // the recovery stopped, told, and changed nothing
+    int mixed = 0;                 // none of these, or mixed after the next clean load
+    int lost = 0;                  // a whole galaxy gone that the outcome did not give up
+    int untold = 0;                // a failure without a message
+};
+std::vector<RecoveryRow>& RecoveryTable();
+
 class RunningSave {
   public:
     RunningSave(ChildProcess child, Actor actor);
@@ -70,9 +83,15 @@ class RunningSave {
 
 class SaveHarness {
   public:
+    using Files = std::vector<std::string>; // the four files' bytes
+
     // Makes the scratch folders and the old and new galaxies of both actors.
     bool Prepare();
     void Clean();
+
+    std::filesystem::path Base() const { return base_; }
+    const Files& OldFiles() const { return old_; }
+    const Files& NewFiles(Actor actor) const { return new_.at(actor); }
 
     std::filesystem::path Galaxy() const { return base_ / "galaxy"; }
     // The old galaxy afresh, nothing else in the folder.
@@ -84,6 +103,8 @@ class SaveHarness {
     // How many calls of each kind a save of actor makes.
     std::map<std::string, long> CountCalls(Actor actor);
     RunResult Run(Actor actor, const std::vector<std::string>& environment);
+    // zenorama-galaxy with arguments, as the test's own user, without the shim.
+    RunResult Tool(std::vector<std::string> arguments);
     RunningSave Start(Actor actor, const std::vector<std::string>& environment);
 
     void Judge(const RunResult& run, Row& row, bool expectSaved = false);
@@ -92,7 +113,6 @@ class SaveHarness {
     void JudgeKilled(const RunResult& run, Row& row);
 
   private:
-    using Files = std::vector<std::string>; // the four files' bytes
     enum class State { kOld, kNew, kMixed };
     State Classify(const Files& files, Actor actor) const;
     Files ReadGalaxyFiles(const std::filesystem::path& dir) const;

@@ -1,14 +1,13 @@
 #include "tests/support/interrupted_save.h"
 
 #include "model/galaxy.h"
+#include "model/galaxy_content.h"
 #include "model/galaxy_files.h"
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -21,7 +20,7 @@ bool LeaveInterruptedSave(const fs::path& dir, int renamed, const char* state,
     if (error || WritePlanetsIn(next.c_str(), hPlanets) != 0) {
         return false;
     }
-    std::string journal = std::string("zenorama interrupted save 1\n") + state + "\n";
+    std::string journal = std::string("zenorama interrupted save 2\n") + state + "\n";
     for (int i = 0; i < 4; ++i) {
         const std::string name = names[i];
         const std::string fresh = "." + name + ".zenorama-new.Test0" + char('a' + i);
@@ -31,14 +30,16 @@ bool LeaveInterruptedSave(const fs::path& dir, int renamed, const char* state,
             return false;
         }
         fs::create_hard_link(dir / name, dir / old, error);
-        struct stat st;
-        if (error || stat((dir / fresh).c_str(), &st) != 0) {
-            return false;
-        }
-        journal += name + " " + fresh + " " + old + " " + std::to_string(st.st_dev) + ":" +
-                   std::to_string(st.st_ino) + "\n";
         std::ifstream in(dir / fresh, std::ios::binary);
         images[i].assign(std::istreambuf_iterator<char>(in), {});
+        std::ifstream before(dir / old, std::ios::binary);
+        const std::vector<uint8_t> oldBytes(std::istreambuf_iterator<char>(before), {});
+        if (error || images[i].empty()) {
+            return false;
+        }
+        journal += name + " " + fresh + " " + old + " " +
+                   galaxy_store::ContentText(galaxy_store::ContentOf(oldBytes)) + " " +
+                   galaxy_store::ContentText(galaxy_store::ContentOf(images[i])) + "\n";
         if (i < renamed) {
             fs::rename(dir / fresh, dir / name, error);
             if (error) {

@@ -203,7 +203,7 @@ TEST_F(BadInputTest, EveryCaseEndsWithItsExitCodeAndMessage) {
          [](const fs::path& g) { Write(g / ".zenorama-save", "garbage"); },
          {"info", "G"},
          1,
-         ".zenorama-save, which cannot be read"},
+         ".zenorama-save, which cannot be acted on"},
     };
     int n = 0;
     for (const BadInput& c : cases) {

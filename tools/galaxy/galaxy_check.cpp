@@ -170,7 +170,11 @@ bool RangeUnusable(const GalaxySnapshot& g) {
 std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
                                  int16_t pendingSave) {
     std::vector<Finding> found;
-    if (pendingSave != SAVE_NOT_PENDING) {
+    if (pendingSave == SAVE_MAY_BE_MIXED) {
+        found.push_back({"a save in place was cut off: the galaxy files may be part from before "
+                         "it, part from it (its notice names which)",
+                         JsonFields().text("kind", "save in place cut off").str()});
+    } else if (pendingSave != SAVE_NOT_PENDING) {
         const bool complete = pendingSave == SAVE_PENDING_COMPLETE;
         found.push_back({std::string("an interrupted save is waiting: the next load or save "
                                      "will ") +
