@@ -1,6 +1,5 @@
 #include "model/file_state.h"
 
-#include <nettle/sha2.h>
 #include <sys/stat.h>
 
 bool ReadFileState(int fd, FILE_STATE& state) {
@@ -15,15 +14,9 @@ bool ReadFileState(int fd, FILE_STATE& state) {
 }
 
 FILE_STATE StateOfBytes(const galaxy_disk::Bytes& bytes) {
-    FILE_STATE state;
-    state.size = bytes.size();
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), bytes.data());
-    sha256_digest(&context, state.sha256.size(), state.sha256.data());
-    return state;
+    return {galaxy_store::ContentOf(bytes), 0};
 }
 
 bool SameContents(const FILE_STATE& a, const FILE_STATE& b) {
-    return a.size == b.size && a.sha256 == b.sha256;
+    return a.content == b.content;
 }

@@ -1,17 +1,16 @@
-// What a galaxy file held when it was read or written: its size, its time of last change
-// and a SHA-256 of its bytes. A save compares the files with what its galaxy was loaded
+// What a galaxy file held when it was read or written: its contents (size and SHA-256)
+// and its time of last change. A save compares the files with what its galaxy was loaded
 // from, so that it never overwrites another program's change unasked.
 #pragma once
 
+#include "model/galaxy_content.h"
 #include "model/galaxy_disk.h"
 
-#include <array>
 #include <cstdint>
 
 struct FILE_STATE {
-    uint64_t size = 0;
+    galaxy_store::Content content;
     int64_t mtimeNs = 0; // 0 when the bytes were made here, not read
-    std::array<uint8_t, 32> sha256{};
 };
 
 // The whole file open as fd, read from its start (as long as fstat says it is).

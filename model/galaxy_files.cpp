@@ -358,8 +358,8 @@ const char* GetChangedGalaxyFiles() {
 int16_t GetOddGalaxyFileSizes(GALAXY_FILE_SIZE* pSizes) {
     int16_t count = 0;
     for (int i = 0; loaded.known && i < galaxy_store::kFileCount; ++i) {
-        if (loaded.files[i].size != kFileSizes[i]) {
-            pSizes[count++] = {kFileNames[i], loaded.files[i].size, kFileSizes[i]};
+        if (loaded.files[i].content.size != kFileSizes[i]) {
+            pSizes[count++] = {kFileNames[i], loaded.files[i].content.size, kFileSizes[i]};
         }
     }
     return count;
