@@ -3,6 +3,7 @@
 #include "platform/core/dialog.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/control_colors.h"
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_int.h"
@@ -215,6 +216,7 @@ int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
 
 int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                        LPARAM param) {
+    CancelModeBeforeModalLoop();
     HWND hDlg = CreateFromTemplate(instance, templateName, owner, proc, param, true);
     if (!hDlg) {
         return -1;

@@ -1,6 +1,7 @@
 // The folder chooser: a stand-in for the user answers it, else the backend shows it.
 #include "platform/commdlg.h"
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/hooks.h"
 #include "platform/core/services.h"
 
@@ -9,6 +10,7 @@
 using namespace platform;
 
 BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size) {
+    CancelModeBeforeModalLoop();
     const std::string shownTitle = title ? title : "";
     std::optional<std::string> folder;
     if (FolderChooserHook* hook = TheServices().folderChooserHook) {

@@ -1,6 +1,7 @@
 #include "platform/core/message_box.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/hooks.h"
 #include "platform/core/services.h"
 #include "platform/core/window.h"
@@ -62,6 +63,7 @@ int16_t MessageBoxEscapeResult(UINT type) {
 using namespace platform;
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    CancelModeBeforeModalLoop();
     std::string shownText = text ? text : "";
     std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
     auto show = [&](WPARAM key) -> int16_t {

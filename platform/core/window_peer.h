@@ -85,6 +85,11 @@ class WindowPeer {
     virtual void setColors(const ControlColors& colors) = 0;
     virtual void cursorChanged(HCURSOR cursor) = 0;
 
+    // WM_CANCELMODE: ends what the user's mouse has going in this window (a press, a drag,
+    // a repeating scroll arrow, a dropped-down list) without acting on it. A window that
+    // holds no mouse has nothing to end.
+    virtual void cancelMode() {}
+
     virtual EditControl* edit() { return nullptr; }
     virtual ListControl* list() { return nullptr; }
     virtual ButtonControl* button() { return nullptr; }

@@ -36,6 +36,10 @@ class ComboBoxPeer : public QtPeer, public ListControl, public EditControl {
                          [hwnd] { NotifyParent(hwnd, CBN_SELCHANGE); });
     }
     ListControl* list() override { return this; }
+    void cancelMode() override {
+        combo_->hidePopup();
+        QtPeer::cancelMode();
+    }
     EditControl* edit() override { return combo_->lineEdit() ? this : nullptr; }
 
     int closedHeight() const { return combo_->sizeHint().height(); }

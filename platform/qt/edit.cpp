@@ -35,7 +35,6 @@ class LimitValidator : public QValidator {
     mutable qsizetype length_; // of the text accepted last
 };
 
-
 class EditPeer : public QtPeer, public EditControl {
   public:
     EditPeer(HWND hwnd, QLineEdit* edit, DWORD style) : QtPeer(hwnd, edit), edit_(edit) {

@@ -1,6 +1,7 @@
 #include "platform/qt/peer.h"
 
 #include "platform/core/window.h"
+#include "platform/qt/input_router.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/text.h"
 
@@ -60,6 +61,10 @@ void QtPeer::show(int16_t command) {
         }
         return;
     }
+}
+
+void QtPeer::cancelMode() {
+    EndMousePressIn(frame_);
 }
 
 bool QtPeer::isVisible() const {

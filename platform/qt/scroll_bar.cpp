@@ -2,9 +2,11 @@
 
 #include "platform/core/scroll.h"
 #include "platform/qt/control_peers.h"
+#include "platform/qt/input_router.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -77,6 +79,12 @@ void ScrollBarLink::restore() {
 }
 
 bool ScrollBarLink::eventFilter(QObject*, QEvent* event) {
+    if (EndingMousePress()) {
+        // The press was cancelled: the repeat stops and the thumb goes back to where the
+        // program has it, without a scroll code, once the bar has taken the release.
+        QTimer::singleShot(0, this, &ScrollBarLink::restore);
+        return false;
+    }
     // The end of a line or page action: the button or key is let go. A dragged thumb
     // ends its own way (onReleased).
     bool ended = (event->type() == QEvent::MouseButtonRelease && !scrollBar_->isSliderDown()) ||
