@@ -118,6 +118,16 @@ void Place(HWND hDlg) {
     Refresh(hDlg);
 }
 
+// Enter in the bar comes as IDOK, the bar having no default button: in the planet's name
+// or coordinates it places the planet there.
+void EnterPressed(HWND hDlg) {
+    const int16_t idFocus = GetDlgCtrlID(GetFocus());
+    if (GetParent(GetFocus()) == hDlg &&
+        (idFocus == IDC_BAR_NAME || idFocus == IDC_BAR_X || idFocus == IDC_BAR_Y)) {
+        Place(hDlg);
+    }
+}
+
 } // namespace
 
 void SpanInfoBar(HWND hDlg) {
@@ -195,6 +205,9 @@ BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case IDM_BAR_PLACE:
             Place(hDlg);
+            break;
+        case IDOK:
+            EnterPressed(hDlg);
             break;
         case IDM_BAR_REMOVE:
             SendMessage(GetParent(hDlg), WM_COMMAND, IDM_REMOVE_PLANET, 0);

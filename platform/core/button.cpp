@@ -6,8 +6,31 @@
 
 namespace platform {
 
+namespace {
+
+LRESULT DialogCode(DWORD style) {
+    switch (style & 0x0F) {
+    case BS_PUSHBUTTON:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+        return DLGC_STATIC;
+    default:
+        return DLGC_BUTTON;
+    }
+}
+
+} // namespace
+
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = FindWindowObject(hwnd);
+    if (window && message == WM_GETDLGCODE) {
+        return DialogCode(window->style);
+    }
     ButtonControl* button = window ? window->peer->button() : nullptr;
     if (!button) {
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -24,7 +24,23 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     case CB_SHOWDROPDOWN:
+        list->showDropDown(wParam != 0);
         return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return list->droppedDown() ? TRUE : FALSE;
+    case WM_GETDLGCODE: {
+        // A dropped-down list takes Enter and Escape itself, which close it; a closed one
+        // leaves them to the dialog.
+        const WPARAM key = KeyAskedAbout(lParam);
+        const bool ownKey = list->droppedDown() && (key == VK_RETURN || key == VK_ESCAPE);
+        return DLGC_WANTCHARS | DLGC_WANTARROWS | (ownKey ? DLGC_WANTMESSAGE : 0);
+    }
+    case WM_KEYDOWN:
+        if (list->droppedDown() && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+            list->showDropDown(false);
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }

@@ -27,11 +27,10 @@ void RegisterSystemClasses() {
     RegisterBuiltIn(kDialogClassName, WindowKind::Dialog, DialogWindowProc, 0, arrow);
     RegisterBuiltIn("BUTTON", WindowKind::Button, ButtonProc, 0, arrow);
     RegisterBuiltIn("EDIT", WindowKind::Edit, EditProc, 0, LoadCursor(0, IDC_IBEAM));
-    // Statics and scroll bars take only the default messages.
-    RegisterBuiltIn("STATIC", WindowKind::Static, DefWindowProc, 0, arrow);
+    RegisterBuiltIn("STATIC", WindowKind::Static, StaticProc, 0, arrow);
     RegisterBuiltIn("LISTBOX", WindowKind::ListBox, ListBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("COMBOBOX", WindowKind::ComboBox, ComboBoxProc, CS_DBLCLKS, arrow);
-    RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, DefWindowProc, 0, arrow);
+    RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, ScrollBarProc, 0, arrow);
 }
 
 } // namespace platform

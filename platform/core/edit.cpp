@@ -13,6 +13,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter is the edit's own with ES_WANTRETURN; else the dialog's default button.
+        const bool ownEnter = (window->style & ES_WANTRETURN) && KeyAskedAbout(lParam) == VK_RETURN;
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+               (ownEnter ? DLGC_WANTMESSAGE : 0);
+    }
     case WM_SETTEXT:
         // The edit tells its parent about text the program sets, as about typed text.
         window->peer->setText(TextOf(lParam));

@@ -18,6 +18,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_GETSEL:
         return list->selection() == static_cast<int16_t>(wParam) ? 1 : 0;
     case LB_GETTOPINDEX:

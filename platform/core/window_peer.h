@@ -41,6 +41,9 @@ class ListControl {
     virtual void clear() = 0;
     virtual int selection() const = 0;        // -1 when nothing is selected
     virtual void setSelection(int index) = 0; // -1 clears the selection
+    // A combo box's drop-down list; a list box has none.
+    virtual void showDropDown(bool) {}
+    virtual bool droppedDown() const { return false; }
 };
 
 class ButtonControl {

@@ -4,6 +4,7 @@
 
 #include "platform/qt/text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -88,6 +89,9 @@ class ComboBoxPeer : public QtPeer, public ListControl, public EditControl {
             combo_->lineEdit()->clear();
         }
     }
+
+    void showDropDown(bool show) override { show ? combo_->showPopup() : combo_->hidePopup(); }
+    bool droppedDown() const override { return combo_->view()->isVisible(); }
 
     void setLimit(int characters) override { SetEditLimit(combo_->lineEdit(), characters); }
     void selectText(int start, int end) override {
