@@ -59,9 +59,27 @@ void SetTextAndRepaint(HWND hDlg, int16_t id, const char* pszText) {
     InvalidateRect(GetDlgItem(hDlg, id), nullptr, TRUE);
 }
 
-// Shows BarInfo. Before a planet has been chosen the bar keeps the planet fields as they
-// are, but dChecksum always tells how far the x sum has moved.
+// The current planet as its record now is: a command may have moved or renamed it in the
+// table (a generator, a correction) since it was made current.
+void ReadCurrentPlanet() {
+    auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    if (pPlanets == nullptr) {
+        return;
+    }
+    for (int i = 0; i < NUM_PLANETS; ++i) {
+        if (BarInfo.planet.ID != 0 && pPlanets[i].ID == BarInfo.planet.ID) {
+            BarInfo.planet = pPlanets[i];
+            break;
+        }
+    }
+    GlobalUnlock(hPlanets);
+}
+
+// Shows BarInfo, the current planet read afresh from the table. Before a planet has been
+// chosen the bar keeps the planet fields as they are, but dChecksum always tells how far
+// the x sum has moved.
 void Refresh(HWND hDlg) {
+    ReadCurrentPlanet();
     char szText[32];
     if (BarInfo.bOK == 0) {
         GetChecksumText(szText, BarInfo.dx);

@@ -188,12 +188,12 @@ TEST_F(GeneratorDialogTest, AcceptsTheBoundsThemselves) {
 }
 
 // Generate writes what the computation gives for the clock's seed, adds the change of x
-// to dChecksum and marks the galaxy modified; the bar's texts and current planet stay.
+// to dChecksum and marks the galaxy modified; the bar shows the new dChecksum and the
+// current planet where the generator put it.
 TEST_F(GeneratorDialogTest, GenerateLaysOutTheTableFromTheFieldsAndTheClock) {
     MakeCurrent(5);
     SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
-    const std::string checksumText = BarText(IDC_BAR_CHECKSUM);
-    const PLANET current = BarInfo.planet;
+    const int16_t currentId = BarInfo.planet.ID;
     auto expected = Table();
     const int32_t change =
         GenerateSpiral({180, 30, 6, 1500, 2500, 1700, 150, 4, 7, 222}, 4321, expected.data());
@@ -203,8 +203,12 @@ TEST_F(GeneratorDialogTest, GenerateLaysOutTheTableFromTheFieldsAndTheClock) {
     EXPECT_EQ(Positions(), Positions(expected));
     EXPECT_EQ(BarInfo.dx, change);
     EXPECT_TRUE(bGalaxyModified);
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), checksumText);
-    EXPECT_EQ(std::memcmp(&BarInfo.planet, &current, sizeof current), 0);
+    char checksumText[CHECKSUM_TEXT_BUFFER];
+    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), GetChecksumText(checksumText, change));
+    const PLANET moved = Record(currentId);
+    EXPECT_EQ(std::memcmp(&BarInfo.planet, &moved, sizeof moved), 0);
+    EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(moved.xCoord));
+    EXPECT_EQ(BarText(IDC_BAR_Y), std::to_string(moved.yCoord));
     EXPECT_TRUE(t::MessageBoxes().empty());
 
     auto rect = Table();
