@@ -220,6 +220,25 @@ TEST_F(ShipDialogTest, AHeldScrollBarWithAnInvalidFieldGivesOneBox) {
     }
 }
 
+// Crew is shown but never taken back: the field takes no typing, so the dialog accepts no
+// edit that it would drop.
+TEST_F(ShipDialogTest, CrewIsShownAndCannotBeTyped) {
+    Load(ShipsGalaxy(2));
+    const SHIPDATA before = Slot(0);
+    std::string shown;
+    std::string afterTyping;
+    OpenShips([&](HWND hDlg) {
+        shown = Text(hDlg, IDC_SHIP_CREW);
+        Type(hDlg, IDC_SHIP_CREW, "4321");
+        afterTyping = Text(hDlg, IDC_SHIP_CREW);
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(shown, Number(before.wCrew));
+    EXPECT_EQ(afterTyping, shown);
+    EXPECT_EQ(uint16_t{Slot(0).wCrew}, before.wCrew);
+    EXPECT_TRUE(t::MessageBoxes().empty());
+}
+
 TEST_F(ShipDialogTest, LocationsFromZeroTo65535AreTaken) {
     for (const char* text : {"0", "65535"}) {
         SCOPED_TRACE(text);
