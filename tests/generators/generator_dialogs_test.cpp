@@ -187,6 +187,45 @@ TEST_F(GeneratorDialogTest, AcceptsTheBoundsThemselves) {
     }
 }
 
+// Each generator checks the centre's y against the y range and its x against the x range,
+// where the two ranges differ.
+TEST_F(GeneratorDialogTest, TheCentreIsCheckedAgainstTheRangeOfItsOwnAxis) {
+    wGalaxyXFrom = 1000;
+    wGalaxyXTo = 3000;
+    wGalaxyYFrom = 2000;
+    wGalaxyYTo = 4000;
+    const struct {
+        const DIALOG* dialog;
+        int16_t id;
+        const char* typed;
+        const char* refusal; // nullptr: accepted
+    } cases[] = {
+        {&kSpiral, IDC_GEN_Y_CENTRE, "1500", "Invalid y-coordinate"},
+        {&kSpiral, IDC_GEN_Y_CENTRE, "3500", nullptr},
+        {&kSpiral, IDC_GEN_X_CENTRE, "3500", "Invalid x-coordinate"},
+        {&kEllipse, IDC_GEN_Y_CENTRE, "1500", "Invalid y-coordinate"},
+        {&kEllipse, IDC_GEN_Y_CENTRE, "4000", nullptr},
+        {&kEllipse, IDC_GEN_X_CENTRE, "3500", "Invalid x-coordinate"},
+        {&kRect, IDC_GEN_Y_CENTRE, "1999", "Invalid y-coordinate"},
+        {&kRect, IDC_GEN_Y_CENTRE, "3500", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog->name << " " << c.id << " " << c.typed);
+        t::ClearRecords();
+        // The other centre inside its range, whatever the template holds.
+        const int16_t other = c.id == IDC_GEN_X_CENTRE ? IDC_GEN_Y_CENTRE : IDC_GEN_X_CENTRE;
+        const char* inside = other == IDC_GEN_X_CENTRE ? "2000" : "3000";
+        const RESULT result = Generate(*c.dialog, {{c.id, c.typed}, {other, inside}});
+        EXPECT_EQ(result.open, c.refusal != nullptr);
+        if (c.refusal) {
+            ASSERT_EQ(t::MessageBoxes().size(), 1u);
+            EXPECT_EQ(t::MessageBoxes()[0].text, c.refusal);
+        } else {
+            EXPECT_TRUE(t::MessageBoxes().empty());
+        }
+    }
+}
+
 // Generate writes what the computation gives for the clock's seed, adds the change of x
 // to dChecksum and marks the galaxy modified; the bar shows the new dChecksum and the
 // current planet where the generator put it.
