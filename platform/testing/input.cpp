@@ -205,15 +205,28 @@ void PressKey(WPARAM virtualKey, bool shift, HWND hwnd) {
     ProcessMessages();
 }
 
+namespace {
+
+// The left button pressed on the middle of the control and held; its widget, or nullptr.
+QWidget* PressOnMiddle(HWND hwnd) {
+    QWidget* widget = FrameOf(hwnd);
+    if (widget) {
+        Activate(widget);
+        SendMouse(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton,
+                  Qt::LeftButton);
+    }
+    return widget;
+}
+
+} // namespace
+
 void ClickButton(HWND button) {
-    QWidget* widget = FrameOf(button);
+    QWidget* widget = PressOnMiddle(button);
     if (!widget) {
         return;
     }
-    Activate(widget);
-    QPoint centre = widget->rect().center();
-    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton,
+              Qt::NoButton);
     ProcessMessages();
 }
 
@@ -357,13 +370,7 @@ void HoldScroll(HWND hwnd, int16_t bar, WPARAM code) {
 }
 
 void HoldMouseOn(HWND hwnd) {
-    QWidget* widget = FrameOf(hwnd);
-    if (!widget) {
-        return;
-    }
-    Activate(widget);
-    SendMouse(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton,
-              Qt::LeftButton);
+    PressOnMiddle(hwnd);
     ProcessMessages();
 }
 

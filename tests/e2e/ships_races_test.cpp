@@ -59,6 +59,26 @@ void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& 
     Xdo("type --delay 40 '" + text + "'");
 }
 
+// A fresh galaxy from the tool, in a folder of the test's own.
+fs::path NewGalaxy(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    EXPECT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    return dir;
+}
+
+// Ships, View ships, once the map is up: the dialog, with no window when it did not come.
+DialogFrame OpenShips(std::string& window) {
+    window = AwaitMainWindow();
+    if (window.empty()) {
+        return {"", 229, 182};
+    }
+    Menu(window, 's', 'v');
+    DialogFrame ships{FocusedWindowNamed("Star Ships"), 229, 182};
+    Pause(300);
+    return ships;
+}
+
 struct Slots {
     std::vector<Bytes> slot;
     explicit Slots(const Bytes& file) {
@@ -82,9 +102,7 @@ struct Slots {
 };
 
 TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
-    fs::path dir = fs::temp_directory_path() / ("zenorama-ships-e2e-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    const fs::path dir = NewGalaxy("zenorama-ships-e2e");
     const Bytes ships = ReadBytes(dir / "SHIP.HST");
     const Bytes races = ReadBytes(dir / "RACE.NM");
     const Bytes names = ReadBytes(dir / "PLANET.NM");
@@ -120,15 +138,9 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     std::copy(plural.begin(), plural.end(), expectedRaces.begin() + 330 + 20);
 
     Program zenorama(dir);
-    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
-
-    Menu(window, 's', 'v');
-    const DialogFrame shipDialog{FocusedWindowNamed("Star Ships"), 229, 182};
+    std::string window;
+    const DialogFrame shipDialog = OpenShips(window);
     ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
-    Pause(300);
     Screenshot(shipDialog.window, "ship-dialog.png");
     StepRight(shipDialog);
     TypeInto(shipDialog, 100, 12, "Renamed Hauler");
@@ -177,20 +189,11 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
 // The box that refuses to scroll opens from the click itself; while it is up, the arrow
 // still held under it must not repeat (which would open the box again and again).
 TEST(ShipsAndRacesEndToEnd, OneClickOnTheArrowWithAnInvalidFuelGivesOneBox) {
-    fs::path dir =
-        fs::temp_directory_path() / ("zenorama-ships-box-e2e-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    const fs::path dir = NewGalaxy("zenorama-ships-box-e2e");
     Program zenorama(dir);
-    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
-
-    Menu(window, 's', 'v');
-    const DialogFrame shipDialog{FocusedWindowNamed("Star Ships"), 229, 182};
+    std::string window;
+    const DialogFrame shipDialog = OpenShips(window);
     ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
-    Pause(300);
     TypeInto(shipDialog, 72, 72, "12a");
     StepRight(shipDialog);
     ASSERT_TRUE(WaitUntil([] { return !WindowsNamed("Zenorama").empty(); }))
