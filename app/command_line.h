@@ -1,12 +1,13 @@
-// The program's command line: zenorama [--help] [--version] [FOLDER].
+// The program's command line: zenorama [--help] [--version] [FOLDER | FILE].
 #pragma once
 
 #include <string>
 
 struct COMMAND_LINE {
     enum class Action { Run, Help, Version, UsageError } action = Action::Run;
-    std::string folder; // the galaxy's folder; empty for the current one
-    std::string error;  // what was wrong, for UsageError
+    // The galaxy's folder, that of a galaxy file named instead; empty for the current one.
+    std::string folder;
+    std::string error; // what was wrong, for UsageError
 };
 
 // Reads the arguments after the program's name. "--" ends the options; an argument that

@@ -59,9 +59,27 @@ void SetTextAndRepaint(HWND hDlg, int16_t id, const char* pszText) {
     InvalidateRect(GetDlgItem(hDlg, id), nullptr, TRUE);
 }
 
-// Shows BarInfo. Before a planet has been chosen the bar keeps the planet fields as they
-// are, but dChecksum always tells how far the x sum has moved.
+// The current planet as its record now is: a command may have moved or renamed it in the
+// table (a generator, a correction) since it was made current.
+void ReadCurrentPlanet() {
+    auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
+    if (pPlanets == nullptr) {
+        return;
+    }
+    for (int i = 0; i < NUM_PLANETS; ++i) {
+        if (BarInfo.planet.ID != 0 && pPlanets[i].ID == BarInfo.planet.ID) {
+            BarInfo.planet = pPlanets[i];
+            break;
+        }
+    }
+    GlobalUnlock(hPlanets);
+}
+
+// Shows BarInfo, the current planet read afresh from the table. Before a planet has been
+// chosen the bar keeps the planet fields as they are, but dChecksum always tells how far
+// the x sum has moved.
 void Refresh(HWND hDlg) {
+    ReadCurrentPlanet();
     char szText[32];
     if (BarInfo.bOK == 0) {
         GetChecksumText(szText, BarInfo.dx);
@@ -116,6 +134,16 @@ void Place(HWND hDlg) {
         MessageBox(hDlg, "Invalid Coordinates", szAppDescr, MB_ICONHAND | MB_OK);
     }
     Refresh(hDlg);
+}
+
+// Enter in the bar comes as IDOK, the bar having no default button: in the planet's name
+// or coordinates it places the planet there.
+void EnterPressed(HWND hDlg) {
+    const int16_t idFocus = GetDlgCtrlID(GetFocus());
+    if (GetParent(GetFocus()) == hDlg &&
+        (idFocus == IDC_BAR_NAME || idFocus == IDC_BAR_X || idFocus == IDC_BAR_Y)) {
+        Place(hDlg);
+    }
 }
 
 } // namespace
@@ -195,6 +223,9 @@ BOOL INFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case IDM_BAR_PLACE:
             Place(hDlg);
+            break;
+        case IDOK:
+            EnterPressed(hDlg);
             break;
         case IDM_BAR_REMOVE:
             SendMessage(GetParent(hDlg), WM_COMMAND, IDM_REMOVE_PLANET, 0);

@@ -6,8 +6,7 @@
 
 namespace {
 
-// Both buttons end here: the info bar and the map repaint, without the bar being sent
-// its refresh, so the texts it shows (dChecksum among them) stay as they were.
+// Both buttons end here: the info bar and the map repaint.
 BOOL CloseGenerator(HWND hDlg) {
     EndDialog(hDlg, 0);
     InvalidateRect(hDlgInfo, nullptr, TRUE);
@@ -28,6 +27,9 @@ BOOL GeneratorDialog(GALAXY_PATTERN pattern, HWND hDlg, UINT message, WPARAM wPa
             MessageBox(hDlg, generation.pszRefused, szAppName, MB_ICONEXCLAMATION | MB_OK);
             return FALSE;
         }
+        // The current planet may have moved, and dChecksum has: the bar shows both, so
+        // that a later Place does not put the planet back where it was.
+        RefreshInfoBar();
         return CloseGenerator(hDlg);
     }
     if (wParam == IDCANCEL) {

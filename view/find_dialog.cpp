@@ -146,10 +146,11 @@ BOOL FINDDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
         return InitDialog(hDlg, lParam);
     case WM_COMMAND: {
-        // A command counts only from the control that has the focus: the notifications
-        // of the dialog's own writes into the fields, and Enter or Escape pressed
-        // elsewhere than on a button, are passed over.
-        if (GetDlgItem(hDlg, static_cast<int16_t>(wParam)) != GetFocus()) {
+        // A notification counts only from the control that has the focus: those of the
+        // dialog's own writes into the fields and the list are passed over. Find and
+        // Cancel count wherever the focus is, as Enter and Escape send them.
+        if (wParam != IDOK && wParam != IDCANCEL &&
+            GetDlgItem(hDlg, static_cast<int16_t>(wParam)) != GetFocus()) {
             return FALSE;
         }
         WORD wNotification = HIWORD(static_cast<DWORD>(lParam));

@@ -68,6 +68,11 @@ class Backend {
     // folder, or nullopt for Cancel (and where no one can answer it).
     virtual std::optional<std::string> chooseFolder(HWND owner, const std::string& title) = 0;
 
+    // The window whose widget holds the mouse (pressed and not yet let go) or has a list
+    // dropped down, or 0: where a modal loop about to start sends WM_CANCELMODE. A backend
+    // without a mouse has none.
+    virtual HWND mouseHolder() { return 0; }
+
     // The cursor that SetCursor chose, for every window that has no class cursor.
     virtual void applyCursor(HCURSOR cursor) = 0;
     virtual POINT cursorPos() = 0;

@@ -4,6 +4,7 @@
 #include "platform/core/common_dialogs.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/services.h"
 #include "platform/winbase.h"
 
@@ -97,6 +98,7 @@ BOOL PrintDlg(PRINTDLG* pd) {
     if (!pd) {
         return FALSE;
     }
+    CancelModeBeforeModalLoop();
     PrintDialogRequest request{pd->hwndOwner, (pd->Flags & PD_PRINTSETUP) != 0,
                                pd->Flags,     pd->nFromPage,
                                pd->nToPage,   pd->nMinPage,
@@ -132,6 +134,7 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
     if (!cf || !cf->lpLogFont) {
         return FALSE;
     }
+    CancelModeBeforeModalLoop();
     FontDialogRequest request{
         cf->hwndOwner, cf->Flags, {}, cf->rgbColors, (cf->Flags & CF_PRINTERFONTS) && cf->hDC != 0};
     if (cf->Flags & CF_INITTOLOGFONTSTRUCT) {

@@ -3,6 +3,7 @@
 #include "platform/core/dialog.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/control_colors.h"
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_int.h"
@@ -33,23 +34,39 @@ HWND ControlOf(HWND hDlg, HWND hwnd) {
     return window && window->parent == hDlg ? window->hwnd : 0;
 }
 
-bool IsPushButton(const Window& window) {
-    if (window.windowClass->kind != WindowKind::Button) {
-        return false;
-    }
-    DWORD kind = window.style & 0x0F;
-    return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
+LRESULT DialogCode(HWND control, const MSG* msg = nullptr) {
+    return control ? SendMessage(control, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(msg)) : 0;
+}
+
+bool IsPushButton(HWND control) {
+    return (DialogCode(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 HWND DefaultPushButton(HWND hDlg) {
     for (HWND child : FindWindowObject(hDlg)->children) {
-        Window* window = FindWindowObject(child);
-        if (window && window->windowClass->kind == WindowKind::Button &&
-            (window->style & 0x0F) == BS_DEFPUSHBUTTON) {
+        if (DialogCode(child) & DLGC_DEFPUSHBUTTON) {
             return child;
         }
     }
     return 0;
+}
+
+// Enter: a focused push button is pressed; else the dialog's default button, else IDOK.
+void PressDefaultButton(HWND hDlg) {
+    HWND button = ControlOf(hDlg, GetFocus());
+    if (!IsPushButton(button)) {
+        button = DefaultPushButton(hDlg);
+    }
+    Window* chosen = FindWindowObject(button);
+    WPARAM id = chosen ? static_cast<WPARAM>(chosen->id) : static_cast<WPARAM>(IDOK);
+    if (!chosen) {
+        button = GetDlgItem(hDlg, IDOK);
+    }
+    if (button && !IsWindowEnabled(button)) {
+        MessageBeep(0);
+        return;
+    }
+    SendMessage(hDlg, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
 }
 
 void MoveFocusByTab(HWND control) {
@@ -218,6 +235,7 @@ int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
 
 int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                        LPARAM param) {
+    CancelModeBeforeModalLoop();
     HWND hDlg = CreateFromTemplate(instance, templateName, owner, proc, param, true);
     if (!hDlg) {
         return -1;
@@ -270,7 +288,10 @@ BOOL IsDialogMessage(HWND hDlg, MSG* msg) {
     if (!DialogOf(hDlg) || !msg || (msg->hwnd != hDlg && !IsChild(hDlg, msg->hwnd))) {
         return FALSE;
     }
-    if (msg->message == WM_KEYDOWN) {
+    // A control that takes the key itself (an edit with ES_WANTRETURN, a dropped-down
+    // list) gets it as it is.
+    if (msg->message == WM_KEYDOWN &&
+        !(DialogCode(ControlOf(hDlg, msg->hwnd), msg) & DLGC_WANTMESSAGE)) {
         switch (msg->wParam) {
         case VK_TAB: {
             HWND current = ControlOf(hDlg, GetFocus());
@@ -280,26 +301,9 @@ BOOL IsDialogMessage(HWND hDlg, MSG* msg) {
             }
             return TRUE;
         }
-        case VK_RETURN: {
-            // A focused push button is the default one; else the dialog's default button,
-            // else IDOK.
-            HWND button = ControlOf(hDlg, GetFocus());
-            Window* focused = FindWindowObject(button);
-            if (!focused || !IsPushButton(*focused)) {
-                button = DefaultPushButton(hDlg);
-            }
-            Window* chosen = FindWindowObject(button);
-            WPARAM id = chosen ? static_cast<WPARAM>(chosen->id) : static_cast<WPARAM>(IDOK);
-            if (!chosen) {
-                button = GetDlgItem(hDlg, IDOK);
-            }
-            if (button && !IsWindowEnabled(button)) {
-                MessageBeep(0);
-                return TRUE;
-            }
-            SendMessage(hDlg, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
+        case VK_RETURN:
+            PressDefaultButton(hDlg);
             return TRUE;
-        }
         case VK_ESCAPE:
             SendMessage(hDlg, WM_COMMAND, static_cast<WPARAM>(IDCANCEL),
                         MAKELPARAM(GetDlgItem(hDlg, IDCANCEL), BN_CLICKED));

@@ -1,6 +1,7 @@
 #include "platform/core/message_box.h"
 
 #include "platform/core/backend.h"
+#include "platform/core/cancel_mode.h"
 #include "platform/core/services.h"
 #include "platform/core/window.h"
 
@@ -66,6 +67,7 @@ int16_t MessageBoxEscapeResult(UINT type) {
 using namespace platform;
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    CancelModeBeforeModalLoop();
     const std::string shownText = text ? text : "";
     const std::string shownCaption = caption ? caption : kDefaultMessageBoxCaption;
     return TheBackend().messageBox({owner, shownText, shownCaption, type});

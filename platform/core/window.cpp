@@ -260,6 +260,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(window->peer->text().size());
+    case WM_CANCELMODE:
+        window->peer->cancelMode();
+        return 0;
     default:
         return 0;
     }

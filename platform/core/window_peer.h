@@ -41,6 +41,9 @@ class ListControl {
     virtual void clear() = 0;
     virtual int selection() const = 0;        // -1 when nothing is selected
     virtual void setSelection(int index) = 0; // -1 clears the selection
+    // A combo box's drop-down list; a list box has none.
+    virtual void showDropDown(bool) {}
+    virtual bool droppedDown() const { return false; }
 };
 
 class ButtonControl {
@@ -84,6 +87,11 @@ class WindowPeer {
     virtual void menuChanged() = 0; // the window's menu was set, replaced or changed
     virtual void setColors(const ControlColors& colors) = 0;
     virtual void cursorChanged(HCURSOR cursor) = 0;
+
+    // WM_CANCELMODE: ends what the user's mouse has going in this window (a press, a drag,
+    // a repeating scroll arrow, a dropped-down list) without acting on it. A window that
+    // holds no mouse has nothing to end.
+    virtual void cancelMode() {}
 
     virtual EditControl* edit() { return nullptr; }
     virtual ListControl* list() { return nullptr; }

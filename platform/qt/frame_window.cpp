@@ -3,6 +3,7 @@
 #include "platform/core/gdi_objects.h"
 #include "platform/core/services.h"
 #include "platform/qt/cursors.h"
+#include "platform/qt/input_router.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/scroll_bar.h"
@@ -103,6 +104,9 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (EndingMousePress()) {
+        return; // WM_CANCELMODE ended the press: no button comes up
+    }
     if (event->button() == Qt::LeftButton) {
         sendMouse(event, WM_LBUTTONUP);
     } else if (event->button() == Qt::RightButton) {

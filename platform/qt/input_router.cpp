@@ -7,10 +7,28 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
 
 namespace platform {
 
 namespace {
+
+QPointer<QWidget> pressedWidget;
+bool endingPress = false;
+
+// Keeps the widget pressed on; a press that its child ignored and Qt hands on to the
+// parent leaves the child as the one pressed.
+void TrackPress(QWidget* widget, const QMouseEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (event->buttons() == Qt::NoButton) {
+            pressedWidget = nullptr;
+        }
+    } else if (!pressedWidget || !widget->isAncestorOf(pressedWidget)) {
+        pressedWidget = widget;
+    }
+}
 
 // The virtual key of a key that goes through the message queue, or 0.
 WPARAM QueuedKey(const QKeyEvent* event) {
@@ -51,6 +69,34 @@ bool IsUserInput(QEvent::Type type) {
 
 } // namespace
 
+HWND MouseHolder() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        if (HWND owner = WindowOfWidget(popup->parentWidget())) {
+            return owner;
+        }
+    }
+    return pressedWidget ? WindowOfWidget(pressedWidget) : 0;
+}
+
+void EndMousePressIn(QWidget* frame) {
+    QPointer<QWidget> pressed = pressedWidget;
+    if (!pressed || (pressed != frame && !frame->isAncestorOf(pressed))) {
+        return;
+    }
+    pressedWidget = nullptr;
+    const QPointF off(-1, -1);
+    QMouseEvent release(QEvent::MouseButtonRelease, off, pressed->mapToGlobal(off), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QSignalBlocker block(pressed);
+    endingPress = true;
+    QApplication::sendEvent(pressed, &release);
+    endingPress = false;
+}
+
+bool EndingMousePress() {
+    return endingPress;
+}
+
 InputRouter::InputRouter() {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &InputRouter::focusChanged);
@@ -64,6 +110,13 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWidgetType() && IsUserInput(event->type()) &&
         InputBlocked(static_cast<QWidget*>(watched))) {
         return true; // a disabled window takes no input
+    }
+    if (watched->isWidgetType() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick ||
+         event->type() == QEvent::MouseButtonRelease) &&
+        !endingPress) {
+        TrackPress(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;

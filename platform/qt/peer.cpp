@@ -2,6 +2,7 @@
 
 #include "platform/core/window.h"
 #include "platform/gdi/text.h"
+#include "platform/qt/input_router.h"
 #include "platform/qt/qt_backend.h"
 
 #include <QVariant>
@@ -60,6 +61,10 @@ void QtPeer::show(int16_t command) {
         }
         return;
     }
+}
+
+void QtPeer::cancelMode() {
+    EndMousePressIn(frame_);
 }
 
 bool QtPeer::isVisible() const {

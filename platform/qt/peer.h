@@ -38,6 +38,7 @@ class QtPeer : public WindowPeer {
     void menuChanged() override {}
     void setColors(const ControlColors& colors) override;
     void cursorChanged(HCURSOR) override {}
+    void cancelMode() override;
 
   protected:
     HWND hwnd_;

@@ -1,6 +1,6 @@
-// The print dialog and the printer set-up dialog, both Qt's print dialog over a QPrinter
-// set to the printer chosen last: the set-up one without the page range, for the printer,
-// its paper and orientation (under Properties).
+// The print dialog (Qt's) and the printer set-up dialog (printer, paper, orientation), each
+// over a QPrinter set to the printer chosen last.
+#include "platform/qt/printer_setup_dialog.h"
 #include "platform/qt/printers.h"
 
 #include <QPrintDialog>
@@ -13,25 +13,25 @@ std::optional<PrintDialogAnswer> ShowPrintDialog(const PrintDialogRequest& reque
     if (request.printer) {
         SetUpPrinter(printer, *request.printer);
     }
+    if (request.setup) {
+        PrinterSetupDialog setup(printer, DialogParent(request.owner));
+        if (setup.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return PrintDialogAnswer{ChoiceOf(printer)};
+    }
     QPrintDialog dialog(&printer, DialogParent(request.owner));
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile,
                      !(request.flags & (PD_DISABLEPRINTTOFILE | PD_HIDEPRINTTOFILE)));
-    if (request.setup) {
-        dialog.setWindowTitle("Printer setup");
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-    } else {
-        dialog.setWindowTitle("Print");
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, !(request.flags & PD_NOSELECTION));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(request.flags & PD_NOPAGENUMS));
-        dialog.setMinMax(request.minPage, request.maxPage);
-        printer.setFromTo(request.fromPage, request.toPage);
-        dialog.setPrintRange(request.flags & PD_SELECTION  ? QAbstractPrintDialog::Selection
-                             : request.flags & PD_PAGENUMS ? QAbstractPrintDialog::PageRange
-                                                           : QAbstractPrintDialog::AllPages);
-    }
+    dialog.setWindowTitle("Print");
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !(request.flags & PD_NOSELECTION));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(request.flags & PD_NOPAGENUMS));
+    dialog.setMinMax(request.minPage, request.maxPage);
+    printer.setFromTo(request.fromPage, request.toPage);
+    dialog.setPrintRange(request.flags & PD_SELECTION  ? QAbstractPrintDialog::Selection
+                         : request.flags & PD_PAGENUMS ? QAbstractPrintDialog::PageRange
+                                                       : QAbstractPrintDialog::AllPages);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/core/device_context.h"
+#include "platform/qt/input_router.h"
 #include "platform/qt/printers.h"
 
 namespace platform {
@@ -24,6 +25,9 @@ int16_t QtBackend::showMessageBox(HWND owner, const std::string& text, const std
 }
 void QtBackend::beep() {
     backend::Beep();
+}
+HWND QtBackend::mouseHolder() {
+    return MouseHolder();
 }
 void QtBackend::applyCursor(HCURSOR cursor) {
     backend::ApplyCursor(cursor);

@@ -1,9 +1,12 @@
 #include "platform/qt/scroll_bar.h"
 
 #include "platform/core/scroll.h"
+#include "platform/qt/control_peers.h"
+#include "platform/qt/input_router.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -76,6 +79,12 @@ void ScrollBarLink::restore() {
 }
 
 bool ScrollBarLink::eventFilter(QObject*, QEvent* event) {
+    if (EndingMousePress()) {
+        // The press was cancelled: the repeat stops and the thumb goes back to where the
+        // program has it, without a scroll code, once the bar has taken the release.
+        QTimer::singleShot(0, this, &ScrollBarLink::restore);
+        return false;
+    }
     // The end of a line or page action: the button or key is let go. A dragged thumb
     // ends its own way (onReleased).
     bool ended = (event->type() == QEvent::MouseButtonRelease && !scrollBar_->isSliderDown()) ||
@@ -84,6 +93,34 @@ bool ScrollBarLink::eventFilter(QObject*, QEvent* event) {
         ReportScroll(hwnd_, bar_, SB_ENDSCROLL, 0);
     }
     return false;
+}
+
+namespace {
+
+class ScrollBarPeer : public QtPeer {
+  public:
+    ScrollBarPeer(HWND hwnd, QScrollBar* bar, DWORD style) : QtPeer(hwnd, bar), bar_(bar) {
+        bar->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
+        new ScrollBarLink(bar, hwnd, SB_CTL);
+        ScrollBarLink::Show(bar, ScrollState{});
+    }
+    void setText(const std::string&) override {}
+    std::string text() const override { return {}; }
+    void scrollChanged(int16_t bar, const ScrollState& state, bool) override {
+        if (bar == SB_CTL) {
+            ScrollBarLink::Show(bar_, state);
+        }
+    }
+
+  private:
+    QScrollBar* bar_;
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> MakeScrollBarPeer(HWND hwnd, QWidget* parent, DWORD style) {
+    auto orientation = (style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal;
+    return std::make_unique<ScrollBarPeer>(hwnd, new QScrollBar(orientation, parent), style);
 }
 
 } // namespace platform

@@ -205,15 +205,28 @@ void PressKey(WPARAM virtualKey, bool shift, HWND hwnd) {
     ProcessMessages();
 }
 
+namespace {
+
+// The left button pressed on the middle of the control and held; its widget, or nullptr.
+QWidget* PressOnMiddle(HWND hwnd) {
+    QWidget* widget = FrameOf(hwnd);
+    if (widget) {
+        Activate(widget);
+        SendMouse(widget, QEvent::MouseButtonPress, widget->rect().center(), Qt::LeftButton,
+                  Qt::LeftButton);
+    }
+    return widget;
+}
+
+} // namespace
+
 void ClickButton(HWND button) {
-    QWidget* widget = FrameOf(button);
+    QWidget* widget = PressOnMiddle(button);
     if (!widget) {
         return;
     }
-    Activate(widget);
-    QPoint centre = widget->rect().center();
-    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, widget->rect().center(), Qt::LeftButton,
+              Qt::NoButton);
     ProcessMessages();
 }
 
@@ -269,26 +282,20 @@ void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft
     ProcessMessages();
 }
 
-void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
-    QScrollBar* scrollBar = nullptr;
+namespace {
+
+QScrollBar* ScrollBarOf(HWND hwnd, int16_t bar) {
     if (bar == SB_CTL) {
-        scrollBar = qobject_cast<QScrollBar*>(FrameOf(hwnd));
-    } else if (FrameWindowPeer* peer = FramePeerOf(hwnd);
-               peer && (bar == SB_HORZ || bar == SB_VERT)) {
-        scrollBar = peer->frameWidget()->scrollBars[bar];
+        return qobject_cast<QScrollBar*>(FrameOf(hwnd));
     }
-    if (!scrollBar) {
-        return;
+    if (FrameWindowPeer* peer = FramePeerOf(hwnd); peer && (bar == SB_HORZ || bar == SB_VERT)) {
+        return peer->frameWidget()->scrollBars[bar];
     }
-    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-        // Drag the thumb there and let it go.
-        scrollBar->setSliderDown(true);
-        scrollBar->setSliderPosition(position);
-        scrollBar->setSliderDown(false);
-        ProcessMessages();
-        return;
-    }
-    // A click on the arrow or on the page area beside the thumb.
+    return nullptr;
+}
+
+// The centre of the arrow or page area that gives code, or nullopt.
+std::optional<QPoint> ScrollPart(QScrollBar* scrollBar, WPARAM code) {
     QStyle::SubControl part;
     switch (code) {
     case SB_LINEUP:
@@ -304,7 +311,7 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
         part = QStyle::SC_ScrollBarAddPage;
         break;
     default:
-        return;
+        return std::nullopt;
     }
     QStyleOptionSlider option;
     option.initFrom(scrollBar);
@@ -322,11 +329,58 @@ void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
     option.upsideDown = scrollBar->invertedAppearance();
     QRect area = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, scrollBar);
     if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    return area.center();
+}
+
+} // namespace
+
+void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position) {
+    QScrollBar* scrollBar = ScrollBarOf(hwnd, bar);
+    if (!scrollBar) {
         return;
     }
-    SendMouse(scrollBar, QEvent::MouseButtonPress, area.center(), Qt::LeftButton, Qt::LeftButton);
-    SendMouse(scrollBar, QEvent::MouseButtonRelease, area.center(), Qt::LeftButton, Qt::NoButton);
+    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+        // Drag the thumb there and let it go.
+        scrollBar->setSliderDown(true);
+        scrollBar->setSliderPosition(position);
+        scrollBar->setSliderDown(false);
+        ProcessMessages();
+        return;
+    }
+    // A click on the arrow or on the page area beside the thumb.
+    std::optional<QPoint> at = ScrollPart(scrollBar, code);
+    if (!at) {
+        return;
+    }
+    SendMouse(scrollBar, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(scrollBar, QEvent::MouseButtonRelease, *at, Qt::LeftButton, Qt::NoButton);
     ProcessMessages();
+}
+
+void HoldScroll(HWND hwnd, int16_t bar, WPARAM code) {
+    QScrollBar* scrollBar = ScrollBarOf(hwnd, bar);
+    std::optional<QPoint> at = scrollBar ? ScrollPart(scrollBar, code) : std::nullopt;
+    if (!at) {
+        return;
+    }
+    SendMouse(scrollBar, QEvent::MouseButtonPress, *at, Qt::LeftButton, Qt::LeftButton);
+    ProcessMessages();
+}
+
+void HoldMouseOn(HWND hwnd) {
+    PressOnMiddle(hwnd);
+    ProcessMessages();
+}
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ProcessMessages();
+    }
 }
 
 bool ChooseMenuItem(HWND hwnd, UINT id) {

@@ -166,6 +166,14 @@ void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft
 // SB_THUMBPOSITION; for the last the thumb is dragged to position and released (which
 // sends SB_THUMBTRACK on the way).
 void Scroll(HWND hwnd, int16_t bar, WPARAM code, int16_t position = 0);
+// The mouse pressed on the arrow or page area (SB_LINEUP ... SB_PAGEDOWN) and held there:
+// the bar repeats until the press ends.
+void HoldScroll(HWND hwnd, int16_t bar, WPARAM code);
+// The mouse pressed on the middle of a control (a button) and held there.
+void HoldMouseOn(HWND hwnd);
+// Lets Qt deliver its events (timers among them) and handles the queued messages, for
+// this long.
+void RunEventsFor(int milliseconds);
 
 // Chooses the menu item with this id from the window's menu bar, as a click would.
 // Returns false when the window's menu has no enabled item with the id.

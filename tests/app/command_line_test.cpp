@@ -32,6 +32,14 @@ TEST(CommandLineTest, OptionsFolderAndErrors) {
         {{"-x", "--help"}, Action::UsageError, "", "unknown option '-x'"},
         {{"a", "b"}, Action::UsageError, "a", "more than one folder"},
         {{""}, Action::UsageError, "", "an empty folder name"},
+        // One of the four galaxy files stands for its folder.
+        {{"/srv/galaxy/PLANET.NM"}, Action::Run, "/srv/galaxy", ""},
+        {{"/srv/galaxy/XYPLAN.DAT"}, Action::Run, "/srv/galaxy", ""},
+        {{"games/Thessar/RACE.NM"}, Action::Run, "games/Thessar", ""},
+        {{"SHIP.HST"}, Action::Run, ".", ""},
+        {{"--", "/srv/galaxy/SHIP.HST"}, Action::Run, "/srv/galaxy", ""},
+        {{"/srv/galaxy/NOTES.TXT"}, Action::Run, "/srv/galaxy/NOTES.TXT", ""},
+        {{"/srv/PLANET.NM/XYPLAN.DAT"}, Action::Run, "/srv/PLANET.NM", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);

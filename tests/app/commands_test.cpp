@@ -249,6 +249,52 @@ TEST_F(CommandsTest, LibraryCommandsOpenTheirGeneratorsOwnedByTheWindow) {
     }
 }
 
+std::string BarField(int16_t id) {
+    char text[64];
+    GetDlgItemText(hDlgInfo, id, text, sizeof text);
+    return text;
+}
+
+// After a command that moves or changes the current planet, the bar shows the planet as
+// its record now is, so that Place keeps it there instead of moving it back.
+TEST_F(CommandsTest, AfterACommandThatMovesTheCurrentPlanetPlaceKeepsItThere) {
+    constexpr int k = 12;
+    struct Case {
+        UINT id;
+        const char* dialog; // a generator, finished with OK; nullptr for none
+    } const cases[] = {{IDM_SPIRAL, "SpiralDlgBox"},
+                       {IDM_ELLIPSE, "EllipseDlgBox"},
+                       {IDM_RECTANGLE, "RectDlgBox"},
+                       {IDM_CORRECT_CHECKSUM, nullptr},
+                       {IDM_RESTORE_ALL, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        MakeCurrent(k);
+        if (c.dialog) {
+            platform::testing::QueueDialogScript(c.dialog, [](HWND hDlg) {
+                platform::testing::ClickButton(GetDlgItem(hDlg, IDOK));
+            });
+        } else if (c.id == IDM_CORRECT_CHECKSUM) {
+            BarInfo.dx = 37;
+            platform::testing::QueueMessageBoxAnswer(IDOK);
+        } else {
+            SetUnplaced(k, 1);
+        }
+        ASSERT_TRUE(ChooseMenuItem(hwnd_, c.id));
+        platform::testing::ProcessMessages();
+        const PLANET moved = TablePlanet(k);
+        EXPECT_EQ(BarField(IDC_BAR_X), std::to_string(moved.xCoord));
+        EXPECT_EQ(BarField(IDC_BAR_Y), std::to_string(moved.yCoord));
+        EXPECT_EQ(BarField(IDC_BAR_NAME), moved.szPlanetName);
+        SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_PLACE, 0);
+        EXPECT_EQ(TablePlanet(k).xCoord, moved.xCoord);
+        EXPECT_EQ(TablePlanet(k).yCoord, moved.yCoord);
+        EXPECT_TRUE(platform::testing::DialogsLeftOpen().empty());
+        EXPECT_EQ(platform::testing::PendingMessageBoxAnswers(), 0u);
+        platform::testing::ClearRecords();
+    }
+}
+
 // However the galaxy size dialog ends, the scroll bars are set from the range again.
 TEST_F(CommandsTest, GalaxySizeSetsTheScrollBarsAgainAfterEitherButton) {
     const auto expectBarsFromRange = [&] {

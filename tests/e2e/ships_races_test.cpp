@@ -3,8 +3,11 @@
 // remove another, Done; rename one race in Options > Race names; save, and compare
 // SHIP.HST and RACE.NM byte for byte with what those edits must give.
 //
+// Then one click on the ship dialog's scroll arrow while Fuel cannot be read brings one
+// message box, and once it is answered the dialog scrolls again.
+//
 // Usage: ships_races_test ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE SCREENSHOT-DIR
-// It leaves screenshots of the two dialogs in SCREENSHOT-DIR.
+// It leaves screenshots of the dialogs in SCREENSHOT-DIR.
 
 #include "x_session.h"
 
@@ -56,6 +59,26 @@ void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& 
     Xdo("type --delay 40 '" + text + "'");
 }
 
+// A fresh galaxy from the tool, in a folder of the test's own.
+fs::path NewGalaxy(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    EXPECT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    return dir;
+}
+
+// Ships, View ships, once the map is up: the dialog, with no window when it did not come.
+DialogFrame OpenShips(std::string& window) {
+    window = AwaitMainWindow();
+    if (window.empty()) {
+        return {"", 229, 182};
+    }
+    Menu(window, 's', 'v');
+    DialogFrame ships{FocusedWindowNamed("Star Ships"), 229, 182};
+    Pause(300);
+    return ships;
+}
+
 struct Slots {
     std::vector<Bytes> slot;
     explicit Slots(const Bytes& file) {
@@ -79,9 +102,7 @@ struct Slots {
 };
 
 TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
-    fs::path dir = fs::temp_directory_path() / ("zenorama-ships-e2e-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    const fs::path dir = NewGalaxy("zenorama-ships-e2e");
     const Bytes ships = ReadBytes(dir / "SHIP.HST");
     const Bytes races = ReadBytes(dir / "RACE.NM");
     const Bytes names = ReadBytes(dir / "PLANET.NM");
@@ -117,15 +138,9 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     std::copy(plural.begin(), plural.end(), expectedRaces.begin() + 330 + 20);
 
     Program zenorama(dir);
-    ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
-
-    Menu(window, 's', 'v');
-    const DialogFrame shipDialog{FocusedWindowNamed("Star Ships"), 229, 182};
+    std::string window;
+    const DialogFrame shipDialog = OpenShips(window);
     ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
-    Pause(300);
     Screenshot(shipDialog.window, "ship-dialog.png");
     StepRight(shipDialog);
     TypeInto(shipDialog, 100, 12, "Renamed Hauler");
@@ -168,6 +183,36 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
               Bytes(ships.begin(), ships.begin() + kHeader));
     EXPECT_EQ(ReadBytes(dir / "RACE.NM"), expectedRaces);
     EXPECT_EQ(ReadBytes(dir / "PLANET.NM"), names);
+    fs::remove_all(dir);
+}
+
+// The box that refuses to scroll opens from the click itself; while it is up, the arrow
+// still held under it must not repeat (which would open the box again and again).
+TEST(ShipsAndRacesEndToEnd, OneClickOnTheArrowWithAnInvalidFuelGivesOneBox) {
+    const fs::path dir = NewGalaxy("zenorama-ships-box-e2e");
+    Program zenorama(dir);
+    std::string window;
+    const DialogFrame shipDialog = OpenShips(window);
+    ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
+    TypeInto(shipDialog, 72, 72, "12a");
+    StepRight(shipDialog);
+    ASSERT_TRUE(WaitUntil([] { return !WindowsNamed("Zenorama").empty(); }))
+        << "no box for the fuel that cannot be read";
+    Pause(1500); // a held arrow repeats after half a second
+    Screenshot(WindowsNamed("Zenorama").front(), "ship-dialog-refused.png");
+    EXPECT_EQ(WindowsNamed("Zenorama").size(), 1u) << "the arrow repeated under the box";
+    ASSERT_TRUE(AnswerMessageBox("Zenorama"));
+    Pause(1500);
+    EXPECT_TRUE(WindowsNamed("Zenorama").empty()) << "the box came back";
+
+    TypeInto(shipDialog, 72, 72, "12");
+    StepRight(shipDialog);
+    Pause(500);
+    EXPECT_TRUE(WindowsNamed("Zenorama").empty());
+    Screenshot(shipDialog.window, "ship-dialog-after-refusal.png");
+    ClickAt(shipDialog, 200, 42); // Done
+    EXPECT_TRUE(WaitUntil([] { return WindowsNamed("Star Ships").empty(); }))
+        << "Done did not close the dialog";
     fs::remove_all(dir);
 }
 

@@ -114,6 +114,41 @@ TEST_F(InfoBarTest, TypingChangesNothingUntilPlaceAndARefreshDiscardsIt) {
     EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(before.xCoord));
 }
 
+// Enter in the planet's name or coordinates is Place; in the galaxy name it places
+// nothing.
+TEST_F(InfoBarTest, EnterInThePlanetsFieldsPlacesIt) {
+    struct Case {
+        int16_t field;
+        const char* typed;
+        bool placed;
+    } const cases[] = {{IDC_BAR_NAME, "Kessa", true},
+                       {IDC_BAR_X, "1234", true},
+                       {IDC_BAR_Y, "1876", true},
+                       {IDC_BAR_GALAXYNAME, "Drift of Omun", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field);
+        Pick(7);
+        const PLANET before = Record(7);
+        commands.clear();
+        Type(c.field, c.typed);
+        t::PressKey(VK_RETURN);
+        const PLANET after = Record(7);
+        const std::string placed = c.field == IDC_BAR_NAME ? std::string(after.szPlanetName)
+                                   : c.field == IDC_BAR_X  ? std::to_string(after.xCoord)
+                                                           : std::to_string(after.yCoord);
+        if (c.placed) {
+            EXPECT_EQ(placed, c.typed);
+            EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_NEXT_PLANET}));
+        } else {
+            EXPECT_STREQ(after.szPlanetName, before.szPlanetName);
+            EXPECT_EQ(after.xCoord, before.xCoord);
+            EXPECT_EQ(after.yCoord, before.yCoord);
+            EXPECT_TRUE(commands.empty());
+        }
+        EXPECT_TRUE(t::MessageBoxes().empty());
+    }
+}
+
 TEST_F(InfoBarTest, PlacingTwentyRightAndBackMovesDChecksum) {
     Pick(7);
     const uint16_t x = Record(7).xCoord;

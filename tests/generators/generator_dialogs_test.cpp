@@ -187,13 +187,52 @@ TEST_F(GeneratorDialogTest, AcceptsTheBoundsThemselves) {
     }
 }
 
+// Each generator checks the centre's y against the y range and its x against the x range,
+// where the two ranges differ.
+TEST_F(GeneratorDialogTest, TheCentreIsCheckedAgainstTheRangeOfItsOwnAxis) {
+    wGalaxyXFrom = 1000;
+    wGalaxyXTo = 3000;
+    wGalaxyYFrom = 2000;
+    wGalaxyYTo = 4000;
+    const struct {
+        const DIALOG* dialog;
+        int16_t id;
+        const char* typed;
+        const char* refusal; // nullptr: accepted
+    } cases[] = {
+        {&kSpiral, IDC_GEN_Y_CENTRE, "1500", "Invalid y-coordinate"},
+        {&kSpiral, IDC_GEN_Y_CENTRE, "3500", nullptr},
+        {&kSpiral, IDC_GEN_X_CENTRE, "3500", "Invalid x-coordinate"},
+        {&kEllipse, IDC_GEN_Y_CENTRE, "1500", "Invalid y-coordinate"},
+        {&kEllipse, IDC_GEN_Y_CENTRE, "4000", nullptr},
+        {&kEllipse, IDC_GEN_X_CENTRE, "3500", "Invalid x-coordinate"},
+        {&kRect, IDC_GEN_Y_CENTRE, "1999", "Invalid y-coordinate"},
+        {&kRect, IDC_GEN_Y_CENTRE, "3500", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog->name << " " << c.id << " " << c.typed);
+        t::ClearRecords();
+        // The other centre inside its range, whatever the template holds.
+        const int16_t other = c.id == IDC_GEN_X_CENTRE ? IDC_GEN_Y_CENTRE : IDC_GEN_X_CENTRE;
+        const char* inside = other == IDC_GEN_X_CENTRE ? "2000" : "3000";
+        const RESULT result = Generate(*c.dialog, {{c.id, c.typed}, {other, inside}});
+        EXPECT_EQ(result.open, c.refusal != nullptr);
+        if (c.refusal) {
+            ASSERT_EQ(t::MessageBoxes().size(), 1u);
+            EXPECT_EQ(t::MessageBoxes()[0].text, c.refusal);
+        } else {
+            EXPECT_TRUE(t::MessageBoxes().empty());
+        }
+    }
+}
+
 // Generate writes what the computation gives for the clock's seed, adds the change of x
-// to dChecksum and marks the galaxy modified; the bar's texts and current planet stay.
+// to dChecksum and marks the galaxy modified; the bar shows the new dChecksum and the
+// current planet where the generator put it.
 TEST_F(GeneratorDialogTest, GenerateLaysOutTheTableFromTheFieldsAndTheClock) {
     MakeCurrent(5);
     SendMessage(hDlgInfo, WM_COMMAND, IDM_BAR_REFRESH, 0);
-    const std::string checksumText = BarText(IDC_BAR_CHECKSUM);
-    const PLANET current = BarInfo.planet;
+    const int16_t currentId = BarInfo.planet.ID;
     auto expected = Table();
     const int32_t change =
         GenerateSpiral({180, 30, 6, 1500, 2500, 1700, 150, 4, 7, 222}, 4321, expected.data());
@@ -203,8 +242,12 @@ TEST_F(GeneratorDialogTest, GenerateLaysOutTheTableFromTheFieldsAndTheClock) {
     EXPECT_EQ(Positions(), Positions(expected));
     EXPECT_EQ(BarInfo.dx, change);
     EXPECT_TRUE(bGalaxyModified);
-    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), checksumText);
-    EXPECT_EQ(std::memcmp(&BarInfo.planet, &current, sizeof current), 0);
+    char checksumText[CHECKSUM_TEXT_BUFFER];
+    EXPECT_EQ(BarText(IDC_BAR_CHECKSUM), GetChecksumText(checksumText, change));
+    const PLANET moved = Record(currentId);
+    EXPECT_EQ(std::memcmp(&BarInfo.planet, &moved, sizeof moved), 0);
+    EXPECT_EQ(BarText(IDC_BAR_X), std::to_string(moved.xCoord));
+    EXPECT_EQ(BarText(IDC_BAR_Y), std::to_string(moved.yCoord));
     EXPECT_TRUE(t::MessageBoxes().empty());
 
     auto rect = Table();

@@ -55,10 +55,14 @@ TEST(ReadInputs, StopsAtTheFirstRefusedInputInTheDialogsOrder) {
     EXPECT_EQ(inputs.iXCent, 3000);
 }
 
+// Signed bounds see numbers from 32768 as negative; each centre is checked against the
+// range of its own axis (the two ranges here overlap only in part).
 TEST(IsInputAccepted, SignedBoundsSeeNumbersFrom32768AsNegative) {
     using enum INPUT_BOUNDS;
     wGalaxyXFrom = 1000;
     wGalaxyXTo = 3000;
+    wGalaxyYFrom = 2000;
+    wGalaxyYTo = 4000;
     const struct {
         INPUT_BOUNDS bounds;
         int16_t iMin, iMax;
@@ -71,6 +75,10 @@ TEST(IsInputAccepted, SignedBoundsSeeNumbersFrom32768AsNegative) {
         {TYPED, 0, 360, 361, false},       {TYPED, 0, 360, 65535, false},
         {CENTRE_X, 0, 0, 1000, true},      {CENTRE_X, 0, 0, 3000, true},
         {CENTRE_X, 0, 0, 999, false},      {CENTRE_X, 0, 0, 3001, false},
+        {CENTRE_X, 0, 0, 3500, false},     {CENTRE_Y, 0, 0, 2000, true},
+        {CENTRE_Y, 0, 0, 4000, true},      {CENTRE_Y, 0, 0, 1999, false},
+        {CENTRE_Y, 0, 0, 4001, false},     {CENTRE_Y, 0, 0, 1500, false},
+        {CENTRE_Y, 0, 0, 3500, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsInputAccepted(c.bounds, c.iMin, c.iMax, c.wTyped, TRUE), c.accepted)

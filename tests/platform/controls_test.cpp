@@ -3,6 +3,11 @@
 // and scroll bar controls, Windows-1252 text.
 #include "ui_fixture.h"
 
+#include "platform/qt/controls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include <string>
 
 using namespace uitest;
@@ -20,6 +25,9 @@ std::vector<Notification>* notifications = nullptr;
 std::vector<std::pair<WPARAM, LPARAM>>* scrolls = nullptr;
 // When not -1, the dialog sets its scroll bar to this position while the thumb is dragged.
 int16_t positionWhileTracking = -1;
+// When true, the dialog answers every scroll code but the end with a message box, as a
+// dialog that refuses to scroll past a field it cannot read does.
+bool boxOnScroll = false;
 
 BOOL RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && notifications) {
@@ -29,6 +37,10 @@ BOOL RecordingDialogProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_HSCROLL && scrolls) {
         scrolls->emplace_back(wParam, lParam);
+        if (boxOnScroll && wParam != SB_ENDSCROLL) {
+            MessageBox(static_cast<HWND>(HIWORD(static_cast<DWORD>(lParam))), "Cannot scroll",
+                       "Test dialog", MB_ICONHAND | MB_OK);
+        }
         if (wParam == SB_THUMBTRACK && positionWhileTracking != -1) {
             SetScrollPos(static_cast<HWND>(HIWORD(static_cast<DWORD>(lParam))), SB_CTL,
                          positionWhileTracking, TRUE);
@@ -57,6 +69,7 @@ class ControlsTest : public UiTest {
         notifications = nullptr;
         scrolls = nullptr;
         positionWhileTracking = -1;
+        boxOnScroll = false;
     }
     HWND item(int16_t id) { return GetDlgItem(dialog_, id); }
     LRESULT send(int16_t id, UINT message, WPARAM wParam = 0, const char* text = nullptr) {
@@ -429,6 +442,56 @@ TEST_F(ControlsTest, ScrollBarControlTellsItsParentWithItsHandle) {
     GetScrollRange(bar, SB_CTL, &low, &high);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 0);
+}
+
+// A message box that opens while the mouse is held on an arrow or beside the thumb ends
+// the press first: the bar does not repeat under the box (which would bring the box back
+// again and again), and the next click scrolls once more.
+class HeldScrollBarTest : public ControlsTest, public ::testing::WithParamInterface<WPARAM> {};
+
+TEST_P(HeldScrollBarTest, AMessageBoxEndsTheRepeatAndTheBarStaysUsable) {
+    HWND bar = item(107);
+    SetScrollRange(bar, SB_CTL, 1, 36, FALSE);
+    SetScrollPos(bar, SB_CTL, 18, TRUE);
+    boxOnScroll = true;
+    drive::HoldScroll(bar, SB_CTL, GetParam());
+    // Longer than the delay before a held arrow repeats, and a few repeats after it.
+    drive::RunEventsFor(900);
+    EXPECT_EQ(drive::MessageBoxes().size(), 1u);
+    ASSERT_EQ(scrolled_.size(), 1u);
+    EXPECT_EQ(scrolled_[0].first, GetParam());
+    drive::Scroll(bar, SB_CTL, GetParam());
+    drive::RunEventsFor(100);
+    EXPECT_EQ(drive::MessageBoxes().size(), 2u);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(ArrowAndPage, HeldScrollBarTest,
+                         ::testing::Values(SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN));
+
+// A push button held down when a box opens comes up without a click.
+TEST_F(ControlsTest, AMessageBoxLetsGoOfAHeldButtonWithoutAClick) {
+    HWND button = item(1);
+    drive::HoldMouseOn(button);
+    ASSERT_NE(SendMessage(button, BM_GETSTATE, 0, 0) & 4, 0);
+    MessageBox(dialog_, "Held", "Test dialog", MB_OK);
+    EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0) & 4, 0);
+    drive::RunEventsFor(50);
+    EXPECT_TRUE(codesFrom(1).empty());
+}
+
+// A dropped-down list closes when a box opens.
+TEST_F(ControlsTest, AMessageBoxClosesADroppedDownList) {
+    QComboBox* combo = platform::ComboWidgetOf(item(105));
+    ASSERT_NE(combo, nullptr);
+    send(105, CB_ADDSTRING, 0, "Orrin");
+    send(105, CB_ADDSTRING, 0, "Vask");
+    combo->showPopup();
+    drive::RunEventsFor(50);
+    ASSERT_TRUE(combo->view()->isVisible());
+    MessageBox(dialog_, "Dropped", "Test dialog", MB_OK);
+    drive::RunEventsFor(50);
+    EXPECT_FALSE(combo->view()->isVisible());
 }
 
 } // namespace

@@ -263,6 +263,52 @@ INSTANTIATE_TEST_SUITE_P(
                               150}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A control that takes Enter or Escape itself gets it: an edit with ES_WANTRETURN keeps
+// Enter (Escape still cancels), a dropped-down list closes on either without a command.
+TEST_F(DialogTest, ControlsThatWantEnterOrEscapeKeepThem) {
+    record_.endOnCommand = false;
+    bool droppedAfterEscape = true;
+    bool droppedAfterEnter = true;
+    run("DefaultDlg", [&](HWND hDlg) {
+        drive::ClickToFocus(GetDlgItem(hDlg, 130));
+        drive::PressKey(VK_RETURN);
+        EXPECT_TRUE(record_.commands.empty()) << "Enter stays in the edit";
+        drive::PressKey(VK_ESCAPE);
+        HWND combo = GetDlgItem(hDlg, 140);
+        for (const char* item : {"Orrin", "Vask"}) {
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        }
+        drive::ClickToFocus(combo);
+        for (auto [key, dropped] : {std::pair{VK_ESCAPE, &droppedAfterEscape},
+                                    std::pair{VK_RETURN, &droppedAfterEnter}}) {
+            SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+            drive::ProcessMessages();
+            EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+            drive::PressKey(key, false, combo);
+            *dropped = SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+        }
+        EndDialog(hDlg, 0);
+    });
+    ASSERT_EQ(record_.commands.size(), 1u);
+    EXPECT_EQ(record_.commands[0].first, WPARAM{IDCANCEL}) << "Escape in the edit";
+    EXPECT_FALSE(droppedAfterEscape);
+    EXPECT_FALSE(droppedAfterEnter);
+}
+
+// A modeless dialog takes Enter and Escape alike, from the loop that offers it its keys.
+TEST_F(DialogTest, ModelessDialogSendsTheDefaultButtonAndCancel) {
+    record_.endOnCommand = false;
+    HWND hDlg = CreateDialog(TestInstance(), "DefaultDlg", owner_, TestDialogProc);
+    created_.push_back(hDlg);
+    ShowWindow(hDlg, SW_SHOWNORMAL);
+    drive::ClickToFocus(GetDlgItem(hDlg, 101));
+    drive::PressKey(VK_RETURN);
+    drive::PressKey(VK_ESCAPE);
+    ASSERT_EQ(record_.commands.size(), 2u);
+    EXPECT_EQ(record_.commands[0].first, 120);
+    EXPECT_EQ(record_.commands[1].first, WPARAM{IDCANCEL});
+}
+
 TEST_F(DialogTest, ClosingFromTheTitleBarIsCancel) {
     int16_t result = run("TestDlg", [&](HWND hDlg) { drive::CloseFromTitleBar(hDlg); });
     EXPECT_EQ(result, IDCANCEL + 1000);

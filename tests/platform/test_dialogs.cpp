@@ -28,6 +28,8 @@ const platform::DialogItemTemplate kDefaultItems[] = {
     {101, "EDIT", "", kChild | WS_BORDER | WS_TABSTOP, 4, 4, 40, 12},
     {150, "BUTTON", "Other", kChild | WS_TABSTOP | BS_PUSHBUTTON, 4, 20, 40, 14},
     {120, "BUTTON", "Default", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 50, 20, 40, 14},
+    {130, "EDIT", "", kChild | WS_BORDER | WS_TABSTOP | ES_WANTRETURN, 50, 4, 40, 12},
+    {140, "COMBOBOX", "", kChild | WS_TABSTOP | CBS_DROPDOWNLIST, 4, 36, 40, 40},
 };
 
 const platform::DialogItemTemplate kBarItems[] = {

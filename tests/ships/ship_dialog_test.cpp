@@ -194,6 +194,51 @@ TEST_F(ShipDialogTest, InvalidNumbersRefuseScrollingAndDone) {
     }
 }
 
+// The mouse held on the bar's arrow or beside its thumb while a field cannot be read: one
+// box, not a box that comes back each time it is closed; the dialog then scrolls again
+// once the field is mended.
+TEST_F(ShipDialogTest, AHeldScrollBarWithAnInvalidFieldGivesOneBox) {
+    for (WPARAM code : {SB_LINEDOWN, SB_PAGEDOWN}) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        Load(ShipsGalaxy(3));
+        iScrollPos = 1;
+        OpenShips([&](HWND hDlg) {
+            Type(hDlg, IDC_SHIP_FUEL, "12a");
+            t::HoldScroll(GetDlgItem(hDlg, IDC_SHIP_SCROLL), SB_CTL, code);
+            t::RunEventsFor(900); // past the delay after which a held arrow repeats
+            EXPECT_EQ(t::MessageBoxes().size(), 1u);
+            EXPECT_EQ(iScrollPos, 1);
+            Type(hDlg, IDC_SHIP_FUEL, "12");
+            Scroll(hDlg, code);
+            EXPECT_EQ(iScrollPos, 2);
+            EXPECT_EQ(Text(hDlg, IDC_SHIP_ID), "20");
+            Cancel(hDlg);
+        });
+        EXPECT_EQ(t::MessageBoxes().size(), 1u);
+        EXPECT_EQ(uint16_t{Slot(0).wFuel}, 12);
+        t::ClearRecords();
+    }
+}
+
+// Crew is shown but never taken back: the field takes no typing, so the dialog accepts no
+// edit that it would drop.
+TEST_F(ShipDialogTest, CrewIsShownAndCannotBeTyped) {
+    Load(ShipsGalaxy(2));
+    const SHIPDATA before = Slot(0);
+    std::string shown;
+    std::string afterTyping;
+    OpenShips([&](HWND hDlg) {
+        shown = Text(hDlg, IDC_SHIP_CREW);
+        Type(hDlg, IDC_SHIP_CREW, "4321");
+        afterTyping = Text(hDlg, IDC_SHIP_CREW);
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(shown, Number(before.wCrew));
+    EXPECT_EQ(afterTyping, shown);
+    EXPECT_EQ(uint16_t{Slot(0).wCrew}, before.wCrew);
+    EXPECT_TRUE(t::MessageBoxes().empty());
+}
+
 TEST_F(ShipDialogTest, LocationsFromZeroTo65535AreTaken) {
     for (const char* text : {"0", "65535"}) {
         SCOPED_TRACE(text);

@@ -205,21 +205,37 @@ TEST_F(FindDialogTest, TwoPlanetsWithOneNameBothSelectTheFirst) {
     EXPECT_EQ(BarInfo.planet.ID, 12);
 }
 
-TEST_F(FindDialogTest, EnterAndEscapeOutsideTheButtonsDoNothing) {
-    bool stillOpen = false;
-    const int16_t result = Open([&](HWND hDlg) {
-        HWND list = GetDlgItem(hDlg, IDC_FIND_LIST);
-        t::ClickToFocus(list);
-        t::PressKey(VK_RETURN);
-        t::PressKey(VK_ESCAPE);
-        t::ClickToFocus(GetDlgItem(hDlg, IDC_FIND_NAME));
-        t::PressKey(VK_RETURN);
-        stillOpen = IsWindow(hDlg) && IsWindowVisible(hDlg);
-        Cancel(hDlg);
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(BarInfo.bOK, 0);
+// Enter is Find and Escape is Cancel wherever the focus is: in the list, in the name
+// field after typing, in the number field after typing.
+TEST_F(FindDialogTest, EnterFindsAndEscapeCancelsFromEveryField) {
+    struct Case {
+        int16_t idFocus;
+        const char* typed; // nullptr: nothing typed
+        WPARAM key;
+        int16_t foundId; // 0: nothing found
+    } const cases[] = {
+        {IDC_FIND_LIST, nullptr, VK_RETURN, 3},   {IDC_FIND_NAME, "Bel", VK_RETURN, 8},
+        {IDC_FIND_NUMBER, "250", VK_RETURN, 250}, {IDC_FIND_LIST, nullptr, VK_ESCAPE, 0},
+        {IDC_FIND_NAME, "Zet", VK_ESCAPE, 0},     {IDC_FIND_NUMBER, "17", VK_ESCAPE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.idFocus << " key " << c.key);
+        BarInfo = {};
+        bool closedByKey = false;
+        Open([&](HWND hDlg) {
+            if (c.typed) {
+                Type(hDlg, c.idFocus, c.typed);
+            } else {
+                t::ClickToFocus(GetDlgItem(hDlg, c.idFocus));
+            }
+            t::PressKey(c.key);
+            closedByKey = !IsWindowVisible(hDlg);
+        });
+        EXPECT_TRUE(closedByKey);
+        EXPECT_EQ(BarInfo.bOK, c.foundId != 0 ? 1 : 0);
+        EXPECT_EQ(BarInfo.planet.ID, c.foundId);
+        EXPECT_TRUE(t::DialogsLeftOpen().empty());
+        t::ClearRecords();
+    }
     EXPECT_EQ(t::BeepCount(), 0);
 }
 
