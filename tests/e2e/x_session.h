@@ -2,7 +2,7 @@
 // the test's own (Xvfb), driven with xdotool, and the galaxy files read as bytes.
 //
 // A test binary's main is E2eMain: it takes ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE
-// SCREENSHOT-DIR, starts the X server and runs the tests.
+// SCREENSHOT-DIR and runs the tests on the X server that xvfb_session started for it.
 #pragma once
 
 #include <chrono>
