@@ -4,7 +4,8 @@
 // scroll bars. A window that is mapped but not yet painted is black (or holds garbage)
 // there, so black alone is not a picture.
 //
-//   first_paint_probe [--timeout SECONDS] [--chdir DIR] [--screenshot FILE.ppm] -- PROGRAM [ARGS...]
+//   first_paint_probe [--timeout SECONDS] [--chdir DIR] [--screenshot FILE.ppm]
+//                     -- PROGRAM [ARGS...]
 //   first_paint_probe [--timeout SECONDS] [--screenshot FILE.ppm] --wait
 //
 // The first form starts the program and prints "first_paint_ms=<ms> peak_rss_kb=<kB>":
@@ -103,8 +104,8 @@ bool WriteScreenshot(Display* display, Window window, const char* path) {
     if (!XGetWindowAttributes(display, window, &attributes)) {
         return false;
     }
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) {
         return false;
     }

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     const int screen = DefaultScreen(display);
     const unsigned long black = BlackPixel(display, screen), white = WhitePixel(display, screen);
     const int width = 960, height = 768;
-    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width,
-                                        height, 0, black, black);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width, height,
+                                        0, black, black);
     XMapWindow(display, window);
     XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
