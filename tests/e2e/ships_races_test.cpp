@@ -46,7 +46,7 @@ void StepRight(const DialogFrame& ships) {
     const int py = 175 * size.height / ships.unitsHigh;
     Xdo("mousemove --window " + ships.window + " " + std::to_string(px) + " " + std::to_string(py) +
         " click 1");
-    Pause(300);
+    EXPECT_TRUE(Settle(ships.window));
 }
 
 // Clicks into a field, selects its text and types text over it.
@@ -120,12 +120,11 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
     ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
     const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
 
     Menu(window, 's', 'v');
     const DialogFrame shipDialog{FocusedWindowNamed("Star Ships"), 229, 182};
     ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
-    Pause(300);
+    ASSERT_TRUE(Settle(shipDialog.window));
     Screenshot(shipDialog.window, "ship-dialog.png");
     StepRight(shipDialog);
     TypeInto(shipDialog, 100, 12, "Renamed Hauler");
@@ -142,7 +141,7 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     Menu(window, 'o', 'r');
     const DialogFrame raceDialog{FocusedWindowNamed("Edit race names"), 275, 174};
     ASSERT_FALSE(raceDialog.window.empty()) << "no Edit race names dialog with the keyboard focus";
-    Pause(300);
+    ASSERT_TRUE(Settle(raceDialog.window));
     TypeInto(raceDialog, 180, 35, "Ombrines"); // race 2's plural name
     Screenshot(raceDialog.window, "race-dialog.png");
     Xdo("key Return");

@@ -50,6 +50,11 @@ int Xdo(const std::string& args) {
     return Shell("xdotool " + args);
 }
 
+bool Settle(const std::string& window) {
+    static const std::string settle = (fs::path(probe).parent_path() / "settle").string();
+    return Shell("'" + settle + "' " + window) == 0;
+}
+
 // The visible windows whose title is exactly title.
 std::vector<std::string> WindowsNamed(const std::string& title) {
     std::vector<std::string> ids;
