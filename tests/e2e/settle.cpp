@@ -1,7 +1,9 @@
-// Waits until a program has dealt with everything sent to it so far: it answers a
-// _NET_WM_PING sent to its window (Qt answers it from its event loop, after the input
-// queued before it), and then the window's picture holds still over two looks, so the
-// paint that the input asked for has been made.
+// Waits until a program has dealt with everything sent to it so far: it answers three
+// _NET_WM_PINGs sent to its window one after the other, and then the window's picture
+// holds still over three looks, so the paint that the input asked for has been made.
+// Qt answers a ping as it reads it, before the input read with it reaches the widgets;
+// the next ping is read on a later turn of the event loop, after that input was handled,
+// and the third after what the handling posted (layouts, paints).
 //
 //   settle [--timeout SECONDS] WINDOW
 //
@@ -111,14 +113,20 @@ int main(int argc, char** argv) {
     XSetErrorHandler(NoteXError);
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeoutSeconds));
-    bool settled = Pinged(display, window, deadline);
+    constexpr int kPings = 3, kStillLooks = 3;
+    bool settled = true;
+    for (int ping = 0; ping < kPings && settled; ++ping) {
+        settled = Pinged(display, window, deadline);
+    }
     if (settled) {
         settled = false;
         std::vector<char> last = Picture(display, window);
+        int still = 1;
         while (!settled && !windowGone && !last.empty() && Clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::vector<char> now = Picture(display, window);
-            settled = now == last;
+            still = now == last ? still + 1 : 1;
+            settled = still >= kStillLooks;
             last = std::move(now);
         }
     }
