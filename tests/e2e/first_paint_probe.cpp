@@ -12,9 +12,9 @@
 // the time from starting the process to the first poll that saw the picture, and the
 // process's peak resident memory up to then (it is ended right after). The second only
 // waits for a window already started to show its picture. --screenshot writes the whole
-// window as the poll that saw the picture found it (binary PPM). Exit status 0 when the
-// picture was seen, 1 when the program ended first or the time ran out, 2 for a usage
-// error.
+// window, grabbed right after the poll that saw the picture (binary PPM). Exit status 0
+// when the picture was seen, 1 when the program ended first or the time ran out, 2 for a
+// usage error.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
