@@ -3,9 +3,7 @@
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
-#include "model/galaxy_tables.h"
 #include "model/name_placement.h"
-#include "platform/null/headless.h"
 #include "platform/winbase.h"
 
 #include <benchmark/benchmark.h>
@@ -45,13 +43,3 @@ void BM_LoadAndSave(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// The benchmarks run on the services without a screen: memory and handles, no windows.
-int main(int argc, char** argv) {
-    platform::HeadlessServices services;
-    const GalaxyTables tables;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -114,11 +114,11 @@ TEST(EditPlanetEndToEnd, PickDragPlaceCorrectAndSave) {
 
     // Find the planet by number; the cursor lands on the planet.
     ASSERT_TRUE(FindPlanetByNumber(window, p->id, "find-dialog.png"));
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
 
     // Click on it: the pick centres on it again and the bar shows it.
     Xdo("click 1");
-    Pause(500);
+    ASSERT_TRUE(Settle(window));
     Screenshot(window, "info-bar-after-pick.png");
     const Mouse onPlanet = MouseLocation();
 
@@ -131,11 +131,11 @@ TEST(EditPlanetEndToEnd, PickDragPlaceCorrectAndSave) {
     const Mouse dropped = MouseLocation();
     EXPECT_EQ(dropped.x - onPlanet.x, kDragPixels);
     EXPECT_EQ(onPlanet.y - dropped.y, kDragPixels);
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
     Screenshot(window, "info-bar-during-drag.png");
     Xdo("click 1");
     Xdo("mouseup 3");
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
     ASSERT_EQ(WindowsNamed(kTitle).size(), 1u) << "a message box opened when placing";
 
     // Edit galaxy, Correct checksum; OK.

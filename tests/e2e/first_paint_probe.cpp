@@ -1,16 +1,20 @@
 // Starts a program and watches the X server until its window shows a painted picture:
-// black pixels (planet squares and labels, or the bare window's square) in the lower
-// part of the client area, away from the menu, the info bar and the scroll bars.
+// black marks (planet squares and labels, or the bare window's square) on a mostly white
+// ground in the lower part of the client area, away from the menu, the info bar and the
+// scroll bars. A window that is mapped but not yet painted is black (or holds garbage)
+// there, so black alone is not a picture.
 //
-//   first_paint_probe [--timeout SECONDS] [--chdir DIR] -- PROGRAM [ARGS...]
-//   first_paint_probe [--timeout SECONDS] --wait
+//   first_paint_probe [--timeout SECONDS] [--chdir DIR] [--screenshot FILE.ppm]
+//                     -- PROGRAM [ARGS...]
+//   first_paint_probe [--timeout SECONDS] [--screenshot FILE.ppm] --wait
 //
 // The first form starts the program and prints "first_paint_ms=<ms> peak_rss_kb=<kB>":
 // the time from starting the process to the first poll that saw the picture, and the
 // process's peak resident memory up to then (it is ended right after). The second only
-// waits for a window already started to show its picture. Exit status 0 when the
-// picture was seen, 1 when the program ended first or the time ran out, 2 for a usage
-// error.
+// waits for a window already started to show its picture. --screenshot writes the whole
+// window, grabbed right after the poll that saw the picture (binary PPM). Exit status 0
+// when the picture was seen, 1 when the program ended first or the time ran out, 2 for a
+// usage error.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -29,6 +33,7 @@
 namespace {
 
 constexpr int kMinBlackPixels = 16;
+constexpr int kMinWhitePercent = 60; // of the pixels looked at
 constexpr int kScrollBarMargin = 24; // right and bottom edge left out
 
 int IgnoreXError(Display*, XErrorEvent*) {
@@ -65,6 +70,7 @@ Window FindProgramWindow(Display* display) {
     return best;
 }
 
+// Black marks on a mostly white ground in the lower part of the window.
 bool ShowsPicture(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) {
@@ -80,22 +86,55 @@ bool ShowsPicture(Display* display, Window window) {
     if (!image) {
         return false;
     }
-    int black = 0;
-    for (int y = 0; y < height && black < kMinBlackPixels; ++y) {
+    long black = 0, white = 0;
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if ((XGetPixel(image, x, y) & 0xFFFFFF) == 0 && ++black >= kMinBlackPixels) {
-                break;
-            }
+            const unsigned long pixel = XGetPixel(image, x, y) & 0xFFFFFF;
+            black += pixel == 0;
+            white += pixel == 0xFFFFFF;
         }
     }
     XDestroyImage(image);
-    return black >= kMinBlackPixels;
+    return black >= kMinBlackPixels && white * 100 >= kMinWhitePercent * long(width) * height;
+}
+
+// The whole window as a binary PPM.
+bool WriteScreenshot(Display* display, Window window, const char* path) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        return false;
+    }
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) {
+        return false;
+    }
+    bool written = false;
+    if (FILE* out = std::fopen(path, "wb")) {
+        std::fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                              static_cast<unsigned char>(pixel >> 8),
+                                              static_cast<unsigned char>(pixel)};
+                std::fwrite(rgb, 1, 3, out);
+            }
+        }
+        written = std::fclose(out) == 0;
+    }
+    XDestroyImage(image);
+    if (!written) {
+        std::fprintf(stderr, "first_paint_probe: cannot write %s\n", path);
+    }
+    return written;
 }
 
 int Usage() {
     std::fprintf(stderr, "usage: first_paint_probe [--timeout SECONDS] [--chdir DIR] "
-                         "-- PROGRAM [ARGS...]\n"
-                         "       first_paint_probe [--timeout SECONDS] --wait\n");
+                         "[--screenshot FILE.ppm] -- PROGRAM [ARGS...]\n"
+                         "       first_paint_probe [--timeout SECONDS] [--screenshot FILE.ppm] "
+                         "--wait\n");
     return 2;
 }
 
@@ -105,6 +144,7 @@ int main(int argc, char** argv) {
     double timeoutSeconds = 30;
     bool waitOnly = false;
     const char* directory = nullptr;
+    const char* screenshot = nullptr;
     int i = 1;
     for (; i < argc; ++i) {
         std::string option = argv[i];
@@ -117,6 +157,8 @@ int main(int argc, char** argv) {
             timeoutSeconds = std::atof(argv[++i]);
         } else if (option == "--chdir" && i + 1 < argc) {
             directory = argv[++i];
+        } else if (option == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
         } else {
             return Usage();
         }
@@ -139,8 +181,9 @@ int main(int argc, char** argv) {
         while (Clock::now() < deadline) {
             Window window = FindProgramWindow(display);
             if (window != None && ShowsPicture(display, window)) {
+                const bool written = !screenshot || WriteScreenshot(display, window, screenshot);
                 XCloseDisplay(display);
-                return 0;
+                return written ? 0 : 1;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -167,18 +210,20 @@ int main(int argc, char** argv) {
     bool seen = false;
     int status = 0;
     bool ended = false;
+    Window window = None;
     while (!seen && Clock::now() < deadline) {
         if (waitpid(child, &status, WNOHANG) == child) {
             ended = true;
             break;
         }
-        Window window = FindProgramWindow(display);
+        window = FindProgramWindow(display);
         seen = window != None && ShowsPicture(display, window);
         if (!seen) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const bool written = !seen || !screenshot || WriteScreenshot(display, window, screenshot);
     XCloseDisplay(display);
 
     if (ended) {
@@ -193,7 +238,7 @@ int main(int argc, char** argv) {
     kill(child, SIGKILL);
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (!seen) {
+    if (!seen || !written) {
         return 1;
     }
     std::printf("first_paint_ms=%.1f peak_rss_kb=%ld\n", ms, usage.ru_maxrss);

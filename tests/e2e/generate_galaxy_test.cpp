@@ -70,7 +70,6 @@ class GenerateEndToEnd : public ::testing::Test {
             WindowsNamed(kTitle).size() != 1) {
             return {};
         }
-        Pause(500);
         return WindowsNamed(kTitle).front();
     }
 
@@ -114,7 +113,7 @@ TEST_F(GenerateEndToEnd, SpiralFromTheLibraryMenuSavesWhatTheCommandLineGives) {
     Xdo("key Return");
     ASSERT_TRUE(WaitUntil([] { return WindowsNamed("Generate spiral galaxy").empty(); }));
     const time_t after = std::time(nullptr);
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
     Screenshot(window, "spiral-generated.png");
     ASSERT_TRUE(SaveAndExit(zenorama, window, 2)); // the checksum question, then the save's
 

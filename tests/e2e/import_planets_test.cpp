@@ -121,7 +121,7 @@ TEST(ImportEndToEnd, RowsChangedByAScriptShowInTheProgram) {
 
     // Find the reference planet by number; the cursor lands on it.
     ASSERT_TRUE(FindPlanetByNumber(window, reference.id));
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
 
     // Where the row put the moved planet, reckoned from the reference; a click there
     // picks the nearest planet.
@@ -130,13 +130,13 @@ TEST(ImportEndToEnd, RowsChangedByAScriptShowInTheProgram) {
     Xdo("mousemove_relative -- " + std::to_string(right) + " " + std::to_string(-up));
     Screenshot(window, "at-the-rows-place.png");
     Xdo("click 1");
-    Pause(500);
+    ASSERT_TRUE(Settle(window));
     Screenshot(window, "picked.png");
 
     // Edit galaxy, Remove planet; File, Save galaxy (dChecksum is 0: only the
     // confirmation comes); File, Exit.
     Menu(window, 'e', 'r');
-    Pause(300);
+    ASSERT_TRUE(Settle(window));
     ASSERT_TRUE(SaveGalaxy(window, dir / "XYPLAN.DAT"));
     Menu(window, 'f', 'x');
     ASSERT_TRUE(WaitUntil([&] { return !zenorama.Running(); }));

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -49,7 +51,7 @@ void StepRight(const DialogFrame& ships) {
     const int py = 175 * size.height / ships.unitsHigh;
     Xdo("mousemove --window " + ships.window + " " + std::to_string(px) + " " + std::to_string(py) +
         " click 1");
-    Pause(300);
+    EXPECT_TRUE(Settle(ships.window));
 }
 
 // Clicks into a field, selects its text and types text over it.
@@ -75,8 +77,23 @@ DialogFrame OpenShips(std::string& window) {
     }
     Menu(window, 's', 'v');
     DialogFrame ships{FocusedWindowNamed("Star Ships"), 229, 182};
-    Pause(300);
+    if (!ships.window.empty()) {
+        Settle(ships.window);
+    }
     return ships;
+}
+
+// Whether the condition holds the whole time, looked at every 50 ms: what must not
+// happen (a held arrow repeats after half a second) is given its time to happen.
+bool HoldsFor(const auto& condition, int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!condition()) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
 }
 
 struct Slots {
@@ -141,6 +158,7 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     std::string window;
     const DialogFrame shipDialog = OpenShips(window);
     ASSERT_FALSE(shipDialog.window.empty()) << "no Star Ships dialog with the keyboard focus";
+    ASSERT_TRUE(Settle(shipDialog.window));
     Screenshot(shipDialog.window, "ship-dialog.png");
     StepRight(shipDialog);
     TypeInto(shipDialog, 100, 12, "Renamed Hauler");
@@ -157,7 +175,7 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
     Menu(window, 'o', 'r');
     const DialogFrame raceDialog{FocusedWindowNamed("Edit race names"), 275, 174};
     ASSERT_FALSE(raceDialog.window.empty()) << "no Edit race names dialog with the keyboard focus";
-    Pause(300);
+    ASSERT_TRUE(Settle(raceDialog.window));
     TypeInto(raceDialog, 180, 35, "Ombrines"); // race 2's plural name
     Screenshot(raceDialog.window, "race-dialog.png");
     Xdo("key Return");
@@ -198,17 +216,16 @@ TEST(ShipsAndRacesEndToEnd, OneClickOnTheArrowWithAnInvalidFuelGivesOneBox) {
     StepRight(shipDialog);
     ASSERT_TRUE(WaitUntil([] { return !WindowsNamed("Zenorama").empty(); }))
         << "no box for the fuel that cannot be read";
-    Pause(1500); // a held arrow repeats after half a second
+    EXPECT_TRUE(HoldsFor([] { return WindowsNamed("Zenorama").size() == 1u; }, 1500))
+        << "the arrow repeated under the box";
     Screenshot(WindowsNamed("Zenorama").front(), "ship-dialog-refused.png");
-    EXPECT_EQ(WindowsNamed("Zenorama").size(), 1u) << "the arrow repeated under the box";
     ASSERT_TRUE(AnswerMessageBox("Zenorama"));
-    Pause(1500);
-    EXPECT_TRUE(WindowsNamed("Zenorama").empty()) << "the box came back";
+    EXPECT_TRUE(HoldsFor([] { return WindowsNamed("Zenorama").empty(); }, 1500))
+        << "the box came back";
 
     TypeInto(shipDialog, 72, 72, "12");
     StepRight(shipDialog);
-    Pause(500);
-    EXPECT_TRUE(WindowsNamed("Zenorama").empty());
+    EXPECT_TRUE(HoldsFor([] { return WindowsNamed("Zenorama").empty(); }, 500));
     Screenshot(shipDialog.window, "ship-dialog-after-refusal.png");
     ClickAt(shipDialog, 200, 42); // Done
     EXPECT_TRUE(WaitUntil([] { return WindowsNamed("Star Ships").empty(); }))

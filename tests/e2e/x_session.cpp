@@ -47,9 +47,12 @@ int Shell(const std::string& command) {
 
 // xdotool with the arguments; returns its exit status.
 int Xdo(const std::string& args) {
-    int status = Shell("xdotool " + args);
-    Pause(150);
-    return status;
+    return Shell("xdotool " + args);
+}
+
+bool Settle(const std::string& window) {
+    static const std::string settle = (fs::path(probe).parent_path() / "settle").string();
+    return Shell("'" + settle + "' " + window) == 0;
 }
 
 // The visible windows whose title is exactly title.
@@ -145,9 +148,7 @@ std::string AwaitMainWindow() {
     if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || WindowsNamed(kTitle).size() != 1) {
         return "";
     }
-    const std::string window = WindowsNamed(kTitle).front();
-    Pause(500);
-    return window;
+    return WindowsNamed(kTitle).front();
 }
 
 bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot) {
@@ -206,43 +207,6 @@ bool Program::Running() {
     return !exited_;
 }
 
-namespace {
-
-// An X server of our own on a free display number, which Xvfb picks and reports.
-pid_t StartXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
-    }
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The server writes the number and the newline apart, and ends if the newline finds
-    // the pipe closed: so the pipe stays open until the newline has come.
-    std::string number;
-    char c = 0;
-    while (number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(fds[0]);
-    if (c != '\n' || number.empty()) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    unsetenv("QT_QPA_PLATFORM");
-    return pid;
-}
-
-} // namespace
-
 int E2eMain(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 5) {
@@ -251,32 +215,15 @@ int E2eMain(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "%s: no DISPLAY; run it on a server of its own with xvfb_session\n",
+                     argv[0]);
+        return 2;
+    }
     program = fs::absolute(argv[1]).string();
     galaxyTool = fs::absolute(argv[2]).string();
     probe = fs::absolute(argv[3]).string();
     screenshotDir = fs::absolute(argv[4]).string();
     fs::create_directories(screenshotDir);
-    const fs::path runtime =
-        fs::temp_directory_path() / ("zenorama-e2e-run-" + std::to_string(getpid()));
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    // Servers that other programs start at the same moment can take the display number
-    // this one picked, and it ends before it reports one: then it is started again.
-    pid_t xvfb = -1;
-    for (int attempt = 0; attempt < 5 && xvfb <= 0; ++attempt) {
-        if (attempt > 0) {
-            Pause(200 * attempt);
-        }
-        xvfb = StartXvfb();
-    }
-    if (xvfb <= 0) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    const int result = RUN_ALL_TESTS();
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    fs::remove_all(runtime);
-    return result;
+    return RUN_ALL_TESTS();
 }

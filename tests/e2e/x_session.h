@@ -2,7 +2,7 @@
 // the test's own (Xvfb), driven with xdotool, and the galaxy files read as bytes.
 //
 // A test binary's main is E2eMain: it takes ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE
-// SCREENSHOT-DIR, starts the X server and runs the tests.
+// SCREENSHOT-DIR and runs the tests on the X server that xvfb_session started for it.
 #pragma once
 
 #include <chrono>
@@ -31,12 +31,12 @@ void PutWord(Bytes& b, size_t at, uint16_t w);
 std::string Capture(const std::string& command);
 int Shell(const std::string& command);
 
-inline void Pause(int ms = 300) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 // xdotool with the arguments; returns its exit status.
 int Xdo(const std::string& args);
+// Waits until the program has dealt with the input sent so far and painted what it asked
+// for: it answers a ping to window, and the window then holds still (the settle program
+// beside the probe). False when that does not come within 10 s.
+bool Settle(const std::string& window);
 // The visible windows whose title is exactly title.
 std::vector<std::string> WindowsNamed(const std::string& title);
 
@@ -46,7 +46,7 @@ bool WaitUntil(const auto& condition, int seconds = 20) {
         if (condition()) {
             return true;
         }
-        Pause(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return condition();
 }
