@@ -4,6 +4,7 @@
 #include "printer/label_font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,9 +18,10 @@ const COLORREF SHIP_COLORS[11] = {
 
 namespace {
 
-// A spot where ships stand: the lowest id there, its owner and how many ships.
+// A spot where ships stand: the lowest id there, its slot and owner, and how many ships.
 struct ShipSpot {
     uint16_t wID;
+    int iSlot;
     uint16_t wRace;
     int iCount;
 };
@@ -39,10 +41,9 @@ Spots GatherShips() {
             continue;
         }
         auto [it, fresh] =
-            spots.try_emplace({pShips[i].xCoord, pShips[i].yCoord}, ShipSpot{wID, wRace, 0});
+            spots.try_emplace({pShips[i].xCoord, pShips[i].yCoord}, ShipSpot{wID, i, wRace, 0});
         if (!fresh && wID < it->second.wID) {
-            it->second.wID = wID;
-            it->second.wRace = wRace;
+            it->second = {wID, i, wRace, it->second.iCount};
         }
         ++it->second.iCount;
     }
@@ -151,6 +152,26 @@ void DrawShipIds(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_
         SelectObject(hdc, hfOld);
         DeleteObject(hfIds);
     }
+}
+
+int ShipSlotAt(const DISPLAY_OPTIONS* pDisOp, int32_t lx, int32_t ly) {
+    int iSlot = -1;
+    int64_t llNearest = INT64_MAX;
+    for (const auto& [where, spot] : GatherShips()) {
+        const int32_t sx = GalaxyToLogical(where.first, pDisOp->xOffset, pDisOp->iZoom);
+        const int32_t sy = GalaxyToLogical(where.second, pDisOp->yOffset, pDisOp->iZoom);
+        const int64_t dx = int64_t(lx) - sx;
+        const int64_t dy = int64_t(ly) - sy;
+        if (dx < -SHIP_MARK_HALF || dx > SHIP_MARK_HALF || dy < -SHIP_MARK_DOWN ||
+            dy > SHIP_MARK_UP) {
+            continue;
+        }
+        if (dx * dx + dy * dy < llNearest) {
+            llNearest = dx * dx + dy * dy;
+            iSlot = spot.iSlot;
+        }
+    }
+    return iSlot;
 }
 
 void DrawShipLegend(HDC hdc, uint32_t wMaxX, uint32_t wMaxY) {

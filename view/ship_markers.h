@@ -33,6 +33,11 @@ inline constexpr int32_t SHIP_MARK_HALF = 125;
 void DrawShipMarkers(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY);
 void DrawShipIds(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY);
 
+// The ship slot (0 to 499) of the lowest id on the spot whose marker covers the logical
+// point (lx, ly) of a map drawn with these options, the nearest spot when markers
+// overlap; -1 when no marker covers it.
+int ShipSlotAt(const DISPLAY_OPTIONS* pDisOp, int32_t lx, int32_t ly);
+
 // The owners that have ships, one line each (their colour's marker and their adjective),
 // on a white box in the top-right corner of the map area. Draws nothing when no ship
 // has an owner.

@@ -166,4 +166,21 @@ TEST_F(ShipMarkers, NoLegendWithoutOwnedShips) {
     EXPECT_TRUE(Calls().empty());
 }
 
+TEST_F(ShipMarkers, APointOnAMarkerFindsTheSlotOfItsLowestId) {
+    Ship(3, 9, 4, 1300, 1300); // (7500, 7500) in twips
+    Ship(5, 5, 2, 1300, 1300);
+    Ship(8, 11, 1, 1310, 1300); // 250 twips to the right: the markers overlap
+    Ship(9, 12, 0, 1200, 1200); // an empty slot has no marker
+    struct Case {
+        int32_t lx, ly;
+        int slot;
+    };
+    for (Case k : {Case{7500, 7500, 5}, Case{7500 - SHIP_MARK_HALF, 7500, 5},
+                   Case{7500, 7500 + SHIP_MARK_UP, 5}, Case{7500, 7500 - SHIP_MARK_DOWN, 5},
+                   Case{7700, 7500, 8}, Case{7500 - SHIP_MARK_HALF - 1, 7500, -1},
+                   Case{7500, 7500 + SHIP_MARK_UP + 1, -1}, Case{5000, 5000, -1}}) {
+        EXPECT_EQ(ShipSlotAt(&options, k.lx, k.ly), k.slot) << k.lx << "," << k.ly;
+    }
+}
+
 } // namespace
