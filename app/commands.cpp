@@ -75,6 +75,9 @@ void OnCommand(HWND hwnd, WPARAM wId) {
     case IDM_MARK_SHEETS:
         ToggleOption(hwnd, wId, &DisplayOptions.bMarkSheets);
         break;
+    case IDM_SHOW_SHIPS:
+        ToggleOption(hwnd, wId, &DisplayOptions.bShips);
+        break;
     case IDM_FIND:
         DialogBoxParam(hInst, "FindDlgBox", hwnd, MakeProcInstance(FINDDLGPROC, hInst),
                        reinterpret_cast<LPARAM>(&DisplayOptions));

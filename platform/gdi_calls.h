@@ -64,6 +64,7 @@ enum class GdiOp : uint8_t {
     MoveTo,
     LineTo,
     Rectangle,
+    Polygon,
     // Print jobs, on recording printers only; StartDoc holds the document name as text.
     StartDoc,
     StartPage,
@@ -89,6 +90,8 @@ struct GdiCall {
     int16_t args[4] = {0, 0, 0, 0};
     // Colours and alignment flags.
     uint32_t value = 0;
+    // Polygon: its corners, in 16 bits as a metafile holds them.
+    std::vector<POINT> points;
     // TextOut and GetTextExtent: the bytes of the text.
     std::string text;
     // SelectObject: what was selected.
@@ -97,7 +100,8 @@ struct GdiCall {
 };
 
 // One line for a call, as tests compare them: `TextOut 25 25 "Ith/12"`,
-// `SetTextAlign 6`, `SelectObject pen 2 0 0x800000`, `Rectangle 5 45 45 5`.
+// `SetTextAlign 6`, `SelectObject pen 2 0 0x800000`, `Rectangle 5 45 45 5`,
+// `Polygon 0 30 -25 -15 25 -15`.
 std::string Describe(const GdiCall& call);
 
 // The calls a metafile holds, in order; nullptr for a handle that is not a metafile.

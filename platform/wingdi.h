@@ -159,6 +159,8 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int16_t count);
 DWORD MoveTo(HDC hdc, LONG x, LONG y);
 BOOL LineTo(HDC hdc, LONG x, LONG y);
 BOOL Rectangle(HDC hdc, LONG left, LONG top, LONG right, LONG bottom);
+// The closed figure through the points, outlined with the pen and filled with the brush.
+BOOL Polygon(HDC hdc, const POINTL* points, int16_t count);
 
 // A metafile picture as the clipboard holds it (CF_METAFILEPICT): the mapping mode to
 // play it in, its size in that mode's units, and the metafile.

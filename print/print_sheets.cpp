@@ -3,6 +3,7 @@
 #include "model/galaxy.h"
 #include "print/abort_dialog.h"
 #include "view/map_renderer.h"
+#include "view/ship_markers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,6 +85,10 @@ int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
             DisOp.bXNumbers = yPage == yLast ? 1 : 0;
             std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", xPage, yPage);
             XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
+            // The first sheet tells which colour is whose.
+            if (DisOp.bShips && xPage == 1 && yPage == 1) {
+                DrawShipLegend(hdcPrn, uint32_t{x} + 1440, uint32_t{y} + 1440);
+            }
             Status = EndPage(hdcPrn);
             if (Status < 0 || bAbort) {
                 return Status;

@@ -35,6 +35,7 @@ inline constexpr WPARAM IDM_PLACE_PLANET = 159;
 inline constexpr WPARAM IDM_ALIGN_NAMES = 160;
 inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
+inline constexpr WPARAM IDM_SHOW_SHIPS = 2101;
 inline constexpr WPARAM IDM_COPY = 181;
 inline constexpr WPARAM IDM_HELP = 402;
 inline constexpr WPARAM IDM_SPIRAL = 1001;

@@ -26,6 +26,7 @@ DISPLAY_OPTIONS StartDisplayOptions() {
     d.xOffset = 1000;
     d.yOffset = 1000;
     d.pPd = nullptr;
+    d.bShips = 0;
     return d;
 }
 

@@ -25,6 +25,7 @@ struct DISPLAY_OPTIONS {
     int32_t yOffset;               // galaxy y at the bottom edge of the drawing
     char szText[DISPLAY_TEXT_MAX]; // caption below the map, zero-terminated
     PRINTDLG* pPd;                 // the main window's print set-up; nothing draws with it
+    int16_t bShips;                // draw the ships' markers under the planets
 };
 #pragma pack(pop)
 

@@ -3,6 +3,7 @@
 #include "model/galaxy.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
+#include "view/ship_markers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -156,7 +157,13 @@ void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_
     HFONT hfOld = hfFont != 0 ? SelectObject(hdc, hfFont) : 0;
     SetTextColor(hdc, crColor);
 
+    if (pDisOp->bShips) {
+        DrawShipMarkers(hdc, pDisOp, wMaxX, wMaxY);
+    }
     DrawPlanets(hdc, hPlanetTable, pDisOp, wMaxX, wMaxY);
+    if (pDisOp->bShips) {
+        DrawShipIds(hdc, pDisOp, wMaxX, wMaxY);
+    }
     if (pDisOp->bGrid) {
         DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
     }

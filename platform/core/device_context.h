@@ -69,6 +69,7 @@ class Surface {
                           COLORREF /*color*/, const COLORREF* /*background*/) {}
     virtual void drawLine(const RealPen&, DevicePoint /*from*/, DevicePoint /*to*/) {}
     virtual void drawRectangle(const RealPen&, const BrushDesc&, DeviceRect) {}
+    virtual void drawPolygon(const RealPen&, const BrushDesc&, const std::vector<DevicePoint>&) {}
     // A window's surface draws only between these, called while the window paints.
     virtual void beginPaint() {}
     virtual void endPaint() {}

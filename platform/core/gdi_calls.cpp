@@ -39,6 +39,8 @@ const char* OpName(GdiOp op) {
         return "LineTo";
     case GdiOp::Rectangle:
         return "Rectangle";
+    case GdiOp::Polygon:
+        return "Polygon";
     case GdiOp::StartDoc:
         return "StartDoc";
     case GdiOp::StartPage:
@@ -103,6 +105,11 @@ std::string Describe(const GdiCall& c) {
         break;
     case GdiOp::Rectangle:
         args(4);
+        break;
+    case GdiOp::Polygon:
+        for (POINT p : c.points) {
+            out += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+        }
         break;
     case GdiOp::SetTextColor:
     case GdiOp::SetBkColor:

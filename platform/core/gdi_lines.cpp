@@ -1,8 +1,9 @@
-// The current position, lines and rectangles.
+// The current position, lines, rectangles and polygons.
 #include "platform/core/device_context.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -46,6 +47,30 @@ BOOL Rectangle(HDC hdc, LONG left, LONG top, LONG right, LONG bottom) {
     DeviceRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     if (r.right - r.left >= 1 && r.bottom - r.top >= 1) {
         dc->surface->drawRectangle(dc->realPen(), dc->state.brushDesc, r);
+    }
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINTL* points, int16_t count) {
+    DeviceContext* dc = FindContext(hdc);
+    if (!dc || count < 0 || (count > 0 && !points)) {
+        return FALSE;
+    }
+    if (dc->surface->records()) {
+        GdiCall call = dc->newCall(GdiOp::Polygon);
+        for (int16_t i = 0; i < count; ++i) {
+            call.points.push_back(
+                {static_cast<int16_t>(points[i].x), static_cast<int16_t>(points[i].y)});
+        }
+        dc->surface->record(call);
+    }
+    if (count >= 2) {
+        std::vector<DevicePoint> corners;
+        corners.reserve(size_t(count));
+        for (int16_t i = 0; i < count; ++i) {
+            corners.push_back(dc->toDevice(points[i].x, points[i].y));
+        }
+        dc->surface->drawPolygon(dc->realPen(), dc->state.brushDesc, corners);
     }
     return TRUE;
 }

@@ -203,6 +203,14 @@ BOOL platform::PlayCalls(HDC hdc, const std::vector<GdiCall>& calls) {
         case GdiOp::Rectangle:
             Rectangle(hdc, a[0], a[1], a[2], a[3]);
             break;
+        case GdiOp::Polygon: {
+            std::vector<POINTL> corners;
+            for (POINT p : c.points) {
+                corners.push_back({p.x, p.y});
+            }
+            Polygon(hdc, corners.data(), int16_t(corners.size()));
+            break;
+        }
         case GdiOp::SelectObject: {
             HGDIOBJ object = CreateObjectFrom(c.object);
             SelectObject(hdc, object);

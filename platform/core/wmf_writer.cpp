@@ -29,6 +29,7 @@ constexpr uint16_t kCreatePenIndirect = 0x02FA;
 constexpr uint16_t kCreateFontIndirect = 0x02FB;
 constexpr uint16_t kCreateBrushIndirect = 0x02FC;
 constexpr uint16_t kRectangle = 0x041B;
+constexpr uint16_t kPolygon = 0x0324;
 constexpr uint16_t kTextOut = 0x0521;
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
@@ -136,6 +137,19 @@ class WmfWriter {
             POINT q = turn(a[2], a[3]);
             records_.add(kRectangle, {uint16_t(std::max(p.y, q.y)), uint16_t(std::max(p.x, q.x)),
                                       uint16_t(std::min(p.y, q.y)), uint16_t(std::min(p.x, q.x))});
+            break;
+        }
+        case GdiOp::Polygon: {
+            usePen(c.state.pen);
+            useBrush(c.state.brush);
+            records_.begin(kPolygon);
+            records_.word(uint16_t(c.points.size()));
+            for (POINT corner : c.points) {
+                POINT p = turn(corner.x, corner.y);
+                records_.word(uint16_t(p.x));
+                records_.word(uint16_t(p.y));
+            }
+            records_.end();
             break;
         }
         // The state calls take effect through the state each drawing call carries; the

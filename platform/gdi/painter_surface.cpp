@@ -161,4 +161,18 @@ void PainterSurface::drawRectangle(const RealPen& pen, const BrushDesc& brush, D
     painter_->drawRect(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
 }
 
+void PainterSurface::drawPolygon(const RealPen& pen, const BrushDesc& brush,
+                                 const std::vector<DevicePoint>& corners) {
+    if (!painter_) {
+        return;
+    }
+    usePen(pen);
+    useBrush(brush);
+    QPolygon polygon;
+    for (DevicePoint p : corners) {
+        polygon << QPoint(p.x, p.y);
+    }
+    painter_->drawPolygon(polygon);
+}
+
 } // namespace platform

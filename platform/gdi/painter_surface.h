@@ -28,6 +28,8 @@ class PainterSurface : public Surface {
                   std::string_view text, COLORREF color, const COLORREF* background) override;
     void drawLine(const RealPen& pen, DevicePoint from, DevicePoint to) override;
     void drawRectangle(const RealPen& pen, const BrushDesc& brush, DeviceRect r) override;
+    void drawPolygon(const RealPen& pen, const BrushDesc& brush,
+                     const std::vector<DevicePoint>& corners) override;
 
   private:
     // A text laid out once in a font: a map draws the same labels at every paint, and

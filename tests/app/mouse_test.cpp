@@ -3,6 +3,7 @@
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "platform/testing/testing.h"
+#include "resources/ids.h"
 #include "view/display_options.h"
 
 #include <cstdlib>
@@ -99,6 +100,37 @@ TEST_F(MouseTest, LeftPressDuringARightDragPlacesOncePerPress) {
     MousePress(hwnd_, further, MK_LBUTTON, MK_LBUTTON | MK_RBUTTON);
     EXPECT_EQ(BeepCount(), 2);
     EXPECT_EQ(TablePlanet(0).xCoord, x2);
+}
+
+// With ships shown, a click on the marker of ship 8 (in the second slot), which stands
+// on planet 27, opens the ship editor on that ship rather than picking the planet; with
+// ships hidden the click picks the planet.
+TEST_F(MouseTest, ClickOnAShipsMarkerOpensTheShipEditorOnIt) {
+    const int k = 26;
+    auto* ships = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    ships[1] = ships[0];
+    ships[1].wID = 8;
+    ships[1].xCoord = TestPlanetX(k);
+    ships[1].yCoord = TestPlanetY(k);
+    GlobalUnlock(hShips);
+    iShipCount = 2;
+    DisplayOptions.bShips = 1;
+    std::string shipId;
+    platform::testing::QueueDialogScript("ViewShipDlgBox", [&](HWND hDlg) {
+        char text[16];
+        GetDlgItemText(hDlg, IDC_SHIP_ID, text, sizeof text);
+        shipId = text;
+        platform::testing::PressKey(VK_ESCAPE, false, hDlg);
+    });
+    MousePress(hwnd_, PixelOf(k), MK_LBUTTON, MK_LBUTTON);
+    MouseRelease(hwnd_, PixelOf(k), MK_LBUTTON, 0);
+    EXPECT_EQ(shipId, "8");
+    EXPECT_EQ(BarInfo.bOK, 0); // no planet picked
+
+    DisplayOptions.bShips = 0;
+    MousePress(hwnd_, PixelOf(k), MK_LBUTTON, MK_LBUTTON);
+    MouseRelease(hwnd_, PixelOf(k), MK_LBUTTON, 0);
+    EXPECT_EQ(BarInfo.planet.ID, k + 1);
 }
 
 } // namespace

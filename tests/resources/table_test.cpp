@@ -645,7 +645,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         }
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 28u);
+    EXPECT_EQ(menuItems, 29u);
     const auto& table = ZenoramaResources();
     size_t items = 0;
     for (size_t d = 0; d < table.dialogCount; ++d) {
@@ -704,8 +704,10 @@ TEST(ResourceTable, Menu) {
                 {IDM_ZOOM, "Zoom ...", false},
                 {IDM_FIND, "&Find planet ...", false},
                 {IDM_RACES, "&Race names ...", false},
-                {IDM_GALAXY_SIZE, "Galaxy size ...", false}});
-    EXPECT_EQ(menu.items[1].childCount, 9u);
+                {IDM_GALAXY_SIZE, "Galaxy size ...", false},
+                {0, "", false},
+                {IDM_SHOW_SHIPS, "Show &ships", false}});
+    EXPECT_EQ(menu.items[1].childCount, 11u);
     CheckPopup(menu.items[2], "&Edit galaxy",
                {{IDM_REMOVE_PLANET, "&Remove planet", false},
                 {IDM_PLACE_PLANET, "&Place planet", false},

@@ -23,6 +23,7 @@ enum : uint16_t {
     CREATEFONTINDIRECT = 0x02FB,
     CREATEBRUSHINDIRECT = 0x02FC,
     RECTANGLE = 0x041B,
+    POLYGON = 0x0324,
     TEXTOUT = 0x0521,
 };
 
@@ -121,6 +122,18 @@ class Player {
             file_.rectangles.push_back(
                 {int16_t(p[3]), int16_t(p[2]), int16_t(p[1]), int16_t(p[0]), *pen_, *brush_});
             return true;
+        case POLYGON: {
+            if (!need(1) || !need(1 + 2 * size_t(p[0])) || !ready(pen_, "a polygon", error) ||
+                !ready(brush_, "a polygon", error)) {
+                return false;
+            }
+            Polygon polygon{{}, *pen_, *brush_};
+            for (size_t i = 0; i < p[0]; ++i) {
+                polygon.corners.emplace_back(int16_t(p[1 + 2 * i]), int16_t(p[2 + 2 * i]));
+            }
+            file_.polygons.push_back(polygon);
+            return true;
+        }
         case TEXTOUT: {
             if (!need(1)) {
                 return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wmf {
@@ -54,6 +55,12 @@ struct Rectangle {
     Brush brush;
 };
 
+struct Polygon {
+    std::vector<std::pair<int16_t, int16_t>> corners; // x, y
+    Pen pen;
+    Brush brush;
+};
+
 struct File {
     // The placeable header.
     int16_t left, top, right, bottom;
@@ -67,6 +74,7 @@ struct File {
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Rectangle> rectangles;
+    std::vector<Polygon> polygons;
 };
 
 // The file, or nothing with `error` telling the first fault found.
