@@ -70,18 +70,8 @@ LRESULT OnCreate(HWND hwnd) {
     BarInfo.dx = 0;
     AlignPlanetNames();
     PreparePrintSetup(hwnd);
+    // The printer's sheet size is learned when something first needs it.
     RestorePrinter();
-
-    // Only the sheet size is wanted from the default printer (or the one remembered from
-    // Printer setup, while it is there).
-    HDC hdcPrinter = GetPrinterDC2();
-    if (hdcPrinter == 0 && pd.hDevNames != 0) {
-        ForgetRestoredPrinter();
-        hdcPrinter = GetPrinterDC2();
-    }
-    if (hdcPrinter != 0) {
-        DeleteDC(hdcPrinter);
-    }
 
     hCircleCursor = LoadCursor(hInst, "Circle");
     SetCursor(hCircleCursor);

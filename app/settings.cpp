@@ -101,12 +101,6 @@ HGLOBAL MakeDevMode(const std::string& device, int16_t iOrientation) {
     return hBlock;
 }
 
-void FreeBlock(HGLOBAL* phBlock) {
-    if (*phBlock != 0) {
-        *phBlock = GlobalFree(*phBlock);
-    }
-}
-
 } // namespace
 
 WINDOW_PLACE RememberedWindowPlace() {
@@ -168,12 +162,6 @@ void RestorePrinter() {
                                                         DMORIENT_LANDSCAPE, DMORIENT_PORTRAIT)));
 }
 
-void ForgetRestoredPrinter() {
-    FreeBlock(&pd.hDevNames);
-    FreeBlock(&pd.hDevMode);
-    WritePrivateProfileString(kPrinter, nullptr, nullptr, szSettingsFile);
-}
-
 void SaveSettings(HWND hwnd) {
     RECT rc{};
     GetWindowRect(hwnd, &rc);
@@ -198,6 +186,9 @@ void SaveSettings(HWND hwnd) {
     Write(kFont, "Strikeout", lfTemp.lfStrikeOut != 0 ? 1 : 0);
     Write(kFont, "Colour", int32_t(crColor & 0xFFFFFF));
 
+    // The printer of Printer setup, or the remembered one while it is there; none: the
+    // default printer serves next time too.
+    WritePrivateProfileString(kPrinter, nullptr, nullptr, szSettingsFile);
     auto* pNames =
         pd.hDevNames != 0 ? static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames)) : nullptr;
     if (pNames) {

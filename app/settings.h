@@ -29,8 +29,6 @@ void RestoreLabelFont();
 // one as if picked in Printer setup.
 void RestoreView(HWND hwnd);
 void RestorePrinter();
-// Forgets a remembered printer that no longer gives a context, so the default serves.
-void ForgetRestoredPrinter();
 
 // Writes everything the window shows now.
 void SaveSettings(HWND hwnd);

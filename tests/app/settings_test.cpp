@@ -24,9 +24,15 @@ class SettingsTest : public OpenWindowTest {
   protected:
     // The window closes as Exit closes it, and the program starts again in the folder.
     void Restart() {
+        Close();
+        Reopen();
+    }
+    void Close() {
         DestroyWindow(hwnd_);
         hwnd_ = 0;
         ProcessMessages();
+    }
+    void Reopen() {
         ResetProgramStateButSettings();
         ASSERT_TRUE(OpenMainWindow());
     }
@@ -78,13 +84,10 @@ TEST_F(SettingsTest, ARestartComesUpAsTheWindowWasLeft) {
 }
 
 TEST_F(SettingsTest, ADamagedProfileGivesTheStartValues) {
-    DestroyWindow(hwnd_);
-    hwnd_ = 0;
-    ProcessMessages();
+    Close();
     WriteProfile("[View]\nZoom=99\nX=abc\nY=\nGrid=7\n\x01\xfe\n[Label font]\nFace=\n"
                  "Points=900\n[Window]\nWidth=-4\n");
-    ResetProgramStateButSettings();
-    ASSERT_TRUE(OpenMainWindow());
+    Reopen();
     const DISPLAY_OPTIONS start = StartDisplayOptions();
     EXPECT_EQ(DisplayOptions.iZoom, start.iZoom);
     EXPECT_EQ(DisplayOptions.xOffset, start.xOffset);
@@ -135,11 +138,15 @@ TEST_F(SettingsTest, EightFoldersAreRememberedTheLastOpenedFirst) {
 }
 
 TEST_F(SettingsTest, APrinterThatIsGoneIsForgottenAndTheDefaultServes) {
+    Close();
     WriteProfile("[Printer]\nDriver=CUPS\nDevice=Vanished printer\nPort=ipp://nowhere\n"
                  "Orientation=2\n");
-    Restart();
+    Reopen();
+    EXPECT_NE(pd.hDevNames, 0); // remembered, until its sheet size is asked for
+    LearnSheetSize();
     EXPECT_EQ(pd.hDevNames, 0);
     EXPECT_EQ(pd.hDevMode, 0);
+    Restart();
     std::ifstream in(ProfilePath());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("Vanished printer"), std::string::npos) << text;
@@ -150,8 +157,9 @@ TEST_F(SettingsTest, APrinterStillThereIsChosenWithItsOrientation) {
     printer.widthMm = 200;
     printer.heightMm = 287;
     platform::AddRecordingPrinter("Hall printer", printer);
+    Close();
     WriteProfile("[Printer]\nDriver=CUPS\nDevice=Hall printer\nPort=ipp://hall\nOrientation=2\n");
-    Restart();
+    Reopen();
     ASSERT_NE(pd.hDevNames, 0);
     auto* names = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames));
     EXPECT_STREQ(reinterpret_cast<const char*>(names) + names->wDeviceOffset, "Hall printer");
@@ -160,8 +168,29 @@ TEST_F(SettingsTest, APrinterStillThereIsChosenWithItsOrientation) {
     auto* mode = static_cast<const DEVMODE*>(GlobalLock(pd.hDevMode));
     EXPECT_EQ(mode->dmOrientation, DMORIENT_LANDSCAPE);
     GlobalUnlock(pd.hDevMode);
+    EXPECT_EQ(xSheet, 0); // not asked for yet
+    LearnSheetSize();
     EXPECT_EQ(xSheet, 200);
     platform::RemoveRecordingPrinter("Hall printer");
+}
+
+// The default printer is not asked for its sheet size while the program starts, only
+// when the sheet marks are first shown.
+TEST_F(SettingsTest, TheSheetSizeIsLearnedWhenTheMarksFirstNeedIt) {
+    platform::RecordingPrinterOptions printer;
+    printer.widthMm = 190;
+    printer.heightMm = 270;
+    platform::AddRecordingPrinter("Corridor printer", printer);
+    WriteProfileString("windows", "device", "Corridor printer,CUPS,ipp://corridor");
+    Restart();
+    EXPECT_FALSE(bSheetSizeKnown);
+    EXPECT_EQ(xSheet, 0);
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_MARK_SHEETS));
+    ProcessMessages();
+    EXPECT_TRUE(bSheetSizeKnown);
+    EXPECT_EQ(xSheet, 190);
+    EXPECT_EQ(ySheet, 270);
+    platform::RemoveRecordingPrinter("Corridor printer");
 }
 
 } // namespace

@@ -49,6 +49,7 @@ void ResetPrint() {
     lfTemp = kStartLabelFont;
     crColor = 0x000000;
     xSheet = ySheet = 0;
+    bSheetSizeKnown = false;
     for (HGLOBAL hBlock : {pd.hDevMode, pd.hDevNames}) {
         if (hBlock != 0) {
             GlobalFree(hBlock);
