@@ -3,6 +3,7 @@
 #include "app/clipboard_picture.h"
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "printer/printer_dc.h"
 #include "view/display_options.h"
 
 namespace {
@@ -14,6 +15,9 @@ void Complain(HWND hwnd, LPCSTR pszText) {
 } // namespace
 
 void CopyToClipboard(HWND hwnd) {
+    if (DisplayOptions.bMarkSheets) {
+        LearnSheetSize();
+    }
     METAFILEPICT mfp{};
     switch (RecordGalaxyPicture(&DisplayOptions, &mfp)) {
     case PICTURE_NOT_CREATED:

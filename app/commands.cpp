@@ -59,6 +59,7 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         PrinterSetup();
         break;
     case IDM_ZOOM:
+        LearnSheetSize(); // for its page count
         DisplayOptions.pPd = &pd;
         DialogBoxParam(hInst, "ZoomDlgBox", hwnd, MakeProcInstance(ZOOMDLGPROC, hInst),
                        reinterpret_cast<LPARAM>(&DisplayOptions));

@@ -1,6 +1,7 @@
 // The main window's creation, which loads the galaxy, and its destruction.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "app/settings.h"
 #include "edit/alignment.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
@@ -61,26 +62,28 @@ LRESULT OnCreate(HWND hwnd) {
     ReportGalaxyNotice(hwnd);
     ReportGalaxyFileSizes(hwnd);
 
+    RestoreView(hwnd);
     SetGalaxyScrollBars(hwnd);
+    RestoreLabelFont();
     CMUFont(hwnd);
     // dChecksum starts at the load, so that the separation of coincident planets counts.
     BarInfo.bOK = 0;
     BarInfo.dx = 0;
     AlignPlanetNames();
     PreparePrintSetup(hwnd);
-
-    // Only the sheet size is wanted from the default printer.
-    HDC hdcPrinter = GetPrinterDC2();
-    if (hdcPrinter != 0) {
-        DeleteDC(hdcPrinter);
-    }
+    // The printer's sheet size is learned when something first needs it.
+    RestorePrinter();
 
     hCircleCursor = LoadCursor(hInst, "Circle");
     SetCursor(hCircleCursor);
     return 0;
 }
 
-void OnDestroy() {
+void OnDestroy(HWND hwnd) {
+    // A window that came up on a galaxy leaves what it showed for the next run.
+    if (hDlgInfo != 0) {
+        SaveSettings(hwnd);
+    }
     if (pd.hDevNames != 0) {
         pd.hDevNames = GlobalFree(pd.hDevNames);
     }

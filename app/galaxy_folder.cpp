@@ -3,6 +3,7 @@
 // from the desktop's menu, in the home folder), one the user chooses.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "app/settings.h"
 #include "model/galaxy_files.h"
 #include "platform/commdlg.h"
 
@@ -51,6 +52,16 @@ void DropQueuedMessages() {
     }
 }
 
+// A window on a galaxy puts its folder first among the ones remembered.
+HWND RememberedIfMade(HWND hwnd) {
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    if (hwnd != 0 && !error) {
+        RememberFolder(folder.string());
+    }
+    return hwnd;
+}
+
 } // namespace
 
 std::string LoadErrorText(const std::string& folder, const std::string& reason) {
@@ -71,7 +82,7 @@ HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszF
         if (bNamed && !EnterFolder(lpszFolder)) {
             return 0;
         }
-        return CreateMainWindow(hInstance, hPrevInstance);
+        return RememberedIfMade(CreateMainWindow(hInstance, hPrevInstance));
     }
     // A chosen folder that does not load has the load error shown and the chooser again.
     for (;;) {
@@ -83,7 +94,7 @@ HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszF
             continue;
         }
         if (HWND hwnd = CreateMainWindow(hInstance, hPrevInstance)) {
-            return hwnd;
+            return RememberedIfMade(hwnd);
         }
         DropQueuedMessages();
         hPrevInstance = hInstance; // the class is registered by now

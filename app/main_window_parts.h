@@ -17,7 +17,7 @@ std::string LoadErrorText(const std::string& folder, const std::string& reason);
 
 // creation.cpp
 LRESULT OnCreate(HWND hwnd);
-void OnDestroy();
+void OnDestroy(HWND hwnd);
 // Scroll ranges and positions from the galaxy range and the view's offsets.
 void SetGalaxyScrollBars(HWND hwnd);
 

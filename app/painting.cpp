@@ -2,6 +2,7 @@
 #include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
+#include "printer/printer_dc.h"
 #include "view/display_options.h"
 #include "view/map_renderer.h"
 
@@ -20,6 +21,9 @@ bool OnPaint(HWND hwnd) {
     GetWindowRect(hDlgInfo, &rcBar);
     InfoBarHeight = static_cast<int16_t>(rcBar.bottom - rcBar.top);
 
+    if (DisplayOptions.bMarkSheets) {
+        LearnSheetSize();
+    }
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     SetScreenMapping(hdc);

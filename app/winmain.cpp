@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "app/settings.h"
 #include "edit/info_bar.h"
 #include "model/name_placement.h"
 
@@ -25,9 +26,10 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
     }
     // Name placement shows the hourglass while it works.
     SetNamePlacementCursor(SetCursor, LoadCursor(0, IDC_WAIT));
-    return CreateWindow(
-        szAppName, szAppDescr, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, hInstance, nullptr);
+    const WINDOW_PLACE place = RememberedWindowPlace();
+    return CreateWindow(szAppName, szAppDescr,
+                        WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, place.x,
+                        place.y, place.cx, place.cy, 0, 0, hInstance, nullptr);
 }
 
 void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {

@@ -15,7 +15,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
         return OnCreate(hwnd);
     case WM_DESTROY:
-        OnDestroy();
+        OnDestroy(hwnd);
         return 0;
     case WM_SIZE:
         cxClient = static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam)));

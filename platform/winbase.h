@@ -27,3 +27,15 @@ int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR 
                          int16_t size);
 // Sets a value for the rest of the run; a null value removes the key.
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+
+// The program's own profile files, which outlive the run: the same sections and keys in
+// the file `file` (a relative name is taken in the user's configuration folder,
+// $XDG_CONFIG_HOME or ~/.config; folders are made as needed). A missing or damaged file
+// reads as the defaults. WritePrivateProfileString replaces the file whole; a null value
+// removes the key, a null key the whole section; FALSE when the file cannot be written.
+// GetPrivateProfileInt reads a leading optional minus and digits (0 for none), the
+// default when the key is missing.
+int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                int16_t size, LPCSTR file);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue, LPCSTR file);
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);

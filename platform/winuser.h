@@ -437,6 +437,11 @@ void SetWindowText(HWND hwnd, LPCSTR text);
 int16_t GetWindowText(HWND hwnd, LPSTR buffer, int16_t maxCount);
 int16_t GetWindowTextLength(HWND hwnd);
 DWORD GetSysColor(int16_t index);
+// The width (SM_CXSCREEN) and height (SM_CYSCREEN) of the screen's area for windows in
+// pixels; 0 for another index.
+inline constexpr int16_t SM_CXSCREEN = 0;
+inline constexpr int16_t SM_CYSCREEN = 1;
+int16_t GetSystemMetrics(int16_t index);
 
 // ---- Messages and the loop -----------------------------------------------
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 PRINTDLG pd;
 uint16_t xSheet = 0;
 uint16_t ySheet = 0;
+bool bSheetSizeKnown = false;
 
 namespace {
 
@@ -51,6 +52,13 @@ HDC CreateChosenPrinterDC(const void* pDevMode) {
 void SetSheetSize(HDC hdc) {
     xSheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, HORZSIZE)) : 0;
     ySheet = hdc ? static_cast<uint16_t>(GetDeviceCaps(hdc, VERTSIZE)) : 0;
+    bSheetSizeKnown = true;
+}
+
+void FreeBlock(HGLOBAL* phBlock) {
+    if (*phBlock != 0) {
+        *phBlock = GlobalFree(*phBlock);
+    }
 }
 
 } // namespace
@@ -108,4 +116,19 @@ void PrinterSetup() {
         }
     }
     pd.Flags = dwFlags;
+}
+
+void LearnSheetSize() {
+    if (bSheetSizeKnown) {
+        return;
+    }
+    HDC hdc = GetPrinterDC2();
+    if (hdc == 0 && pd.hDevNames != 0) {
+        FreeBlock(&pd.hDevNames);
+        FreeBlock(&pd.hDevMode);
+        hdc = GetPrinterDC2();
+    }
+    if (hdc != 0) {
+        DeleteDC(hdc);
+    }
 }

@@ -25,6 +25,15 @@ inline constexpr int16_t PRINTER_ENTRY_SIZE = 80;
 // deletes the context.
 HDC GetPrinterDC2();
 
+// Learns the sheet size from GetPrinterDC2's printer the first time something needs it
+// (the sheet marks, the zoom dialog's page count), unless a print dialog has set it
+// already: asking the print system costs more than the rest of start-up, and a program
+// with no printer need never ask. A chosen printer that gives no context (one remembered
+// from an earlier run that is gone) is dropped, and the default printer serves.
+void LearnSheetSize();
+// Whether the sheet size has been learned in this run.
+extern bool bSheetSizeKnown;
+
 // Shows the print dialog with pd and gives a context for the printer chosen there (with
 // the settings chosen there); 0 on Cancel, leaving the sheet size as it was. Sets xSheet
 // and ySheet from the context. The caller deletes it. The argument is not used: the

@@ -84,6 +84,10 @@ class Backend {
 
     virtual DWORD systemColor(int16_t index) = 0;
 
+    // The size of the screen's area for windows, in pixels (a screen of 640 x 480 where
+    // there is none).
+    virtual POINT screenSize() { return {640, 480}; }
+
     // The system clipboard: from now on it offers the picture to other programs, or
     // nothing; whether it still holds what this program put there last.
     virtual void publishClipboard(const std::optional<TwipsPicture>& picture) = 0;

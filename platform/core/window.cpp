@@ -479,6 +479,17 @@ int16_t GetWindowTextLength(HWND hwnd) {
     return static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
+int16_t GetSystemMetrics(int16_t index) {
+    const POINT screen = TheBackend().screenSize();
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen.x;
+    case SM_CYSCREEN:
+        return screen.y;
+    }
+    return 0;
+}
+
 DWORD GetSysColor(int16_t index) {
     return TheBackend().systemColor(index);
 }

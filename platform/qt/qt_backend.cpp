@@ -4,6 +4,11 @@
 #include "platform/qt/input_router.h"
 #include "platform/qt/printers.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace platform {
 
 std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window, const std::string& text,
@@ -40,6 +45,15 @@ void QtBackend::moveCursor(POINT screen) {
 }
 POINT QtBackend::dialogBaseUnits(const std::string& fontName, int16_t pointSize) {
     return backend::DialogBaseUnits(fontName, pointSize);
+}
+POINT QtBackend::screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return Backend::screenSize();
+    }
+    const QSize size = screen->availableGeometry().size();
+    return {static_cast<int16_t>(std::min(size.width(), 32767)),
+            static_cast<int16_t>(std::min(size.height(), 32767))};
 }
 DWORD QtBackend::systemColor(int16_t index) {
     return backend::SystemColor(index);

@@ -35,6 +35,7 @@ class QtBackend final : public Backend {
     POINT cursorPos() override;
     void moveCursor(POINT screen) override;
     POINT dialogBaseUnits(const std::string& fontName, int16_t pointSize) override;
+    POINT screenSize() override;
     DWORD systemColor(int16_t index) override;
     bool isOffscreen() override;
     std::unique_ptr<Surface> windowSurface(HWND hwnd) override;

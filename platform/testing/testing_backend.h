@@ -59,6 +59,7 @@ class TestingBackend final : public Backend {
     bool ownsClipboard() override { return real_.ownsClipboard(); }
     bool isOffscreen() override { return real_.isOffscreen(); }
     HWND mouseHolder() override { return real_.mouseHolder(); }
+    POINT screenSize() override { return real_.screenSize(); }
     std::unique_ptr<Surface> windowSurface(HWND hwnd) override { return real_.windowSurface(hwnd); }
     std::unique_ptr<Surface> screenSurface() override { return real_.screenSurface(); }
     bool isPainting(HWND hwnd) override { return real_.isPainting(hwnd); }

@@ -144,8 +144,9 @@ TEST_F(GenerateEndToEnd, GalaxySizeDialogSavesTheNewRange) {
     const std::string window = StartAndWait(zenorama);
     ASSERT_FALSE(window.empty()) << "the map did not appear";
 
-    // Options, Galaxy size (the last item). The x-from field has the focus.
-    MenuKeys(window, 'o', "Up Return");
+    // Options, Galaxy size (the item above Show ships, the last). The x-from field has the
+    // focus.
+    MenuKeys(window, 'o', "Up Up Return");
     const std::string dialog = FocusedWindowNamed("Galaxy size");
     ASSERT_FALSE(dialog.empty()) << "no Galaxy size dialog with the keyboard focus";
     Xdo("key ctrl+a");

@@ -183,6 +183,12 @@ Program::Program(const fs::path& dir) {
         if (chdir(dir.c_str()) != 0) {
             _exit(127);
         }
+        // Each run starts with nothing remembered from another, and leaves the user's
+        // own settings alone.
+        const char* runtime = getenv("XDG_RUNTIME_DIR");
+        const std::string config =
+            std::string(runtime ? runtime : "/tmp") + "/config-" + std::to_string(getpid());
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -1,6 +1,6 @@
 // Runs one end-to-end test on a virtual X server of its own: starts Xvfb on a free
 // display number (Xvfb picks it and reports it through -displayfd), gives the test a
-// fresh XDG_RUNTIME_DIR, runs it with DISPLAY set, and stops the server when the test
+// fresh XDG_RUNTIME_DIR and XDG_CONFIG_HOME, runs it with DISPLAY set, and stops the server when the test
 // ends. The server goes with this process however it ends, so a test that times out
 // leaves no server behind.
 //
@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     }
     setenv("DISPLAY", display.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // What the program remembers between runs stays with the test, not the user.
+    setenv("XDG_CONFIG_HOME", (runtime + "/config").c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("QT_SCALE_FACTOR");
 

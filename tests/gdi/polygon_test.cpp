@@ -1,5 +1,6 @@
 // Polygons: filled with the brush and outlined with the pen in pixels, played back from a
 // metafile, and written into a placeable metafile the right way up.
+#include "platform/gdi/surfaces.h"
 #include "platform/picture.h"
 #include "platform/surfaces.h"
 #include "platform/win.h"

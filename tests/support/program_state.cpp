@@ -14,8 +14,12 @@
 #include "ships/ship_dialog.h"
 #include "view/display_options.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +50,7 @@ void ResetPrint() {
     lfTemp = kStartLabelFont;
     crColor = 0x000000;
     xSheet = ySheet = 0;
+    bSheetSizeKnown = false;
     for (HGLOBAL hBlock : {pd.hDevMode, pd.hDevNames}) {
         if (hBlock != 0) {
             GlobalFree(hBlock);
@@ -59,6 +64,16 @@ void ResetShips() {
     iNewShipName = 1;
 }
 
+// What the program remembers between runs goes into a configuration folder of the test
+// process's own, never the user's, and each test starts with nothing remembered.
+void ResetSettings() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zenorama-test-config-" + std::to_string(getpid()));
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
 void ResetApp() {
     hInst = 0;
     cxClient = cyClient = 0;
@@ -70,6 +85,11 @@ void ResetApp() {
 } // namespace
 
 void ResetProgramState() {
+    ResetProgramStateButSettings();
+    ResetSettings();
+}
+
+void ResetProgramStateButSettings() {
     ResetModel();
     DisplayOptions = StartDisplayOptions();
     BarInfo = {};

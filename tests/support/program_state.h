@@ -7,6 +7,9 @@
 // DisplayOptions (view/); BarInfo with dChecksum and hDlgInfo (edit/); the sheet size,
 // the print set-up and the label font, which it deletes (printer/); the ship dialog's
 // iScrollPos and iNewShipName (ships/); the main window's instance, client size, bar
-// height, cursor and button flag (app/). The tables hPlanets and hShips belong to their
-// owner (GalaxyTables) and are left alone.
+// height, cursor and button flag (app/); and the settings remembered between runs, which
+// it keeps in a configuration folder of the test process's own, emptied. The tables hPlanets and
+// hShips belong to their owner (GalaxyTables) and are left alone.
 void ResetProgramState();
+// All of that but the settings, as a new run of the program finds them.
+void ResetProgramStateButSettings();
