@@ -1,8 +1,8 @@
 // Runs one end-to-end test on a virtual X server of its own: starts Xvfb on a free
 // display number (Xvfb picks it and reports it through -displayfd), gives the test a
-// fresh XDG_RUNTIME_DIR and XDG_CONFIG_HOME, runs it with DISPLAY set, and stops the server when the test
-// ends. The server goes with this process however it ends, so a test that times out
-// leaves no server behind.
+// fresh XDG_RUNTIME_DIR and XDG_CONFIG_HOME, runs it with DISPLAY set, and stops the
+// server when the test ends. The server goes with this process however it ends, so a
+// test that times out leaves no server behind.
 //
 //   xvfb_session [--screen WIDTHxHEIGHTxDEPTH] -- COMMAND [ARGS...]
 //
