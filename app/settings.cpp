@@ -53,7 +53,8 @@ constexpr OptionItem kOptions[] = {
     {"Names", IDM_NAMES, &DISPLAY_OPTIONS::bNames},
     {"Numbers", IDM_IDS, &DISPLAY_OPTIONS::bIDs},
     {"Grid", IDM_GRID, &DISPLAY_OPTIONS::bGrid},
-    {"Printer sheets", IDM_MARK_SHEETS, &DISPLAY_OPTIONS::bMarkSheets}};
+    {"Printer sheets", IDM_MARK_SHEETS, &DISPLAY_OPTIONS::bMarkSheets},
+    {"Ships", IDM_SHOW_SHIPS, &DISPLAY_OPTIONS::bShips}};
 
 // A DEVNAMES block as the print dialog keeps one: the four 16-bit fields, then the
 // driver, device and port names.

@@ -54,6 +54,7 @@ TEST_F(SettingsTest, ARestartComesUpAsTheWindowWasLeft) {
     DisplayOptions.yOffset = 1120;
     ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_GRID));        // off
     ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_MARK_SHEETS)); // on
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_SHOW_SHIPS));  // on
     std::strcpy(lfTemp.lfFaceName, "Helvetica");
     lfTemp.lfHeight = -10;
     lfTemp.lfWeight = FW_BOLD;
@@ -71,6 +72,8 @@ TEST_F(SettingsTest, ARestartComesUpAsTheWindowWasLeft) {
     EXPECT_EQ(DisplayOptions.bNames, 1);
     EXPECT_FALSE(Checked(IDM_GRID));
     EXPECT_TRUE(Checked(IDM_MARK_SHEETS));
+    EXPECT_EQ(DisplayOptions.bShips, 1);
+    EXPECT_TRUE(Checked(IDM_SHOW_SHIPS));
     EXPECT_TRUE(Checked(IDM_NAMES));
     EXPECT_STREQ(lfTemp.lfFaceName, "Helvetica");
     EXPECT_EQ(lfTemp.lfHeight, -10);
