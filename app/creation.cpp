@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
 #include "edit/alignment.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -76,6 +77,7 @@ LRESULT OnCreate(HWND hwnd) {
 
     hCircleCursor = LoadCursor(hInst, "Circle");
     SetCursor(hCircleCursor);
+    FollowEditHistory(hwnd);
     return 0;
 }
 
@@ -97,6 +99,7 @@ void OnDestroy() {
         DestroyCursor(hCircleCursor);
         hCircleCursor = 0;
     }
+    SetEditHistoryObserver(nullptr);
     hDlgInfo = 0; // the bar goes with the window; its number may be given out again
     PostQuitMessage(0);
 }

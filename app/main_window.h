@@ -27,6 +27,11 @@ void ShowMainWindow(HWND hwnd, int16_t nCmdShow);
 // no galaxy). Returns the exit code.
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow);
 
+// One message of the program's loop: a key of hAccelerators becomes its command for hwnd,
+// the info bar takes its dialog keys, the rest goes to the window procedures; then the
+// title follows bGalaxyModified (typing a galaxy name sets it outside any command).
+void HandleLoopMessage(HWND hwnd, HACCEL hAccelerators, MSG* pMsg);
+
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The About box ("AboutBox").

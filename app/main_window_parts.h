@@ -58,3 +58,15 @@ void RemovePlanet(HWND hwnd);
 void GetNextPlanet();
 void RemoveAllPlanets(HWND hwnd);
 void RestoreAllPlanets(HWND hwnd);
+
+// undo_commands.cpp
+// Has hwnd's Undo and Redo items and title follow the edit history, which starts afresh
+// on the galaxy just loaded.
+void FollowEditHistory(HWND hwnd);
+// Undo (bUndo) or Redo: the galaxy, the info bar and the scroll bars as they were, and a
+// redraw; a beep when there is no step.
+void UndoOrRedo(HWND hwnd, bool bUndo);
+// "Galaxy map of QUORVEX v3.0 - FOLDER", with a leading "*" while bGalaxyModified.
+std::string GalaxyTitle();
+// Sets hwnd's title to GalaxyTitle() when it shows something else.
+void ShowGalaxyTitle(HWND hwnd);

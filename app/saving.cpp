@@ -2,6 +2,7 @@
 #include "app/main_window_parts.h"
 #include "edit/alignment.h"
 #include "edit/checksum.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -35,6 +36,13 @@ void ReportGalaxyNotice(HWND hwnd) {
 }
 
 bool SaveGalaxy(HWND hwnd) {
+    // What the save changes before it writes is one step, called for the biggest of it.
+    char szField[GALAXY_NAME_BUFFER];
+    char szStored[GALAXY_NAME_BUFFER];
+    GetDlgItemText(hDlgInfo, IDC_BAR_GALAXYNAME, szField, sizeof szField);
+    EditStep step(BarInfo.dx != 0                                     ? "Correct checksum"
+                  : std::string(szField) != GetGalaxyName(szStored) ? "Galaxy name"
+                                                                      : "Align names");
     // Coincident planets are moved apart before dChecksum is looked at, so that the
     // correction takes their moves back too and the files get the x sum of the load.
     AlignForSave(hwnd);
@@ -57,6 +65,7 @@ bool SaveGalaxy(HWND hwnd) {
     if (BarInfo.dx != lCorrected) {
         CorrectChecksum();
     }
+    step.Commit();
     while (WritePlanets(hPlanets) != 0) {
         std::string text = std::string("Cannot save ") + GetGalaxyFileError();
         const std::string notice = GetGalaxyFileNotice();
@@ -77,6 +86,7 @@ bool SaveGalaxy(HWND hwnd) {
         }
     }
     bGalaxyModified = false; // only a save that completed
+    MarkEditsSaved();
     ReportGalaxyNotice(hwnd);
     return true;
 }

@@ -205,6 +205,25 @@ void PressKey(WPARAM virtualKey, bool shift, HWND hwnd) {
     ProcessMessages();
 }
 
+void PressShortcut(WPARAM virtualKey, bool control, bool shift) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        target = FrameOf(GetFocus());
+    }
+    const int key = virtualKey == VK_OEM_PLUS    ? Qt::Key_Plus
+                    : virtualKey == VK_OEM_MINUS ? Qt::Key_Minus
+                    : virtualKey > VK_F1 && virtualKey <= VK_F12
+                        ? Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1)
+                        : QtKeyOf(virtualKey, false);
+    if (!target || !key) {
+        return;
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, control);
+    modifiers.setFlag(Qt::ShiftModifier, shift);
+    SendKey(target, key, modifiers, QString());
+}
+
 void ClickButton(HWND button) {
     QWidget* widget = FrameOf(button);
     if (!widget) {

@@ -110,6 +110,9 @@ void TypeText(HWND edit, const std::string& text);
 void ReplaceText(HWND edit, const std::string& text);
 // Presses and releases a key in the window that has the focus (or in hwnd, if not 0).
 void PressKey(WPARAM virtualKey, bool shift = false, HWND hwnd = 0);
+// Presses and releases a key with Control and Shift as given in the window that has the
+// focus, as a shortcut is typed. What the press queues is left for the caller's loop.
+void PressShortcut(WPARAM virtualKey, bool control, bool shift);
 // A left click on a push button, check box or radio button.
 void ClickButton(HWND button);
 // A click on a list box item, or a double-click.

@@ -623,7 +623,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
 
     const std::regex menuItem(R"(MENUITEM\s+"[^"]*"\s*,\s*([^,\n]+))");
     const std::regex textControl(
-        R"(\b(CONTROL|PUSHBUTTON|DEFPUSHBUTTON|LTEXT|CTEXT|RTEXT|GROUPBOX)\s+"[^"]*"\s*,\s*([^,\n]+),)");
+        R"(\b(CONTROL|PUSHBUTTON|DEFPUSHBUTTON|LTEXT|CTEXT|RTEXT|GROUPBOX)[ \t]+"[^"]*"\s*,\s*([^,\n]+),)");
     const std::regex plainControl(R"(\b(EDITTEXT|LISTBOX|COMBOBOX|SCROLLBAR)\s+([^,\n]+),)");
     auto named = [](std::string id) {
         id.erase(id.find_last_not_of(' ') + 1);
@@ -644,8 +644,17 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
             ++controls;
         }
     }
+    const std::regex key(R"((\n\s*)("[^"]*"|\w+)\s*,\s*([^,\n]+),\s*VIRTKEY)");
+    size_t keys = 0;
+    for (auto m = std::sregex_iterator(script.begin(), script.end(), key);
+         m != std::sregex_iterator(); ++m) {
+        EXPECT_TRUE(named((*m)[3])) << (*m)[0];
+        ++keys;
+    }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 28u);
+    EXPECT_EQ(menuItems, 30u);
+    ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
+    EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
     size_t items = 0;
     for (size_t d = 0; d < table.dialogCount; ++d) {
@@ -707,7 +716,10 @@ TEST(ResourceTable, Menu) {
                 {IDM_GALAXY_SIZE, "Galaxy size ...", false}});
     EXPECT_EQ(menu.items[1].childCount, 9u);
     CheckPopup(menu.items[2], "&Edit galaxy",
-               {{IDM_REMOVE_PLANET, "&Remove planet", false},
+               {{IDM_UNDO, "&Undo", false},
+                {IDM_REDO, "Re&do", false},
+                {0, "", false},
+                {IDM_REMOVE_PLANET, "&Remove planet", false},
                 {IDM_PLACE_PLANET, "&Place planet", false},
                 {IDM_NEXT_PLANET, "Get &next planet", false},
                 {IDM_CORRECT_CHECKSUM, "&Correct checksum", false},
@@ -715,8 +727,8 @@ TEST(ResourceTable, Menu) {
                 {0, "", false},
                 {IDM_REMOVE_ALL, "Remove all planets", false},
                 {IDM_RESTORE_ALL, "Restore all planets", false}});
-    ASSERT_EQ(menu.items[2].childCount, 9u);
-    const MenuItemTemplate& library = menu.items[2].children[8];
+    ASSERT_EQ(menu.items[2].childCount, 12u);
+    const MenuItemTemplate& library = menu.items[2].children[11];
     CheckPopup(library, "Library",
                {{IDM_SPIRAL, "Spiral", false},
                 {IDM_ELLIPSE, "Ellipse", false},
@@ -732,6 +744,33 @@ TEST(ResourceTable, Menu) {
     // Only the Help menu stands at the right end of the bar.
     for (size_t i = 0; i < menu.itemCount; ++i) {
         EXPECT_EQ((menu.items[i].flags & MF_HELP) != 0, i == 4) << menu.items[i].text;
+    }
+}
+
+// The main window's keys, each for the command whose menu item shows it.
+TEST(ResourceTable, Accelerators) {
+    const auto& table = ZenoramaResources();
+    ASSERT_EQ(table.acceleratorCount, 1u);
+    const platform::AcceleratorTemplate& keys = table.accelerators[0];
+    EXPECT_TRUE(SameName(keys.name, "Zenorama"));
+    const ACCEL expected[] = {
+        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},
+        {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},
+        {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
+        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},
+        {FVIRTKEY, VK_F1, IDM_HELP},
+        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},
+        {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO},
+        {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+    };
+    ASSERT_EQ(keys.entryCount, std::size(expected));
+    for (size_t i = 0; i < keys.entryCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(keys.entries[i].fVirt, expected[i].fVirt);
+        EXPECT_EQ(keys.entries[i].key, expected[i].key);
+        EXPECT_EQ(keys.entries[i].cmd, expected[i].cmd);
     }
 }
 

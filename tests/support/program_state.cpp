@@ -1,6 +1,7 @@
 #include "tests/support/program_state.h"
 
 #include "app/main_window.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -64,6 +65,8 @@ void ResetApp() {
     InfoBarHeight = 0;
     hCircleCursor = 0;
     bButtonFlag = 1;
+    SetEditHistoryObserver(nullptr);
+    ResetEditHistory();
 }
 
 } // namespace
