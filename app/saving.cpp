@@ -40,9 +40,9 @@ bool SaveGalaxy(HWND hwnd) {
     char szField[GALAXY_NAME_BUFFER];
     char szStored[GALAXY_NAME_BUFFER];
     GetDlgItemText(hDlgInfo, IDC_BAR_GALAXYNAME, szField, sizeof szField);
-    EditStep step(BarInfo.dx != 0                                     ? "Correct checksum"
+    EditStep step(BarInfo.dx != 0                                   ? "Correct checksum"
                   : std::string(szField) != GetGalaxyName(szStored) ? "Galaxy name"
-                                                                      : "Align names");
+                                                                    : "Align names");
     // Coincident planets are moved apart before dChecksum is looked at, so that the
     // correction takes their moves back too and the files get the x sum of the load.
     AlignForSave(hwnd);

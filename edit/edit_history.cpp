@@ -93,8 +93,8 @@ bool SameGalaxy(const GALAXY_STATE& a, const GALAXY_STATE& b) {
            a.ships.size() == b.ships.size() &&
            std::memcmp(a.ships.data(), b.ships.data(), a.ships.size() * sizeof(SHIPDATA)) == 0 &&
            std::memcmp(a.szRaceNames, b.szRaceNames, sizeof a.szRaceNames) == 0 &&
-           std::memcmp(a.wRange, b.wRange, sizeof a.wRange) == 0 &&
-           a.iShipCount == b.iShipCount && a.iNewShipID == b.iNewShipID && a.dx == b.dx;
+           std::memcmp(a.wRange, b.wRange, sizeof a.wRange) == 0 && a.iShipCount == b.iShipCount &&
+           a.iNewShipID == b.iNewShipID && a.dx == b.dx;
 }
 
 void ResetEditHistory() {

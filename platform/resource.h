@@ -4,8 +4,8 @@
 // LoadIcon look names up in it, ignoring case as resource names always have.
 #pragma once
 
-#include "platform/winuser.h"
 #include "platform/wintypes.h"
+#include "platform/winuser.h"
 
 #include <cstddef>
 

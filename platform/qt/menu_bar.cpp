@@ -118,7 +118,8 @@ void MenuBarView::showState(QAction* action, const MenuItem& item) {
     const UINT flags = item.flags;
     // A command's key from the accelerator tables shows beside its text.
     const std::string key = item.popup ? "" : AcceleratorText(item.id);
-    action->setText(key.empty() ? MenuText(item.text) : MenuText(item.text) + '\t' + ToQString(key));
+    action->setText(key.empty() ? MenuText(item.text)
+                                : MenuText(item.text) + '\t' + ToQString(key));
     action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
     bool checked = (flags & MF_CHECKED) != 0;
     // Only checked items are checkable, so that unchecked ones show no empty box.

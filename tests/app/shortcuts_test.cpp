@@ -163,10 +163,14 @@ TEST_F(ShortcutsTest, TheMenuShowsEachKeyBesideItsItem) {
         UINT id;
         const char* shown;
     } cases[] = {
-        {IDM_SAVE, "&Save galaxy\tCtrl+S"},       {IDM_PRINT, "&Print galaxy\tCtrl+P"},
-        {IDM_FIND, "&Find planet ...\tCtrl+F"},   {IDM_COPY, "Copy to clipboard\tCtrl+C"},
-        {IDM_EXIT, "E&xit\tCtrl+Q"},              {IDM_HELP, "&Help\tF1"},
-        {IDM_REMOVE_PLANET, "&Remove planet\tDelete"}, {IDM_FONT, "&Font"},
+        {IDM_SAVE, "&Save galaxy\tCtrl+S"},
+        {IDM_PRINT, "&Print galaxy\tCtrl+P"},
+        {IDM_FIND, "&Find planet ...\tCtrl+F"},
+        {IDM_COPY, "Copy to clipboard\tCtrl+C"},
+        {IDM_EXIT, "E&xit\tCtrl+Q"},
+        {IDM_HELP, "&Help\tF1"},
+        {IDM_REMOVE_PLANET, "&Remove planet\tDelete"},
+        {IDM_FONT, "&Font"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MenuItemText(hwnd_, c.id), c.shown);

@@ -144,8 +144,7 @@ TEST_F(UndoTest, UndoOfASpiralGivesEveryPlanetBack) {
 
 // A dialog closed without a change makes no step.
 TEST_F(UndoTest, ACancelledGeneratorMakesNoStep) {
-    QueueDialogScript("EllipseDlgBox",
-                      [](HWND hDlg) { ClickButton(GetDlgItem(hDlg, IDCANCEL)); });
+    QueueDialogScript("EllipseDlgBox", [](HWND hDlg) { ClickButton(GetDlgItem(hDlg, IDCANCEL)); });
     ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_ELLIPSE));
     ProcessMessages();
     EXPECT_TRUE(Grey(IDM_UNDO));

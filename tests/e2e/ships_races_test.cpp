@@ -118,8 +118,8 @@ TEST(ShipsAndRacesEndToEnd, EditAddRemoveShipsRenameARaceAndSave) {
 
     Program zenorama(dir);
     ASSERT_EQ(Shell("'" + probe + "' --timeout 60 --wait"), 0) << "the map did not appear";
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u);
-    const std::string window = WindowsNamed(kTitle).front();
+    ASSERT_EQ(MainWindows().size(), 1u);
+    const std::string window = MainWindows().front();
     Pause(500);
 
     Menu(window, 's', 'v');

@@ -47,7 +47,8 @@ TEST_F(EditHistoryTest, EveryPartOfTheGalaxyMakesAStepButTheCurrentPlanet) {
              Unlock();
          },
          true},
-        {"a ship", [] {
+        {"a ship",
+         [] {
              static_cast<SHIPDATA*>(GlobalLock(hShips))[2].wMoney = 77;
              GlobalUnlock(hShips);
          },
@@ -56,7 +57,8 @@ TEST_F(EditHistoryTest, EveryPartOfTheGalaxyMakesAStepButTheCurrentPlanet) {
         {"the range", [] { wGalaxyYTo = 2500; }, true},
         {"the ship counters", [] { iNewShipID = 99; }, true},
         {"dChecksum", [] { BarInfo.dx = 5; }, true},
-        {"the current planet", [] {
+        {"the current planet",
+         [] {
              BarInfo.planet.ID = 9;
              BarInfo.bOK = 1;
          },
@@ -147,9 +149,7 @@ TEST_F(EditHistoryTest, TheObserverHearsOfEveryChange) {
     static int calls;
     calls = 0;
     SetEditHistoryObserver([] { ++calls; });
-    {
-        EditStep step("Nothing");
-    }
+    { EditStep step("Nothing"); }
     EXPECT_EQ(calls, 0);
     {
         EditStep step("Edit");

@@ -98,8 +98,10 @@ TEST(UndoHistory, TheSavedStateIsKnownWhicheverWayItIsReached) {
     };
     // Saved at "b" (one step after the load).
     const Case cases[] = {
-        {"as saved", 0, 0, true},      {"one back", 1, 0, false},
-        {"back and forth", 1, 1, true}, {"back past it", 2, 0, false},
+        {"as saved", 0, 0, true},
+        {"one back", 1, 0, false},
+        {"back and forth", 1, 1, true},
+        {"back past it", 2, 0, false},
         {"back past it and forth to it", 2, 1, true},
     };
     for (const Case& c : cases) {

@@ -754,16 +754,11 @@ TEST(ResourceTable, Accelerators) {
     const platform::AcceleratorTemplate& keys = table.accelerators[0];
     EXPECT_TRUE(SameName(keys.name, "Zenorama"));
     const ACCEL expected[] = {
-        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},
-        {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
-        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},
-        {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
-        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},
-        {FVIRTKEY, VK_F1, IDM_HELP},
-        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},
-        {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
-        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO},
-        {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},          {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},          {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
+        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},          {FVIRTKEY, VK_F1, IDM_HELP},
+        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},      {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO}, {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
     };
     ASSERT_EQ(keys.entryCount, std::size(expected));
     for (size_t i = 0; i < keys.entryCount; ++i) {

@@ -271,9 +271,9 @@ class Parser {
             entry.where = token.where;
             if (token.kind == TokenKind::String) {
                 Next();
-                const bool letter = token.text.size() == 1 &&
-                                    ((token.text[0] >= 'A' && token.text[0] <= 'Z') ||
-                                     (token.text[0] >= '0' && token.text[0] <= '9'));
+                const bool letter =
+                    token.text.size() == 1 && ((token.text[0] >= 'A' && token.text[0] <= 'Z') ||
+                                               (token.text[0] >= '0' && token.text[0] <= '9'));
                 if (!letter) {
                     throw CompileError(token.where,
                                        "an accelerator key is one letter A to Z or digit, or a "
@@ -291,8 +291,8 @@ class Parser {
             }
             for (const Accelerator& other : table.entries) {
                 if (other.key == entry.key && other.flags == entry.flags) {
-                    throw CompileError(entry.where, "this key is already taken at " +
-                                                        Where(other.where));
+                    throw CompileError(entry.where,
+                                       "this key is already taken at " + Where(other.where));
                 }
             }
             table.entries.push_back(entry);

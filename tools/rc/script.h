@@ -44,8 +44,8 @@ struct Menu {
 };
 
 struct Accelerator {
-    uint16_t key = 0; // a virtual key: 'A' to 'Z', '0' to '9', VK_F1 ...
-    uint16_t id = 0;  // the command
+    uint16_t key = 0;  // a virtual key: 'A' to 'Z', '0' to '9', VK_F1 ...
+    uint16_t id = 0;   // the command
     uint8_t flags = 0; // FVIRTKEY and FSHIFT, FCONTROL, FALT
     Location where;
 };
