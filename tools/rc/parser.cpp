@@ -34,22 +34,19 @@ constexpr std::array<const char*, 6> kClasses = {"BUTTON",  "EDIT",     "STATIC"
 constexpr std::array<const char*, 7> kMemoryOptions = {
     "PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE"};
 
-struct MenuOption {
+// An option keyword of a menu item or an accelerator, and the constant of its flag.
+struct KeywordFlag {
     const char* keyword;
     const char* flag;
 };
-constexpr std::array<MenuOption, 4> kMenuOptions = {{
+constexpr std::array<KeywordFlag, 4> kMenuOptions = {{
     {"CHECKED", "MF_CHECKED"},
     {"GRAYED", "MF_GRAYED"},
     {"INACTIVE", "MF_DISABLED"},
     {"HELP", "MF_HELP"},
 }};
 
-struct KeyOption {
-    const char* keyword;
-    const char* flag;
-};
-constexpr std::array<KeyOption, 4> kKeyOptions = {{
+constexpr std::array<KeywordFlag, 4> kKeyOptions = {{
     {"VIRTKEY", "FVIRTKEY"},
     {"SHIFT", "FSHIFT"},
     {"CONTROL", "FCONTROL"},
@@ -233,8 +230,8 @@ class Parser {
             if (comma) {
                 Next();
             }
-            const MenuOption* found = nullptr;
-            for (const MenuOption& option : kMenuOptions) {
+            const KeywordFlag* found = nullptr;
+            for (const KeywordFlag& option : kMenuOptions) {
                 if (Peek().IsKeyword(option.keyword)) {
                     found = &option;
                 }
@@ -308,8 +305,8 @@ class Parser {
         while (Peek().IsPunct(',')) {
             Next();
             const Token option = Next();
-            const KeyOption* found = nullptr;
-            for (const KeyOption& known : kKeyOptions) {
+            const KeywordFlag* found = nullptr;
+            for (const KeywordFlag& known : kKeyOptions) {
                 if (option.IsKeyword(known.keyword)) {
                     found = &known;
                 }
