@@ -174,6 +174,15 @@ void RunCommand(HWND hwnd, WPARAM wId) {
     case IDM_UNDO:
         UndoOrRedo(hwnd, true);
         break;
+    case IDM_ZOOM_IN:
+        ZoomStep(hwnd, 1);
+        break;
+    case IDM_ZOOM_OUT:
+        ZoomStep(hwnd, -1);
+        break;
+    case IDM_FIT_GALAXY:
+        FitWholeGalaxy(hwnd);
+        break;
     case IDM_REDO:
         UndoOrRedo(hwnd, false);
         break;

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The box around the current planet on the window's map.
+inline constexpr COLORREF CURRENT_PLANET_COLOR = 0x0000FF; // red
+
 extern HINSTANCE hInst;
 extern int16_t cxClient; // client area in pixels, from the last WM_SIZE
 extern int16_t cyClient;

@@ -59,6 +59,21 @@ void GetNextPlanet();
 void RemoveAllPlanets(HWND hwnd);
 void RestoreAllPlanets(HWND hwnd);
 
+// zooming.cpp
+// Zoom level iZoom (held within 1 to 36; a beep when that is the level already), with the
+// galaxy point under the client pixel ptClient kept under it as far as the range allows.
+void ZoomAbout(HWND hwnd, POINT ptClient, int16_t iZoom);
+// Zoom in (iSteps 1) or out (-1) about the centre of the map.
+void ZoomStep(HWND hwnd, int16_t iSteps);
+// The largest zoom level at which the whole galaxy range fits the map area, from its
+// bottom-left corner.
+void FitWholeGalaxy(HWND hwnd);
+// WM_MOUSEWHEEL: a level a notch, about the pointer.
+void OnZoomWheel(HWND hwnd, WPARAM wTurn, LPARAM lParam);
+// A middle-button drag: the map follows the pointer from where the button went down.
+void StartPan(LPARAM lParam);
+void Pan(HWND hwnd, LPARAM lParam);
+
 // undo_commands.cpp
 // Has hwnd's Undo and Redo items and title follow the edit history, which starts afresh
 // on the galaxy just loaded.

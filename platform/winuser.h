@@ -56,6 +56,12 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
+inline constexpr UINT WM_MBUTTONUP = 0x0208;
+// A turn of the wheel with Control held, for the window to zoom rather than scroll.
+// wParam: the turn, a signed 16-bit multiple of 120, positive away from the user; lParam:
+// the pointer in client coordinates, as the button messages give it.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Virtual keys (wParam of WM_KEYDOWN/WM_KEYUP).
@@ -89,6 +95,7 @@ inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+inline constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // WM_CTLCOLOR kinds (high word of lParam).
 inline constexpr WORD CTLCOLOR_MSGBOX = 0;

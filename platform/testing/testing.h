@@ -121,15 +121,15 @@ void DoubleClickListItem(HWND listBox, int index);
 // Chooses an item from a combo box's list as the user does with the drop-down.
 void ChooseComboItem(HWND comboBox, int index);
 
-// Mouse input on a window's client area, at a client point. buttons are MK_LBUTTON and
-// MK_RBUTTON held after the event; press/release name the one button that changes.
+// Mouse input on a window's client area, at a client point. buttons are MK_LBUTTON,
+// MK_RBUTTON and MK_MBUTTON held after the event; press/release name the one button that changes.
 void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseMove(HWND hwnd, POINT client, WPARAM buttons);
 // The mouse wheel over a window's client area: eighths of a degree towards the user (120
-// is one notch down), and of a tilt to the left; with Shift held or not.
+// is one notch down), and of a tilt to the left; with Shift and Control held or not.
 void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft = 0,
-               bool shift = false);
+               bool shift = false, bool control = false);
 
 // A user action on a scroll bar: the bar of a window (SB_HORZ, SB_VERT) or a scroll bar
 // control (SB_CTL). code is SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN or

@@ -652,7 +652,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         ++keys;
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 30u);
+    EXPECT_EQ(menuItems, 33u);
     ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
     EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
@@ -713,8 +713,12 @@ TEST(ResourceTable, Menu) {
                 {IDM_ZOOM, "Zoom ...", false},
                 {IDM_FIND, "&Find planet ...", false},
                 {IDM_RACES, "&Race names ...", false},
-                {IDM_GALAXY_SIZE, "Galaxy size ...", false}});
-    EXPECT_EQ(menu.items[1].childCount, 9u);
+                {IDM_GALAXY_SIZE, "Galaxy size ...", false},
+                {0, "", false},
+                {IDM_ZOOM_IN, "Zoom &in", false},
+                {IDM_ZOOM_OUT, "Zoom &out", false},
+                {IDM_FIT_GALAXY, "Fit &whole galaxy", false}});
+    EXPECT_EQ(menu.items[1].childCount, 13u);
     CheckPopup(menu.items[2], "&Edit galaxy",
                {{IDM_UNDO, "&Undo", false},
                 {IDM_REDO, "Re&do", false},
@@ -759,6 +763,10 @@ TEST(ResourceTable, Accelerators) {
         {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},          {FVIRTKEY, VK_F1, IDM_HELP},
         {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},      {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
         {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO}, {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, IDM_ZOOM_IN},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, IDM_ZOOM_IN},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, IDM_ZOOM_OUT},
+        {FVIRTKEY | FCONTROL, '0', IDM_FIT_GALAXY},
     };
     ASSERT_EQ(keys.entryCount, std::size(expected));
     for (size_t i = 0; i < keys.entryCount; ++i) {
