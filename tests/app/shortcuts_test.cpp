@@ -8,6 +8,7 @@
 #include "model/modified.h"
 #include "platform/testing/testing.h"
 #include "resources/ids.h"
+#include "view/display_options.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -103,6 +104,14 @@ TEST_F(ShortcutsTest, EachKeyReachesItsCommand) {
         {"Ctrl+Z Undo again", 'Z', true, false, [] {},
          [&] { return TablePlanet(4).bUnplaced == 0; }},
         {"Ctrl+Y Redo", 'Y', true, false, [] {}, [&] { return TablePlanet(4).bUnplaced != 0; }},
+        {"Ctrl+Plus Zoom in", VK_OEM_PLUS, true, false, [] {},
+         [] { return DisplayOptions.iZoom == 26; }},
+        {"Ctrl+Shift+Plus Zoom in", VK_OEM_PLUS, true, true, [] {},
+         [] { return DisplayOptions.iZoom == 27; }},
+        {"Ctrl+Minus Zoom out", VK_OEM_MINUS, true, false, [] {},
+         [] { return DisplayOptions.iZoom == 26; }},
+        {"Ctrl+0 Fit whole galaxy", '0', true, false, [] {},
+         [] { return DisplayOptions.xOffset == wGalaxyXFrom && DisplayOptions.iZoom != 26; }},
         {"Ctrl+Q Exit", 'Q', true, false, [] { QueueMessageBoxAnswer(IDCANCEL); },
          [] { return BoxSaid("Save changes to the galaxy in"); }},
     };
@@ -171,6 +180,9 @@ TEST_F(ShortcutsTest, TheMenuShowsEachKeyBesideItsItem) {
         {IDM_HELP, "&Help\tF1"},
         {IDM_REMOVE_PLANET, "&Remove planet\tDelete"},
         {IDM_FONT, "&Font"},
+        {IDM_ZOOM_IN, "Zoom &in\tCtrl+Plus"},
+        {IDM_ZOOM_OUT, "Zoom &out\tCtrl+Minus"},
+        {IDM_FIT_GALAXY, "Fit &whole galaxy\tCtrl+0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MenuItemText(hwnd_, c.id), c.shown);
