@@ -758,11 +758,16 @@ TEST(ResourceTable, Accelerators) {
     const platform::AcceleratorTemplate& keys = table.accelerators[0];
     EXPECT_TRUE(SameName(keys.name, "Zenorama"));
     const ACCEL expected[] = {
-        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},          {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
-        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},          {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
-        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},          {FVIRTKEY, VK_F1, IDM_HELP},
-        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},      {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
-        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO}, {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},
+        {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},
+        {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
+        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},
+        {FVIRTKEY, VK_F1, IDM_HELP},
+        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},
+        {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO},
+        {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
         {FVIRTKEY | FCONTROL, VK_OEM_PLUS, IDM_ZOOM_IN},
         {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, IDM_ZOOM_IN},
         {FVIRTKEY | FCONTROL, VK_OEM_MINUS, IDM_ZOOM_OUT},
