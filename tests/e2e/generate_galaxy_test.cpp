@@ -145,8 +145,9 @@ TEST_F(GenerateEndToEnd, GalaxySizeDialogSavesTheNewRange) {
     const std::string window = StartAndWait(zenorama);
     ASSERT_FALSE(window.empty()) << "the map did not appear";
 
-    // Options, Galaxy size (the last item). The x-from field has the focus.
-    MenuKeys(window, 'o', "Up Return");
+    // Options, Galaxy size (the fourth from the end, above Zoom in, Zoom out and Fit whole
+    // galaxy). The x-from field has the focus.
+    MenuKeys(window, 'o', "Up Up Up Up Return");
     const std::string dialog = FocusedWindowNamed("Galaxy size");
     ASSERT_FALSE(dialog.empty()) << "no Galaxy size dialog with the keyboard focus";
     Xdo("key ctrl+a");
