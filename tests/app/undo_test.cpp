@@ -150,6 +150,50 @@ TEST_F(UndoTest, ACancelledGeneratorMakesNoStep) {
     EXPECT_TRUE(Grey(IDM_UNDO));
 }
 
+// The dialogs' sessions: the race names, the galaxy size with its scroll bars, a ship.
+TEST_F(UndoTest, ADialogSessionThatChangedSomethingIsOneStep) {
+    QueueDialogScript("RaceDlgBox", [](HWND hDlg) {
+        ReplaceText(GetDlgItem(hDlg, IDC_RACE_PLURAL + 1), "Ombrines");
+        ReplaceText(GetDlgItem(hDlg, IDC_RACE_ADJECTIVE + 1), "Ombrine");
+        ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_RACES));
+    ASSERT_STREQ(szRaceNames[1][RACE_PLURAL], "Ombrines");
+    EXPECT_EQ(ItemText(IDM_UNDO), "&Undo Race name changes");
+
+    QueueDialogScript("GalaxyRangeBox", [](HWND hDlg) {
+        ReplaceText(GetDlgItem(hDlg, IDC_RANGE_X_TO), "6000");
+        ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_GALAXY_SIZE));
+    ASSERT_EQ(wGalaxyXTo, 6000);
+    EXPECT_EQ(ItemText(IDM_UNDO), "&Undo Galaxy size");
+
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_UNDO));
+    EXPECT_EQ(wGalaxyXTo, 3000);
+    int16_t lo = 0, hi = 0;
+    GetScrollRange(hwnd_, SB_HORZ, &lo, &hi);
+    EXPECT_EQ(hi, 3000);
+    EXPECT_STREQ(szRaceNames[1][RACE_PLURAL], "Ombrines");
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_UNDO));
+    EXPECT_STREQ(szRaceNames[1][RACE_PLURAL], "");
+    EXPECT_STREQ(szRaceNames[1][RACE_ADJECTIVE], "");
+    EXPECT_FALSE(bGalaxyModified);
+
+    // A ship added in the ship dialog, taken back with the ship count.
+    const int16_t ships = iShipCount;
+    QueueDialogScript("ViewShipDlgBox", [](HWND hDlg) {
+        ClickButton(GetDlgItem(hDlg, IDC_SHIP_ADD));
+        PressKey(VK_ESCAPE, false, hDlg);
+    });
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_VIEW_SHIPS));
+    ASSERT_EQ(iShipCount, ships + 1);
+    EXPECT_EQ(ItemText(IDM_UNDO), "&Undo Ship changes");
+    ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_UNDO));
+    EXPECT_EQ(iShipCount, ships);
+    EXPECT_FALSE(bGalaxyModified);
+}
+
 TEST_F(UndoTest, ExitAfterUndoingToTheLoadedGalaxyAsksNothing) {
     DragPlanetOne();
     ASSERT_TRUE(ChooseMenuItem(hwnd_, IDM_UNDO));
