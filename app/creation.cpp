@@ -100,6 +100,7 @@ void OnDestroy() {
         hCircleCursor = 0;
     }
     SetEditHistoryObserver(nullptr);
+    hStatusLine = 0;
     hDlgInfo = 0; // the bar goes with the window; its number may be given out again
     PostQuitMessage(0);
 }

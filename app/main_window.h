@@ -10,6 +10,11 @@
 // The box around the current planet on the window's map.
 inline constexpr COLORREF CURRENT_PLANET_COLOR = 0x0000FF; // red
 
+// The status line along the bottom of the client area, under the map ("StatusDlgBox"), one
+// line of the dialog font high.
+inline constexpr int16_t STATUS_LINE_HEIGHT = 20; // pixels
+extern HWND hStatusLine;                          // 0 until the window is shown
+
 extern HINSTANCE hInst;
 extern int16_t cxClient; // client area in pixels, from the last WM_SIZE
 extern int16_t cyClient;

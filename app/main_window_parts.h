@@ -74,6 +74,18 @@ void OnZoomWheel(HWND hwnd, WPARAM wTurn, LPARAM lParam);
 void StartPan(LPARAM lParam);
 void Pan(HWND hwnd, LPARAM lParam);
 
+// status_line.cpp
+// The client pixel row below the map: the top of the status line (the client area's
+// bottom before the line exists).
+int16_t MapBottom();
+void CreateStatusLine(HWND hwnd);
+// Along the bottom of the client area, at each change of size.
+void PlaceStatusLine();
+// The galaxy point under the pointer (client pixels in lParam) goes into the line.
+void NotePointer(HWND hwnd, LPARAM lParam);
+// The line shows the pointer's point, the zoom level and the planets outside the range.
+void ShowStatusLine();
+
 // undo_commands.cpp
 // Has hwnd's Undo and Redo items and title follow the edit history, which starts afresh
 // on the galaxy just loaded.

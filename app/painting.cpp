@@ -32,7 +32,7 @@ void MarkCurrentPlanet(HDC hdc) {
 
 void SetScreenMapping(HDC hdc) {
     SetMapMode(hdc, MM_TWIPS);
-    SetViewportOrg(hdc, 0, cyClient);
+    SetViewportOrg(hdc, 0, MapBottom());
 }
 
 bool OnPaint(HWND hwnd) {
@@ -48,11 +48,12 @@ bool OnPaint(HWND hwnd) {
     SetScreenMapping(hdc);
     // The map area: from just under the info bar down to the bottom of the client area.
     // In 32 bits, so that a client area wider or taller than 32767 twips is drawn whole.
-    POINTL ptArea[2] = {{0, InfoBarHeight}, {cxClient, cyClient}};
+    POINTL ptArea[2] = {{0, InfoBarHeight}, {cxClient, MapBottom()}};
     DPtoLP(hdc, ptArea, 2);
     XYMap(hdc, hPlanets, &DisplayOptions, static_cast<uint32_t>(ptArea[1].x),
           static_cast<uint32_t>(ptArea[0].y));
     MarkCurrentPlanet(hdc);
     EndPaint(hwnd, &ps);
+    ShowStatusLine();
     return true;
 }

@@ -33,6 +33,7 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
 void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
     ShowWindow(hwnd, nCmdShow);
     UpdateWindow(hwnd); // no info bar yet: the client area stays white
+    CreateStatusLine(hwnd);
     // The bar places itself across the top and has the map drawn below it.
     hDlgInfo = CreateDialog(hInst, "InfoDlgBox", hwnd, MakeProcInstance(INFODLGPROC, hInst));
 }

@@ -23,6 +23,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (hDlgInfo != 0) {
             SpanInfoBar(hDlgInfo); // a window wider than the bar keeps it across the top
         }
+        PlaceStatusLine();
         return 0;
     case WM_PAINT:
         if (!OnPaint(hwnd)) {
@@ -51,6 +52,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam & MK_MBUTTON) {
             Pan(hwnd, lParam);
         }
+        NotePointer(hwnd, lParam);
         OnDrag(hwnd, wParam, lParam);
         return 0;
     case WM_LBUTTONDOWN:

@@ -38,7 +38,7 @@ void ShowViewAt(HWND hwnd, double dXOffset, double dYOffset) {
 // The centre of the map area, below the info bar.
 POINT MapCentre() {
     return {static_cast<int16_t>(cxClient / 2),
-            static_cast<int16_t>((InfoBarHeight + cyClient) / 2)};
+            static_cast<int16_t>((InfoBarHeight + MapBottom()) / 2)};
 }
 
 } // namespace

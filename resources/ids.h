@@ -58,6 +58,10 @@ inline constexpr int16_t IDC_BAR_REMOVE = 150;     // "&Remove"
 inline constexpr int16_t IDC_BAR_GALAXYNAME = 123; // galaxy name, at most 199 characters
 inline constexpr int16_t IDC_BAR_PLACED = 171;     // "Placed %d of 500"
 
+// ---- the status line ("StatusDlgBox") ----
+
+inline constexpr int16_t IDC_STATUS_TEXT = 101; // pointer, zoom, planets outside the range
+
 // ---- the find dialog ("FindDlgBox") ----
 
 inline constexpr int16_t IDC_FIND_LIST = 101;   // names of the placed planets, sorted

@@ -1,4 +1,4 @@
-// The compiled resource table holds the menu, the twelve dialog templates, the cursor and
+// The compiled resource table holds the menu, the thirteen dialog templates, the cursor and
 // the icon as the program's dialogs and commands expect them.
 #include "resources/ids.h"
 #include "resources/resources.h"
@@ -145,11 +145,12 @@ void CheckControls(const DialogTemplate& dialog, const std::vector<Row>& rows) {
 
 constexpr DWORD kModalFrame = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-TEST(ResourceTable, HoldsTheTwelveDialogsByName) {
+TEST(ResourceTable, HoldsTheThirteenDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
-                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox"};
-    EXPECT_EQ(ZenoramaResources().dialogCount, 12u);
+                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox",
+                           "StatusDlgBox"};
+    EXPECT_EQ(ZenoramaResources().dialogCount, 13u);
     for (const char* name : names) {
         EXPECT_NE(FindDialog(name), nullptr) << name;
     }

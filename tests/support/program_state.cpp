@@ -65,6 +65,7 @@ void ResetApp() {
     InfoBarHeight = 0;
     hCircleCursor = 0;
     bButtonFlag = 1;
+    hStatusLine = 0;
     SetEditHistoryObserver(nullptr);
     ResetEditHistory();
 }
