@@ -3,6 +3,7 @@
 #include "app/main_window_parts.h"
 #include "edit/alignment.h"
 #include "edit/checksum.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "generators/galaxy_size_dialog.h"
 #include "generators/generator_dialogs.h"
@@ -42,9 +43,37 @@ void AskCorrectChecksum(HWND hwnd) {
     }
 }
 
-} // namespace
+// The name each command that may edit the galaxy gives its undo step.
+const char* EditStepName(WPARAM wId) {
+    switch (wId) {
+    case IDM_REMOVE_PLANET:
+        return "Remove planet";
+    case IDM_REMOVE_ALL:
+        return "Remove all planets";
+    case IDM_RESTORE_ALL:
+        return "Restore all planets";
+    case IDM_CORRECT_CHECKSUM:
+        return "Correct checksum";
+    case IDM_ALIGN_NAMES:
+        return "Align names";
+    case IDM_GALAXY_SIZE:
+        return "Galaxy size";
+    case IDM_SPIRAL:
+        return "Spiral galaxy";
+    case IDM_ELLIPSE:
+        return "Elliptical galaxy";
+    case IDM_RECTANGLE:
+        return "Rectangular galaxy";
+    case IDM_VIEW_SHIPS:
+        return "Ship changes";
+    case IDM_RACES:
+        return "Race name changes";
+    default:
+        return nullptr;
+    }
+}
 
-void OnCommand(HWND hwnd, WPARAM wId) {
+void RunCommand(HWND hwnd, WPARAM wId) {
     switch (wId) {
     case IDM_EXIT:
         SendMessage(hwnd, WM_CLOSE, 0, 0);
@@ -146,5 +175,32 @@ void OnCommand(HWND hwnd, WPARAM wId) {
     case IDM_BAR_SPIRAL:
         MessageBox(hwnd, "Not implemented", szAppName, MB_OK);
         break;
+    case IDM_UNDO:
+        UndoOrRedo(hwnd, true);
+        break;
+    case IDM_ZOOM_IN:
+        ZoomStep(hwnd, 1);
+        break;
+    case IDM_ZOOM_OUT:
+        ZoomStep(hwnd, -1);
+        break;
+    case IDM_FIT_GALAXY:
+        FitWholeGalaxy(hwnd);
+        break;
+    case IDM_REDO:
+        UndoOrRedo(hwnd, false);
+        break;
+    }
+}
+
+} // namespace
+
+void OnCommand(HWND hwnd, WPARAM wId) {
+    if (const char* pszStep = EditStepName(wId)) {
+        // A dialog's whole session, a generator's 500 moves: one step each.
+        EditStep step(pszStep);
+        RunCommand(hwnd, wId);
+    } else {
+        RunCommand(hwnd, wId);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/main_window_parts.h"
 #include "app/settings.h"
 #include "edit/alignment.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -76,6 +77,7 @@ LRESULT OnCreate(HWND hwnd) {
 
     hCircleCursor = LoadCursor(hInst, "Circle");
     SetCursor(hCircleCursor);
+    FollowEditHistory(hwnd);
     return 0;
 }
 
@@ -101,6 +103,8 @@ void OnDestroy(HWND hwnd) {
         DestroyCursor(hCircleCursor);
         hCircleCursor = 0;
     }
+    SetEditHistoryObserver(nullptr);
+    hStatusLine = 0;
     hDlgInfo = 0; // the bar goes with the window; its number may be given out again
     PostQuitMessage(0);
 }

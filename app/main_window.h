@@ -7,6 +7,14 @@
 
 #include <cstdint>
 
+// The box around the current planet on the window's map.
+inline constexpr COLORREF CURRENT_PLANET_COLOR = 0x0000FF; // red
+
+// The status line along the bottom of the client area, under the map ("StatusDlgBox"), one
+// line of the dialog font high.
+inline constexpr int16_t STATUS_LINE_HEIGHT = 20; // pixels
+extern HWND hStatusLine;                          // 0 until the window is shown
+
 extern HINSTANCE hInst;
 extern int16_t cxClient; // client area in pixels, from the last WM_SIZE
 extern int16_t cyClient;
@@ -26,6 +34,11 @@ void ShowMainWindow(HWND hwnd, int16_t nCmdShow);
 // lpszCmdLine names (empty: the current folder, or one the user chooses where there is
 // no galaxy). Returns the exit code.
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow);
+
+// One message of the program's loop: a key of hAccelerators becomes its command for hwnd,
+// the info bar takes its dialog keys, the rest goes to the window procedures; then the
+// title follows bGalaxyModified (typing a galaxy name sets it outside any command).
+void HandleLoopMessage(HWND hwnd, HACCEL hAccelerators, MSG* pMsg);
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

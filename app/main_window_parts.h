@@ -60,3 +60,42 @@ void RemovePlanet(HWND hwnd);
 void GetNextPlanet();
 void RemoveAllPlanets(HWND hwnd);
 void RestoreAllPlanets(HWND hwnd);
+
+// zooming.cpp
+// Zoom level iZoom (held within 1 to 36; a beep when that is the level already), with the
+// galaxy point under the client pixel ptClient kept under it as far as the range allows.
+void ZoomAbout(HWND hwnd, POINT ptClient, int16_t iZoom);
+// Zoom in (iSteps 1) or out (-1) about the centre of the map.
+void ZoomStep(HWND hwnd, int16_t iSteps);
+// The largest zoom level at which the whole galaxy range fits the map area, from its
+// bottom-left corner.
+void FitWholeGalaxy(HWND hwnd);
+// WM_MOUSEWHEEL: a level a notch, about the pointer.
+void OnZoomWheel(HWND hwnd, WPARAM wTurn, LPARAM lParam);
+// A middle-button drag: the map follows the pointer from where the button went down.
+void StartPan(LPARAM lParam);
+void Pan(HWND hwnd, LPARAM lParam);
+
+// status_line.cpp
+// The client pixel row below the map: the top of the status line (the client area's
+// bottom before the line exists).
+int16_t MapBottom();
+void CreateStatusLine(HWND hwnd);
+// Along the bottom of the client area, at each change of size.
+void PlaceStatusLine();
+// The galaxy point under the pointer (client pixels in lParam) goes into the line.
+void NotePointer(HWND hwnd, LPARAM lParam);
+// The line shows the pointer's point, the zoom level and the planets outside the range.
+void ShowStatusLine();
+
+// undo_commands.cpp
+// Has hwnd's Undo and Redo items and title follow the edit history, which starts afresh
+// on the galaxy just loaded.
+void FollowEditHistory(HWND hwnd);
+// Undo (bUndo) or Redo: the galaxy, the info bar and the scroll bars as they were, and a
+// redraw; a beep when there is no step.
+void UndoOrRedo(HWND hwnd, bool bUndo);
+// "Galaxy map of QUORVEX v3.0 - FOLDER", with a leading "*" while bGalaxyModified.
+std::string GalaxyTitle();
+// Sets hwnd's title to GalaxyTitle() when it shows something else.
+void ShowGalaxyTitle(HWND hwnd);

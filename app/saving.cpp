@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "edit/save_sequence.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "model/galaxy_name.h"
 #include "model/modified.h"
 
 #include <filesystem>
@@ -99,6 +101,14 @@ bool SaveGalaxy(HWND hwnd) {
     if (!MaySaveFileSizes(hwnd)) {
         return false;
     }
+    // What the save changes before it writes is one step, called for the biggest of it;
+    // a save that ends unwritten and puts the galaxy back leaves no step.
+    char szField[GALAXY_NAME_BUFFER];
+    char szStored[GALAXY_NAME_BUFFER];
+    GetDlgItemText(hDlgInfo, IDC_BAR_GALAXYNAME, szField, sizeof szField);
+    EditStep step(BarInfo.dx != 0                                   ? "Correct checksum"
+                  : std::string(szField) != GetGalaxyName(szStored) ? "Galaxy name"
+                                                                    : "Align names");
     const GalaxyBeforeSave before;
     SAVE_STEPS steps;
     steps.rule = CHECKSUM_RULE::ASK;
@@ -142,7 +152,9 @@ bool SaveGalaxy(HWND hwnd) {
             return false;
         }
     }
+    step.Commit();
     bGalaxyModified = false; // only a save that completed
+    MarkEditsSaved();
     ReportGalaxyNotice(hwnd);
     return true;
 }

@@ -35,11 +35,25 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
 void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
     ShowWindow(hwnd, nCmdShow);
     UpdateWindow(hwnd); // no info bar yet: the client area stays white
+    CreateStatusLine(hwnd);
     // The bar places itself across the top and has the map drawn below it.
     hDlgInfo = CreateDialog(hInst, "InfoDlgBox", hwnd, MakeProcInstance(INFODLGPROC, hInst));
 }
 
+void HandleLoopMessage(HWND hwnd, HACCEL hAccelerators, MSG* pMsg) {
+    if (!TranslateAccelerator(hwnd, hAccelerators, pMsg) &&
+        (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, pMsg))) {
+        TranslateMessage(pMsg);
+        DispatchMessage(pMsg);
+    }
+    if (IsWindow(hwnd)) {
+        ShowGalaxyTitle(hwnd);
+    }
+}
+
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow) {
+    // Loaded first, so that the menu shows the keys from the start.
+    HACCEL hAccelerators = LoadAccelerators(hInstance, szAppName);
     // The command line is the galaxy's folder, or empty.
     HWND hwnd = OpenGalaxyWindow(hInstance, hPrevInstance, lpszCmdLine);
     if (hwnd == 0) {
@@ -51,10 +65,7 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
 
     MSG msg{};
     while (GetMessage(&msg, 0, 0, 0)) {
-        if (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        HandleLoopMessage(hwnd, hAccelerators, &msg);
     }
     return static_cast<int16_t>(msg.wParam);
 }

@@ -23,6 +23,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (hDlgInfo != 0) {
             SpanInfoBar(hDlgInfo); // a window wider than the bar keeps it across the top
         }
+        PlaceStatusLine();
         return 0;
     case WM_PAINT:
         if (!OnPaint(hwnd)) {
@@ -41,13 +42,25 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
         OnVScroll(hwnd, wParam, lParam);
         return 0;
+    case WM_MOUSEWHEEL:
+        OnZoomWheel(hwnd, wParam, lParam);
+        return 0;
+    case WM_MBUTTONDOWN:
+        StartPan(lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (wParam & MK_MBUTTON) {
+            Pan(hwnd, lParam);
+        }
+        NotePointer(hwnd, lParam);
+        OnDrag(hwnd, wParam, lParam);
+        return 0;
     case WM_LBUTTONDOWN:
         if (!(wParam & MK_RBUTTON)) {
             OnLeftClick(hwnd, lParam);
             return 0;
         }
         [[fallthrough]]; // a left press during a right-button drag places the planet
-    case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         OnDrag(hwnd, wParam, lParam);

@@ -1,5 +1,6 @@
 #include "edit/info_bar.h"
 
+#include "edit/edit_history.h"
 #include "model/galaxy.h"
 #include "model/galaxy_name.h"
 #include "model/modified.h"
@@ -107,6 +108,18 @@ void GalaxyNameTyped(HWND hDlg) {
     }
 }
 
+// What a Place does to the planet it writes, as its undo step is called.
+const char* PlaceStepName(const PLANET& before, const PLANET& after) {
+    if (before.bUnplaced != 0) {
+        return "Place planet";
+    }
+    if (before.xCoord != after.xCoord || before.yCoord != after.yCoord) {
+        return "Move planet";
+    }
+    return std::strcmp(before.szPlanetName, after.szPlanetName) != 0 ? "Rename planet"
+                                                                     : "Galaxy name";
+}
+
 // Places the current planet at the name and coordinates typed in the bar.
 void Place(HWND hDlg) {
     // Nothing to place before a planet has been taken from the table (a find dialog
@@ -115,6 +128,7 @@ void Place(HWND hDlg) {
         MessageBeep(0);
         return;
     }
+    EditStep step("Galaxy name");
     UpdateGalaxyName();
 
     planet = BarInfo.planet;
@@ -127,7 +141,9 @@ void Place(HWND hDlg) {
     }
 
     HWND hwndMain = GetParent(hDlg);
+    const PLANET before = BarInfo.planet;
     if (bXRead && bYRead && UpdatePlanet(planet)) {
+        step.Rename(PlaceStepName(before, planet));
         InvalidateRect(hwndMain, nullptr, TRUE);
         SendMessage(hwndMain, WM_COMMAND, IDM_NEXT_PLANET, 0);
     } else {

@@ -22,6 +22,7 @@ enum class HandleKind : uint8_t {
     Brush,
     Font,
     MetaFile,
+    Accelerators,
 };
 
 struct HandleObject {

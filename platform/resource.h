@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/wintypes.h"
+#include "platform/winuser.h"
 
 #include <cstddef>
 
@@ -51,6 +52,12 @@ struct ImageResource {
     const uint32_t* pixels;
 };
 
+struct AcceleratorTemplate {
+    const char* name;
+    const ACCEL* entries; // in script order
+    size_t entryCount;
+};
+
 struct ResourceTable {
     const MenuTemplate* menus;
     size_t menuCount;
@@ -60,6 +67,8 @@ struct ResourceTable {
     size_t cursorCount;
     const ImageResource* icons;
     size_t iconCount;
+    const AcceleratorTemplate* accelerators;
+    size_t acceleratorCount;
 };
 
 } // namespace platform

@@ -33,6 +33,7 @@ using HWND = HANDLE;
 using HINSTANCE = HANDLE;
 using HMENU = HANDLE;
 using HCURSOR = HANDLE;
+using HACCEL = HANDLE;
 using HICON = HANDLE;
 using HDC = HANDLE;
 using HGDIOBJ = HANDLE;

@@ -70,6 +70,12 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
+inline constexpr UINT WM_MBUTTONUP = 0x0208;
+// A turn of the wheel with Control held, for the window to zoom rather than scroll.
+// wParam: the turn, a signed 16-bit multiple of 120, positive away from the user; lParam:
+// the pointer in client coordinates, as the button messages give it.
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Virtual keys (wParam of WM_KEYDOWN/WM_KEYUP).
@@ -91,12 +97,19 @@ inline constexpr WPARAM VK_RIGHT = 0x27;
 inline constexpr WPARAM VK_DOWN = 0x28;
 inline constexpr WPARAM VK_DELETE = 0x2E;
 inline constexpr WPARAM VK_F1 = 0x70;
+inline constexpr WPARAM VK_F12 = 0x7B;
+inline constexpr WPARAM VK_ADD = 0x6B;      // + on the number pad
+inline constexpr WPARAM VK_SUBTRACT = 0x6D; // - on the number pad
+inline constexpr WPARAM VK_OEM_PLUS = 0xBB; // the = + key
+inline constexpr WPARAM VK_OEM_MINUS = 0xBD;
+// Letters and digits are their upper-case characters, 'A' to 'Z' and '0' to '9'.
 
 // Mouse key state in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+inline constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // WM_CTLCOLOR kinds (high word of lParam).
 inline constexpr WORD CTLCOLOR_MSGBOX = 0;
@@ -328,6 +341,19 @@ inline constexpr int16_t IDIGNORE = 5;
 inline constexpr int16_t IDYES = 6;
 inline constexpr int16_t IDNO = 7;
 
+// ---- Accelerators --------------------------------------------------------
+// fVirt of an ACCEL: key is a virtual key, held with these modifiers.
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+
 // ---- Menus ---------------------------------------------------------------
 inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
@@ -461,12 +487,27 @@ int16_t GetScrollPos(HWND hwnd, int16_t bar);
 void SetScrollRange(HWND hwnd, int16_t bar, int16_t minPos, int16_t maxPos, BOOL redraw);
 void GetScrollRange(HWND hwnd, int16_t bar, int16_t* minPos, int16_t* maxPos);
 
+// ---- Accelerators --------------------------------------------------------
+// The table's keys also show in every menu beside the items of their commands (the first
+// key of a command that has more).
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
+// A WM_KEYDOWN of msg that the table holds, with the Shift and Control keys that were down,
+// becomes WM_COMMAND (wParam the command, lParam 0) sent to hwnd: TRUE. Not while hwnd is
+// disabled or the command's item in its menu is grey. While an edit control has the focus,
+// the keys it edits with never reach the queue (Delete, Ctrl+C, Ctrl+Z, Ctrl+Y,
+// Ctrl+Shift+Z): they stay with the field.
+BOOL TranslateAccelerator(HWND hwnd, HACCEL table, const MSG* msg);
+BOOL DestroyAcceleratorTable(HACCEL table);
+
 // ---- Menus ---------------------------------------------------------------
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND hwnd);
 BOOL SetMenu(HWND hwnd, HMENU menu);
 BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags);
+// Gives a command item (not a popup) a new id, text and state (MF_CHECKED, MF_GRAYED,
+// MF_DISABLED).
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT newId, LPCSTR newText);
 BOOL DestroyMenu(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int16_t position);
 int16_t GetMenuItemCount(HMENU menu);

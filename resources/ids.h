@@ -37,6 +37,11 @@ inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
 inline constexpr WPARAM IDM_SHOW_SHIPS = 2101;
 inline constexpr WPARAM IDM_COPY = 181;
+inline constexpr WPARAM IDM_UNDO = 190;
+inline constexpr WPARAM IDM_REDO = 191;
+inline constexpr WPARAM IDM_ZOOM_IN = 192;
+inline constexpr WPARAM IDM_ZOOM_OUT = 193;
+inline constexpr WPARAM IDM_FIT_GALAXY = 194;
 inline constexpr WPARAM IDM_HELP = 402;
 inline constexpr WPARAM IDM_SPIRAL = 1001;
 inline constexpr WPARAM IDM_ELLIPSE = 1002;
@@ -53,6 +58,10 @@ inline constexpr int16_t IDC_BAR_PLACE = 105;      // "&Place"
 inline constexpr int16_t IDC_BAR_REMOVE = 150;     // "&Remove"
 inline constexpr int16_t IDC_BAR_GALAXYNAME = 123; // galaxy name, at most 199 characters
 inline constexpr int16_t IDC_BAR_PLACED = 171;     // "Placed %d of 500"
+
+// ---- the status line ("StatusDlgBox") ----
+
+inline constexpr int16_t IDC_STATUS_TEXT = 101; // pointer, zoom, planets outside the range
 
 // ---- the find dialog ("FindDlgBox") ----
 

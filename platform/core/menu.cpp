@@ -126,6 +126,19 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags) {
     return previous;
 }
 
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT newId, LPCSTR newText) {
+    MenuItem* item = FindItem(menu, position, flags);
+    if (!item || item->popup || (flags & (MF_POPUP | MF_SEPARATOR))) {
+        return FALSE;
+    }
+    constexpr UINT kState = MF_CHECKED | MF_GRAYED | MF_DISABLED;
+    item->id = newId;
+    item->text = newText ? newText : "";
+    item->flags = (item->flags & ~kState) | (flags & kState);
+    MenuChanged(menu);
+    return TRUE;
+}
+
 BOOL DestroyMenu(HMENU menu) {
     Menu* object = FindMenuObject(menu);
     if (!object) {

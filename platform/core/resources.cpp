@@ -43,6 +43,11 @@ const MenuTemplate* FindMenuTemplate(HINSTANCE instance, LPCSTR name) {
     return table ? FindByName(table->menus, table->menuCount, name) : nullptr;
 }
 
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE instance, LPCSTR name) {
+    const ResourceTable* table = InstanceResources(instance);
+    return table ? FindByName(table->accelerators, table->acceleratorCount, name) : nullptr;
+}
+
 const ImageResource* FindCursorImage(HINSTANCE instance, LPCSTR name) {
     const ResourceTable* table = InstanceResources(instance);
     return table ? FindByName(table->cursors, table->cursorCount, name) : nullptr;

@@ -17,5 +17,6 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE instance, LPCSTR name);
 const MenuTemplate* FindMenuTemplate(HINSTANCE instance, LPCSTR name);
 const ImageResource* FindCursorImage(HINSTANCE instance, LPCSTR name);
 const ImageResource* FindIconImage(HINSTANCE instance, LPCSTR name);
+const AcceleratorTemplate* FindAcceleratorTemplate(HINSTANCE instance, LPCSTR name);
 
 } // namespace platform

@@ -63,7 +63,8 @@ struct Services {
     HCURSOR cursor = 0;                   // the one SetCursor chose last
     std::map<WORD, HCURSOR> stockCursors; // IDC_* number -> handle, made on first use
     std::map<WORD, HICON> stockIcons;
-    HWND focus = 0; // as SetFocus and the user set it
+    HWND focus = 0;                   // as SetFocus and the user set it
+    std::vector<HACCEL> accelerators; // the loaded tables, whose keys are queued
     // The keys held at the latest input event, and those GetKeyState reports: the keys
     // held when the message being handled was made. A queued key is handled after the
     // input that followed it has come in (the Shift of Shift+Tab let go already).

@@ -87,6 +87,7 @@ void ClientArea::sendMouse(QMouseEvent* event, UINT message) {
     WPARAM keys = 0;
     keys |= (event->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
     keys |= (event->buttons() & Qt::RightButton) ? MK_RBUTTON : 0;
+    keys |= (event->buttons() & Qt::MiddleButton) ? MK_MBUTTON : 0;
     keys |= services.keysNow.shift ? MK_SHIFT : 0;
     keys |= services.keysNow.control ? MK_CONTROL : 0;
     QPoint point = event->position().toPoint();
@@ -100,6 +101,8 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
         sendMouse(event, WM_LBUTTONDOWN);
     } else if (event->button() == Qt::RightButton) {
         sendMouse(event, WM_RBUTTONDOWN);
+    } else if (event->button() == Qt::MiddleButton) {
+        sendMouse(event, WM_MBUTTONDOWN);
     }
 }
 
@@ -111,6 +114,8 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
         sendMouse(event, WM_LBUTTONUP);
     } else if (event->button() == Qt::RightButton) {
         sendMouse(event, WM_RBUTTONUP);
+    } else if (event->button() == Qt::MiddleButton) {
+        sendMouse(event, WM_MBUTTONUP);
     }
 }
 
@@ -132,10 +137,24 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 // A notch of the wheel (120 eighths of a degree) is three line steps of the window's
 // scroll bar, as the bar's arrows give them: up or left for a turn away from the user (or
 // a tilt to the left), down or right for one towards the user. With Shift, or from a
-// tilt wheel, the steps are horizontal.
+// tilt wheel, the steps are horizontal. With Control the whole notches go to the window
+// as WM_MOUSEWHEEL instead.
 void ClientArea::wheelEvent(QWheelEvent* event) {
     event->accept();
     QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomRest_ += delta.y();
+        const int notches = zoomRest_ / 120;
+        zoomRest_ -= notches * 120;
+        if (notches != 0) {
+            const QPoint point = event->position().toPoint();
+            SendMessage(hwnd_, WM_MOUSEWHEEL,
+                        static_cast<WPARAM>(static_cast<int16_t>(notches * 120)),
+                        MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(point.x())),
+                                   static_cast<WORD>(static_cast<int16_t>(point.y()))));
+        }
+        return;
+    }
     if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
         delta = QPoint(delta.y(), 0);
     }

@@ -37,6 +37,7 @@ class ClientArea : public QWidget {
   private:
     void sendMouse(QMouseEvent* event, UINT message);
     void scrollByWheel(UINT message, int notches);
+    int zoomRest_ = 0; // eighths of a degree turned with Control, short of a notch
 
     HWND hwnd_;
     bool isDialog_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/focus.h"
 #include "platform/core/services.h"
+#include "platform/qt/accelerator_keys.h"
 #include "platform/qt/peer.h"
 
 #include <QApplication>
@@ -125,8 +126,11 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     Services& services = TheServices();
     services.keysNow = {(key->modifiers() & Qt::ShiftModifier) != 0,
                         (key->modifiers() & Qt::ControlModifier) != 0};
-    WPARAM virtualKey = QueuedKey(key);
     auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    WPARAM virtualKey = QueuedKey(key);
+    if (!virtualKey && widget && IsAcceleratorPress(key, widget)) {
+        virtualKey = AcceleratorKeyOf(key->key());
+    }
     // The menu bar navigates with these keys itself.
     HWND hwnd = widget && !qobject_cast<QMenuBar*>(widget) ? WindowOfWidget(widget) : 0;
     if (!virtualKey || !hwnd) {

@@ -1,8 +1,9 @@
 // Watches Qt input for the whole application: the keys that the dialog manager handles
-// (Tab, Enter, Escape) are queued as WM_KEYDOWN for the window that has the focus, so that
-// the message loops offer them to IsDialogMessage as on Windows; focus changes are
-// reported to core; the Shift and Control states are kept for GetKeyState; the widget that
-// the mouse is pressed on is kept until it is let go (the mouse capture of Windows).
+// (Tab, Enter, Escape) and those of the loaded accelerator tables are queued as WM_KEYDOWN
+// for the window that has the focus, so that the message loops offer them to
+// IsDialogMessage as on Windows; focus changes are reported to core; the Shift and Control
+// states are kept for GetKeyState; the widget that the mouse is pressed on is kept until
+// it is let go (the mouse capture of Windows).
 #pragma once
 
 #include "platform/wintypes.h"

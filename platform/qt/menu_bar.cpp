@@ -1,5 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
+#include "platform/core/accelerators.h"
 #include "platform/core/menu.h"
 #include "platform/gdi/text.h"
 
@@ -48,7 +49,7 @@ void MenuBarView::sync(HMENU menu) {
         if (Menu* object = FindMenuObject(entry.menu);
             object && entry.index < object->items.size()) {
             const MenuItem& item = object->items[entry.index];
-            showState(entry.action, item.flags, item.text);
+            showState(entry.action, item);
         }
     }
 }
@@ -71,7 +72,7 @@ void MenuBarView::build(HMENU menu) {
         if (item.popup) {
             QMenu* popup = bar_->addMenu(MenuText(item.text));
             entries_.push_back({menu, i, popup->menuAction()});
-            showState(popup->menuAction(), item.flags, item.text);
+            showState(popup->menuAction(), item);
             fill(popup, item.popup);
         } else {
             bar_->addAction(makeAction(bar_, menu, i));
@@ -88,7 +89,7 @@ void MenuBarView::fill(QMenu* target, HMENU menu) {
         } else if (item.popup) {
             QMenu* popup = target->addMenu(MenuText(item.text));
             entries_.push_back({menu, i, popup->menuAction()});
-            showState(popup->menuAction(), item.flags, item.text);
+            showState(popup->menuAction(), item);
             fill(popup, item.popup);
         } else {
             target->addAction(makeAction(target, menu, i));
@@ -104,17 +105,21 @@ QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index) {
     QObject::connect(action, &QAction::triggered, action, [action, hwnd, id, menu, index] {
         // Qt toggles a checkable action by itself; the program decides with CheckMenuItem.
         if (Menu* object = FindMenuObject(menu); object && index < object->items.size()) {
-            showState(action, object->items[index].flags, object->items[index].text);
+            showState(action, object->items[index]);
         }
         PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
     });
     entries_.push_back({menu, index, action});
-    showState(action, item.flags, item.text);
+    showState(action, item);
     return action;
 }
 
-void MenuBarView::showState(QAction* action, UINT flags, const std::string& text) {
-    action->setText(MenuText(text));
+void MenuBarView::showState(QAction* action, const MenuItem& item) {
+    const UINT flags = item.flags;
+    // A command's key from the accelerator tables shows beside its text.
+    const std::string key = item.popup ? "" : AcceleratorText(item.id);
+    action->setText(key.empty() ? MenuText(item.text)
+                                : MenuText(item.text) + '\t' + ToQString(key));
     action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
     bool checked = (flags & MF_CHECKED) != 0;
     // Only checked items are checkable, so that unchecked ones show no empty box.

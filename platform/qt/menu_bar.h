@@ -17,6 +17,8 @@ class QWidget;
 
 namespace platform {
 
+struct MenuItem;
+
 class MenuBarView {
   public:
     MenuBarView(QMenuBar* bar, HWND hwnd);
@@ -38,7 +40,7 @@ class MenuBarView {
     void build(HMENU menu);
     void fill(QMenu* target, HMENU menu);
     QAction* makeAction(QWidget* owner, HMENU menu, size_t index);
-    static void showState(QAction* action, UINT flags, const std::string& text);
+    static void showState(QAction* action, const MenuItem& item);
     static std::string Shape(HMENU menu);
 
     QMenuBar* bar_;

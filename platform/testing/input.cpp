@@ -75,7 +75,9 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QS
 }
 
 Qt::MouseButton QtButton(WPARAM button) {
-    return button == MK_RBUTTON ? Qt::RightButton : Qt::LeftButton;
+    return button == MK_RBUTTON   ? Qt::RightButton
+           : button == MK_MBUTTON ? Qt::MiddleButton
+                                  : Qt::LeftButton;
 }
 
 Qt::MouseButtons QtButtons(WPARAM buttons) {
@@ -85,6 +87,9 @@ Qt::MouseButtons QtButtons(WPARAM buttons) {
     }
     if (buttons & MK_RBUTTON) {
         result |= Qt::RightButton;
+    }
+    if (buttons & MK_MBUTTON) {
+        result |= Qt::MiddleButton;
     }
     return result;
 }
@@ -220,6 +225,25 @@ QWidget* PressOnMiddle(HWND hwnd) {
 
 } // namespace
 
+void PressShortcut(WPARAM virtualKey, bool control, bool shift) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        target = FrameOf(GetFocus());
+    }
+    const int key = virtualKey == VK_OEM_PLUS    ? Qt::Key_Plus
+                    : virtualKey == VK_OEM_MINUS ? Qt::Key_Minus
+                    : virtualKey > VK_F1 && virtualKey <= VK_F12
+                        ? Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1)
+                        : QtKeyOf(virtualKey, false);
+    if (!target || !key) {
+        return;
+    }
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, control);
+    modifiers.setFlag(Qt::ShiftModifier, shift);
+    SendKey(target, key, modifiers, QString());
+}
+
 void ClickButton(HWND button) {
     QWidget* widget = PressOnMiddle(button);
     if (!widget) {
@@ -268,7 +292,8 @@ void MouseMove(HWND hwnd, POINT client, WPARAM buttons) {
     MouseEvent(hwnd, QEvent::MouseMove, client, Qt::NoButton, buttons);
 }
 
-void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft, bool shift) {
+void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft, bool shift,
+               bool control) {
     QtPeer* peer = QtPeerOf(hwnd);
     if (!peer) {
         return;
@@ -277,7 +302,9 @@ void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft
     const QPointF at = ToQPoint(client);
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(),
                       QPoint(eighthsLeft, -static_cast<int>(eighthsDown)), Qt::NoButton,
-                      shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+                      (shift ? Qt::ShiftModifier : Qt::NoModifier) |
+                          (control ? Qt::ControlModifier : Qt::NoModifier),
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(widget, &event);
     ProcessMessages();
 }

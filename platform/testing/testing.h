@@ -143,6 +143,9 @@ void TypeText(HWND edit, const std::string& text);
 void ReplaceText(HWND edit, const std::string& text);
 // Presses and releases a key in the window that has the focus (or in hwnd, if not 0).
 void PressKey(WPARAM virtualKey, bool shift = false, HWND hwnd = 0);
+// Presses and releases a key with Control and Shift as given in the window that has the
+// focus, as a shortcut is typed. What the press queues is left for the caller's loop.
+void PressShortcut(WPARAM virtualKey, bool control, bool shift);
 // A left click on a push button, check box or radio button.
 void ClickButton(HWND button);
 // A click on a list box item, or a double-click.
@@ -151,15 +154,15 @@ void DoubleClickListItem(HWND listBox, int index);
 // Chooses an item from a combo box's list as the user does with the drop-down.
 void ChooseComboItem(HWND comboBox, int index);
 
-// Mouse input on a window's client area, at a client point. buttons are MK_LBUTTON and
-// MK_RBUTTON held after the event; press/release name the one button that changes.
+// Mouse input on a window's client area, at a client point. buttons are MK_LBUTTON,
+// MK_RBUTTON and MK_MBUTTON held after the event; press/release name the one button that changes.
 void MousePress(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseRelease(HWND hwnd, POINT client, WPARAM button, WPARAM buttonsAfter);
 void MouseMove(HWND hwnd, POINT client, WPARAM buttons);
 // The mouse wheel over a window's client area: eighths of a degree towards the user (120
-// is one notch down), and of a tilt to the left; with Shift held or not.
+// is one notch down), and of a tilt to the left; with Shift and Control held or not.
 void TurnWheel(HWND hwnd, POINT client, int16_t eighthsDown, int16_t eighthsLeft = 0,
-               bool shift = false);
+               bool shift = false, bool control = false);
 
 // A user action on a scroll bar: the bar of a window (SB_HORZ, SB_VERT) or a scroll bar
 // control (SB_CTL). code is SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN or

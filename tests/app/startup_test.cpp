@@ -21,9 +21,9 @@ TEST_F(StartupTest, CreationLoadsTheGalaxyAndPreparesTheRun) {
     ASSERT_TRUE(OpenMainWindow());
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_TRUE(IsWindowVisible(hwnd_));
-    char title[80];
+    char title[256];
     GetWindowText(hwnd_, title, sizeof title);
-    EXPECT_STREQ(title, "Galaxy map of QUORVEX v3.0");
+    EXPECT_EQ(std::string(title), "Galaxy map of QUORVEX v3.0 - " + dir_.filename().string());
 
     EXPECT_STREQ(TablePlanet(499).szPlanetName, "Planet 500");
     EXPECT_EQ(TablePlanet(499).xCoord, TestPlanetX(499));

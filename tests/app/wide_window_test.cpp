@@ -2,6 +2,8 @@
 // reaches its edges, and picking and centring work anywhere in it.
 #include "tests/app/main_window_fixture.h"
 
+#include "app/main_window_parts.h"
+
 #include "edit/info_bar.h"
 #include "platform/testing/testing.h"
 #include "view/display_options.h"
@@ -38,7 +40,7 @@ class WideWindowTest : public OpenWindowTest {
     static POINT ExpectedPixel(int k) {
         const int32_t lx = (TestPlanetX(k) - 1000) * 25;
         const int32_t ly = (TestPlanetY(k) - 1000) * 25;
-        return {static_cast<int16_t>(lx / 15), static_cast<int16_t>(cyClient - ly / 15)};
+        return {static_cast<int16_t>(lx / 15), static_cast<int16_t>(MapBottom() - ly / 15)};
     }
     static bool BlackNear(const QImage& image, POINT pt) {
         for (int dy = -3; dy <= 3; ++dy) {

@@ -67,10 +67,12 @@ class GenerateEndToEnd : public ::testing::Test {
     // main window's id, or "" when it did not appear.
     static std::string StartAndWait(Program& zenorama) {
         if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || !zenorama.Running() ||
-            WindowsNamed(kTitle).size() != 1) {
+            MainWindows().size() != 1) {
             return {};
         }
-        return WindowsNamed(kTitle).front();
+        const std::string window = MainWindows().front();
+        Settle(window);
+        return window;
     }
 
     fs::path root_;
@@ -144,9 +146,9 @@ TEST_F(GenerateEndToEnd, GalaxySizeDialogSavesTheNewRange) {
     const std::string window = StartAndWait(zenorama);
     ASSERT_FALSE(window.empty()) << "the map did not appear";
 
-    // Options, Galaxy size (the item above Show ships, the last). The x-from field has the
-    // focus.
-    MenuKeys(window, 'o', "Up Up Return");
+    // Options, Galaxy size (the fifth from the end, above Zoom in, Zoom out, Fit whole
+    // galaxy and Show ships). The x-from field has the focus.
+    MenuKeys(window, 'o', "Up Up Up Up Up Return");
     const std::string dialog = FocusedWindowNamed("Galaxy size");
     ASSERT_FALSE(dialog.empty()) << "no Galaxy size dialog with the keyboard focus";
     Xdo("key ctrl+a");

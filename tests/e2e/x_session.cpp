@@ -55,10 +55,11 @@ bool Settle(const std::string& window) {
     return Shell("'" + settle + "' " + window) == 0;
 }
 
-// The visible windows whose title is exactly title.
-std::vector<std::string> WindowsNamed(const std::string& title) {
+namespace {
+
+std::vector<std::string> WindowsMatching(const std::string& pattern) {
     std::vector<std::string> ids;
-    std::string out = Capture("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+    std::string out = Capture("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null");
     size_t start = 0;
     while (start < out.size()) {
         size_t end = out.find('\n', start);
@@ -71,6 +72,24 @@ std::vector<std::string> WindowsNamed(const std::string& title) {
         start = end + 1;
     }
     return ids;
+}
+
+} // namespace
+
+std::vector<std::string> WindowsNamed(const std::string& title) {
+    return WindowsMatching("^" + title + "$");
+}
+
+std::vector<std::string> MainWindows() {
+    return WindowsMatching(std::string("^\\*?") + kTitle + " - ");
+}
+
+std::string WindowTitle(const std::string& window) {
+    std::string title = Capture("xdotool getwindowname " + window + " 2>/dev/null");
+    if (!title.empty() && title.back() == '\n') {
+        title.pop_back();
+    }
+    return title;
 }
 
 bool HasFocus(const std::string& window) {
@@ -122,8 +141,7 @@ void MenuKeys(const std::string& window, char menu, const std::string& keys) {
 }
 
 bool AnswerMessageBox(const std::string& caption) {
-    const size_t before = caption == kTitle ? 1 : 0;
-    if (!WaitUntil([&] { return WindowsNamed(caption).size() > before; }, 10)) {
+    if (!WaitUntil([&] { return !WindowsNamed(caption).empty(); }, 10)) {
         return false;
     }
     // The box is the newest window of that title, the one with the highest id; another
@@ -145,10 +163,12 @@ bool AnswerMessageBox(const std::string& caption) {
 }
 
 std::string AwaitMainWindow() {
-    if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || WindowsNamed(kTitle).size() != 1) {
+    if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || MainWindows().size() != 1) {
         return "";
     }
-    return WindowsNamed(kTitle).front();
+    const std::string window = MainWindows().front();
+    Settle(window);
+    return window;
 }
 
 bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot) {

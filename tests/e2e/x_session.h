@@ -20,7 +20,8 @@ using Bytes = std::vector<uint8_t>;
 // The paths E2eMain was given.
 extern std::string program, galaxyTool, probe, screenshotDir;
 
-// The main window's title, which some of its message boxes share.
+// The caption of the program's message boxes; the main window's title is it followed by
+// " - " and the galaxy's folder, with a leading "*" while there are unsaved edits.
 inline constexpr const char kTitle[] = "Galaxy map of QUORVEX v3.0";
 
 Bytes ReadBytes(const fs::path& path);
@@ -39,6 +40,9 @@ int Xdo(const std::string& args);
 bool Settle(const std::string& window);
 // The visible windows whose title is exactly title.
 std::vector<std::string> WindowsNamed(const std::string& title);
+// The visible windows titled as the main window is, and one title of them.
+std::vector<std::string> MainWindows();
+std::string WindowTitle(const std::string& window);
 
 bool WaitUntil(const auto& condition, int seconds = 20) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

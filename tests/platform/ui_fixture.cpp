@@ -55,6 +55,14 @@ const uint32_t kCirclePixels[16] = {0xFF000000, 0, 0, 0xFF000000, 0,          0,
 const platform::ImageResource kCursors[] = {{"Circle", 4, 4, 1, 2, kCirclePixels}};
 const platform::ImageResource kIcons[] = {{"TestIcon", 4, 4, 0, 0, kCirclePixels}};
 
+// Ctrl+M for Mark printer sheets (112), Delete for the greyed item (113), Ctrl+Shift+X
+// and F2 for Exit (101).
+const ACCEL kTestKeys[] = {{FVIRTKEY | FCONTROL, 'M', 112},
+                           {FVIRTKEY, VK_DELETE, 113},
+                           {FVIRTKEY | FCONTROL | FSHIFT, 'X', 101},
+                           {FVIRTKEY, VK_F1 + 1, 101}};
+const platform::AcceleratorTemplate kAccelerators[] = {{"TestKeys", kTestKeys, 4}};
+
 } // namespace
 
 std::vector<Received>& Log() {
@@ -80,8 +88,8 @@ extern const platform::DialogTemplate kTestDialogs[];
 extern const size_t kTestDialogCount;
 
 HINSTANCE TestInstance() {
-    static const platform::ResourceTable table{kMenus,   1, kTestDialogs, kTestDialogCount,
-                                               kCursors, 1, kIcons,       1};
+    static const platform::ResourceTable table{
+        kMenus, 1, kTestDialogs, kTestDialogCount, kCursors, 1, kIcons, 1, kAccelerators, 1};
     static HINSTANCE instance = platform::CreateInstance(&table);
     return instance;
 }

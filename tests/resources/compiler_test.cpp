@@ -205,6 +205,36 @@ const char* kCursor = "size 4 3\n"
                       "####\n"
                       "....\n";
 
+TEST(ResourceCompiler, Accelerators) {
+    const rc::Script script = CompileText("Keys ACCELERATORS\nBEGIN\n"
+                                          "  \"S\", 140, VIRTKEY, CONTROL\n"
+                                          "  \"7\", 141, VIRTKEY, SHIFT, CONTROL\n"
+                                          "  VK_F1, 402, VIRTKEY\n"
+                                          "  VK_DELETE, 150, VIRTKEY, ALT\n"
+                                          "END\n");
+    ASSERT_EQ(script.accelerators.size(), 1u);
+    EXPECT_EQ(script.accelerators[0].name, "KEYS");
+    struct Expected {
+        uint16_t key, id;
+        uint8_t flags;
+    };
+    const Expected expected[] = {{'S', 140, FVIRTKEY | FCONTROL},
+                                 {'7', 141, FVIRTKEY | FSHIFT | FCONTROL},
+                                 {VK_F1, 402, FVIRTKEY},
+                                 {VK_DELETE, 150, FVIRTKEY | FALT}};
+    const auto& entries = script.accelerators[0].entries;
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].key, expected[i].key);
+        EXPECT_EQ(entries[i].id, expected[i].id);
+        EXPECT_EQ(entries[i].flags, expected[i].flags);
+    }
+    const std::string source = rc::EmitCpp(script, {"test.rc", "resource.h", "Table"});
+    EXPECT_NE(source.find("{13, 55, 141},"), std::string::npos) << source;
+    EXPECT_NE(source.find("{\"KEYS\", kAccelerators"), std::string::npos) << source;
+}
+
 TEST(ResourceCompiler, Images) {
     Files files;
     files.Add("res/img/c.cursor", kCursor);
@@ -279,6 +309,16 @@ TEST(ResourceCompiler, ScriptErrorsNameTheirLine) {
         {"#define F(x) x\n", 1, "macros with parameters are not supported"},
         {"C CURSOR \"nowhere.cursor\"\n", 1, "cannot open 'res/nowhere.cursor'"},
         {"C CURSOR nowhere\n", 1, "expected the image's file name in quotes"},
+        {"K ACCELERATORS\nBEGIN\n  \"s\", 1, VIRTKEY\nEND\n", 3,
+         "an accelerator key is one letter A to Z or digit"},
+        {"K ACCELERATORS\nBEGIN\n  \"S\", 1\nEND\n", 3, "an accelerator needs VIRTKEY"},
+        {"K ACCELERATORS\nBEGIN\n  \"S\", 1, VIRTKEY, META\nEND\n", 3,
+         "expected VIRTKEY, SHIFT, CONTROL or ALT but found 'META'"},
+        {"K ACCELERATORS\nBEGIN\n  \"S\", 1, VIRTKEY, CONTROL\n  \"S\", 2, CONTROL, VIRTKEY\nEND\n",
+         4, "this key is already taken at res/test.rc:3"},
+        {"K ACCELERATORS\nBEGIN\n  0, 1, VIRTKEY\nEND\n", 3,
+         "a virtual-key value must lie from 1 to 255, not 0"},
+        {"K ACCELERATORS\nBEGIN\nEND\n", 1, "an accelerator table needs at least one key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,4 +1,4 @@
-// The compiled resource table holds the menu, the twelve dialog templates, the cursor and
+// The compiled resource table holds the menu, the thirteen dialog templates, the cursor and
 // the icon as the program's dialogs and commands expect them.
 #include "resources/ids.h"
 #include "resources/resources.h"
@@ -145,11 +145,12 @@ void CheckControls(const DialogTemplate& dialog, const std::vector<Row>& rows) {
 
 constexpr DWORD kModalFrame = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-TEST(ResourceTable, HoldsTheTwelveDialogsByName) {
+TEST(ResourceTable, HoldsTheThirteenDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
-                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox"};
-    EXPECT_EQ(ZenoramaResources().dialogCount, 12u);
+                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox",
+                           "StatusDlgBox"};
+    EXPECT_EQ(ZenoramaResources().dialogCount, 13u);
     for (const char* name : names) {
         EXPECT_NE(FindDialog(name), nullptr) << name;
     }
@@ -623,7 +624,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
 
     const std::regex menuItem(R"(MENUITEM\s+"[^"]*"\s*,\s*([^,\n]+))");
     const std::regex textControl(
-        R"(\b(CONTROL|PUSHBUTTON|DEFPUSHBUTTON|LTEXT|CTEXT|RTEXT|GROUPBOX)\s+"[^"]*"\s*,\s*([^,\n]+),)");
+        R"(\b(CONTROL|PUSHBUTTON|DEFPUSHBUTTON|LTEXT|CTEXT|RTEXT|GROUPBOX)[ \t]+"[^"]*"\s*,\s*([^,\n]+),)");
     const std::regex plainControl(R"(\b(EDITTEXT|LISTBOX|COMBOBOX|SCROLLBAR)\s+([^,\n]+),)");
     auto named = [](std::string id) {
         id.erase(id.find_last_not_of(' ') + 1);
@@ -644,8 +645,17 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
             ++controls;
         }
     }
+    const std::regex key(R"((\n\s*)("[^"]*"|\w+)\s*,\s*([^,\n]+),\s*VIRTKEY)");
+    size_t keys = 0;
+    for (auto m = std::sregex_iterator(script.begin(), script.end(), key);
+         m != std::sregex_iterator(); ++m) {
+        EXPECT_TRUE(named((*m)[3])) << (*m)[0];
+        ++keys;
+    }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 29u);
+    EXPECT_EQ(menuItems, 34u);
+    ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
+    EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
     size_t items = 0;
     for (size_t d = 0; d < table.dialogCount; ++d) {
@@ -706,10 +716,17 @@ TEST(ResourceTable, Menu) {
                 {IDM_RACES, "&Race names ...", false},
                 {IDM_GALAXY_SIZE, "Galaxy size ...", false},
                 {0, "", false},
+                {IDM_ZOOM_IN, "Zoom &in", false},
+                {IDM_ZOOM_OUT, "Zoom &out", false},
+                {IDM_FIT_GALAXY, "Fit &whole galaxy", false},
+                {0, "", false},
                 {IDM_SHOW_SHIPS, "Show &ships", false}});
-    EXPECT_EQ(menu.items[1].childCount, 11u);
+    EXPECT_EQ(menu.items[1].childCount, 15u);
     CheckPopup(menu.items[2], "&Edit galaxy",
-               {{IDM_REMOVE_PLANET, "&Remove planet", false},
+               {{IDM_UNDO, "&Undo", false},
+                {IDM_REDO, "Re&do", false},
+                {0, "", false},
+                {IDM_REMOVE_PLANET, "&Remove planet", false},
                 {IDM_PLACE_PLANET, "&Place planet", false},
                 {IDM_NEXT_PLANET, "Get &next planet", false},
                 {IDM_CORRECT_CHECKSUM, "&Correct checksum", false},
@@ -717,8 +734,8 @@ TEST(ResourceTable, Menu) {
                 {0, "", false},
                 {IDM_REMOVE_ALL, "Remove all planets", false},
                 {IDM_RESTORE_ALL, "Restore all planets", false}});
-    ASSERT_EQ(menu.items[2].childCount, 9u);
-    const MenuItemTemplate& library = menu.items[2].children[8];
+    ASSERT_EQ(menu.items[2].childCount, 12u);
+    const MenuItemTemplate& library = menu.items[2].children[11];
     CheckPopup(library, "Library",
                {{IDM_SPIRAL, "Spiral", false},
                 {IDM_ELLIPSE, "Ellipse", false},
@@ -734,6 +751,37 @@ TEST(ResourceTable, Menu) {
     // Only the Help menu stands at the right end of the bar.
     for (size_t i = 0; i < menu.itemCount; ++i) {
         EXPECT_EQ((menu.items[i].flags & MF_HELP) != 0, i == 4) << menu.items[i].text;
+    }
+}
+
+// The main window's keys, each for the command whose menu item shows it.
+TEST(ResourceTable, Accelerators) {
+    const auto& table = ZenoramaResources();
+    ASSERT_EQ(table.acceleratorCount, 1u);
+    const platform::AcceleratorTemplate& keys = table.accelerators[0];
+    EXPECT_TRUE(SameName(keys.name, "Zenorama"));
+    const ACCEL expected[] = {
+        {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},
+        {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+        {FVIRTKEY | FCONTROL, 'F', IDM_FIND},
+        {FVIRTKEY | FCONTROL, 'C', IDM_COPY},
+        {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},
+        {FVIRTKEY, VK_F1, IDM_HELP},
+        {FVIRTKEY, VK_DELETE, IDM_REMOVE_PLANET},
+        {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO},
+        {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, IDM_ZOOM_IN},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, IDM_ZOOM_IN},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, IDM_ZOOM_OUT},
+        {FVIRTKEY | FCONTROL, '0', IDM_FIT_GALAXY},
+    };
+    ASSERT_EQ(keys.entryCount, std::size(expected));
+    for (size_t i = 0; i < keys.entryCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(keys.entries[i].fVirt, expected[i].fVirt);
+        EXPECT_EQ(keys.entries[i].key, expected[i].key);
+        EXPECT_EQ(keys.entries[i].cmd, expected[i].cmd);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/program_state.h"
 
 #include "app/main_window.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -80,6 +81,9 @@ void ResetApp() {
     InfoBarHeight = 0;
     hCircleCursor = 0;
     bButtonFlag = 1;
+    hStatusLine = 0;
+    SetEditHistoryObserver(nullptr);
+    ResetEditHistory();
 }
 
 } // namespace

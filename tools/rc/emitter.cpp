@@ -43,11 +43,13 @@ class Emitter {
         const std::string dialogs = Dialogs(script.dialogs);
         const std::string cursors = Images("Cursor", script.cursors);
         const std::string icons = Images("Icon", script.icons);
+        const std::string accelerators = Accelerators(script.accelerators);
         out_ << "constexpr platform::ResourceTable kTable = {\n"
              << "    " << menus << ", " << script.menus.size() << ",\n"
              << "    " << dialogs << ", " << script.dialogs.size() << ",\n"
              << "    " << cursors << ", " << script.cursors.size() << ",\n"
              << "    " << icons << ", " << script.icons.size() << ",\n"
+             << "    " << accelerators << ", " << script.accelerators.size() << ",\n"
              << "};\n\n"
              << "} // namespace\n\n"
              << "const platform::ResourceTable& " << options_.functionName
@@ -121,6 +123,30 @@ class Emitter {
         }
         out_ << "};\n\n";
         return "kDialogs";
+    }
+
+    std::string Accelerators(const std::vector<AcceleratorTable>& tables) {
+        if (tables.empty()) {
+            return "nullptr";
+        }
+        std::vector<std::string> entries;
+        for (const AcceleratorTable& table : tables) {
+            const std::string name = "kAccelerators" + std::to_string(counter_++);
+            out_ << "// " << table.name << "\n"
+                 << "constexpr ACCEL " << name << "[] = {\n";
+            for (const Accelerator& a : table.entries) {
+                out_ << "    {" << unsigned(a.flags) << ", " << a.key << ", " << a.id << "},\n";
+            }
+            out_ << "};\n\n";
+            entries.push_back(name);
+        }
+        out_ << "constexpr platform::AcceleratorTemplate kAcceleratorTables[] = {\n";
+        for (size_t i = 0; i < tables.size(); ++i) {
+            out_ << "    {" << Quoted(tables[i].name) << ", " << entries[i] << ", "
+                 << tables[i].entries.size() << "},\n";
+        }
+        out_ << "};\n\n";
+        return "kAcceleratorTables";
     }
 
     std::string Images(const std::string& kind, const std::vector<Image>& images) {

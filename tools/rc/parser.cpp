@@ -34,15 +34,23 @@ constexpr std::array<const char*, 6> kClasses = {"BUTTON",  "EDIT",     "STATIC"
 constexpr std::array<const char*, 7> kMemoryOptions = {
     "PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE"};
 
-struct MenuOption {
+// An option keyword of a menu item or an accelerator, and the constant of its flag.
+struct KeywordFlag {
     const char* keyword;
     const char* flag;
 };
-constexpr std::array<MenuOption, 4> kMenuOptions = {{
+constexpr std::array<KeywordFlag, 4> kMenuOptions = {{
     {"CHECKED", "MF_CHECKED"},
     {"GRAYED", "MF_GRAYED"},
     {"INACTIVE", "MF_DISABLED"},
     {"HELP", "MF_HELP"},
+}};
+
+constexpr std::array<KeywordFlag, 4> kKeyOptions = {{
+    {"VIRTKEY", "FVIRTKEY"},
+    {"SHIFT", "FSHIFT"},
+    {"CONTROL", "FCONTROL"},
+    {"ALT", "FALT"},
 }};
 
 std::string Where(const Location& where) {
@@ -132,6 +140,9 @@ class Parser {
         if (type.IsKeyword("MENU")) {
             Unique("menu", upper, name.where);
             MenuResource(upper, name.where);
+        } else if (type.IsKeyword("ACCELERATORS")) {
+            Unique("accelerator table", upper, name.where);
+            AcceleratorResource(upper, name.where);
         } else if (type.IsKeyword("DIALOG")) {
             Unique("dialog", upper, name.where);
             DialogResource(upper, name.where);
@@ -143,7 +154,7 @@ class Parser {
             script_.icons.push_back(ImageResource(upper, ImageKind::Icon));
         } else {
             throw CompileError(type.where, "unknown resource type " + type.Describe() +
-                                               " (MENU, DIALOG, CURSOR or ICON)");
+                                               " (MENU, ACCELERATORS, DIALOG, CURSOR or ICON)");
         }
     }
 
@@ -219,8 +230,8 @@ class Parser {
             if (comma) {
                 Next();
             }
-            const MenuOption* found = nullptr;
-            for (const MenuOption& option : kMenuOptions) {
+            const KeywordFlag* found = nullptr;
+            for (const KeywordFlag& option : kMenuOptions) {
                 if (Peek().IsKeyword(option.keyword)) {
                     found = &option;
                 }
@@ -237,6 +248,75 @@ class Parser {
             }
             flags |= Named(found->flag, option.where);
         }
+    }
+
+    // ---- accelerators ----
+    // Entries "KEY", id, VIRTKEY[, SHIFT][, CONTROL][, ALT] or VK_NAME, id, VIRTKEY...: the
+    // key a letter or digit, or a virtual-key value; only virtual keys are known.
+    void AcceleratorResource(const std::string& name, const Location& where) {
+        AcceleratorTable table;
+        table.name = name;
+        table.where = where;
+        Begin();
+        for (;;) {
+            const Token token = Peek();
+            if (IsEnd(token)) {
+                Next();
+                break;
+            }
+            Accelerator entry;
+            entry.where = token.where;
+            if (token.kind == TokenKind::String) {
+                Next();
+                const bool letter =
+                    token.text.size() == 1 && ((token.text[0] >= 'A' && token.text[0] <= 'Z') ||
+                                               (token.text[0] >= '0' && token.text[0] <= '9'));
+                if (!letter) {
+                    throw CompileError(token.where,
+                                       "an accelerator key is one letter A to Z or digit, or a "
+                                       "virtual-key value");
+                }
+                entry.key = static_cast<uint8_t>(token.text[0]);
+            } else {
+                entry.key = static_cast<uint16_t>(Value(1, 255, "a virtual-key value"));
+            }
+            Comma();
+            entry.id = static_cast<uint16_t>(Value(0, 65535, "an accelerator's command id"));
+            entry.flags = KeyOptions();
+            if (!(entry.flags & Named("FVIRTKEY", entry.where))) {
+                throw CompileError(entry.where, "an accelerator needs VIRTKEY");
+            }
+            for (const Accelerator& other : table.entries) {
+                if (other.key == entry.key && other.flags == entry.flags) {
+                    throw CompileError(entry.where,
+                                       "this key is already taken at " + Where(other.where));
+                }
+            }
+            table.entries.push_back(entry);
+        }
+        if (table.entries.empty()) {
+            throw CompileError(where, "an accelerator table needs at least one key");
+        }
+        script_.accelerators.push_back(std::move(table));
+    }
+
+    uint8_t KeyOptions() {
+        uint32_t flags = 0;
+        while (Peek().IsPunct(',')) {
+            Next();
+            const Token option = Next();
+            const KeywordFlag* found = nullptr;
+            for (const KeywordFlag& known : kKeyOptions) {
+                if (option.IsKeyword(known.keyword)) {
+                    found = &known;
+                }
+            }
+            if (!found) {
+                Fail(option, "VIRTKEY, SHIFT, CONTROL or ALT");
+            }
+            flags |= Named(found->flag, option.where);
+        }
+        return static_cast<uint8_t>(flags);
     }
 
     // ---- dialogs ----

@@ -43,6 +43,19 @@ struct Menu {
     Location where;
 };
 
+struct Accelerator {
+    uint16_t key = 0;  // a virtual key: 'A' to 'Z', '0' to '9', VK_F1 ...
+    uint16_t id = 0;   // the command
+    uint8_t flags = 0; // FVIRTKEY and FSHIFT, FCONTROL, FALT
+    Location where;
+};
+
+struct AcceleratorTable {
+    std::string name;
+    std::vector<Accelerator> entries;
+    Location where;
+};
+
 struct Image {
     std::string name;
     int16_t width = 0, height = 0;
@@ -56,6 +69,7 @@ struct Script {
     std::vector<Dialog> dialogs;
     std::vector<Image> cursors;
     std::vector<Image> icons;
+    std::vector<AcceleratorTable> accelerators;
     std::vector<std::string> filesRead; // the script, its includes, its images
 };
 
