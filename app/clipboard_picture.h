@@ -1,6 +1,7 @@
 // The clipboard picture: the whole galaxy range drawn by XYMap into a memory metafile,
 // from the range's bottom-left corner at a fixed scale whatever the screen shows, with
-// the screen's choice of names, numbers, grid and sheet marks.
+// the screen's choice of names, numbers, grid and sheet marks; with ships shown, their
+// legend in the top-right corner.
 #pragma once
 
 #include "platform/win.h"

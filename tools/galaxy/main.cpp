@@ -14,6 +14,7 @@
 #include "print_command.h"
 #include "races_command.h"
 #include "render_command.h"
+#include "ships_command.h"
 #include "size_command.h"
 
 #include "model/galaxy_files.h"
@@ -42,6 +43,8 @@ const Command kCommands[] = {
     {"new", "DIR", "Write a fresh sample galaxy of 500 planets into DIR.", DeclareNew, RunNew},
     {"races", "[DIR]", "List the race names in DIR, or rename races with --set and save.",
      DeclareRaces, RunRaces},
+    {"ships", "[DIR]", "List the ships in DIR, one line each, or as CSV or JSON.", DeclareShips,
+     RunShips},
     {"render", "[DIR] OUT", "Draw the map of the galaxy in DIR as OUT, a PNG, SVG or WMF picture.",
      DeclareRender, RunRender},
     {"print", "[DIR] OUT", "Print the map's sheets, as the print command cuts them, to OUT.pdf.",

@@ -6,11 +6,14 @@
 const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
 const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
 const QCommandLineOption kNoGrid("no-grid", "Leave out the coordinate grid.");
+const QCommandLineOption kShips("ships",
+                                "Draw the ships, coloured by owner, with a legend of the owners.");
 
 void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options) {
     options.bNames = parser.isSet(kNoNames) ? 0 : 1;
     options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
     options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
+    options.bShips = parser.isSet(kShips) ? 1 : 0;
 }
 
 std::optional<long> Number(const QString& text, long min, long max) {

@@ -13,8 +13,9 @@
 extern const QCommandLineOption kNoNames;
 extern const QCommandLineOption kNoNumbers;
 extern const QCommandLineOption kNoGrid;
+extern const QCommandLineOption kShips;
 
-// Names, numbers and grid as the switches say.
+// Names, numbers, grid and ships as the switches say.
 void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options);
 
 // A number from min to max (written as every number of the command line is), or nothing.

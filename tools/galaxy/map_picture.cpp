@@ -5,6 +5,7 @@
 #include "platform/win.h"
 #include "printer/label_font.h"
 #include "view/map_renderer.h"
+#include "view/ship_markers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@ DISPLAY_OPTIONS PrepareMapOptions(const MapRequest& request) {
     options.bNames = request.names ? 1 : 0;
     options.bIDs = request.numbers ? 1 : 0;
     options.bGrid = request.grid ? 1 : 0;
+    options.bShips = request.ships ? 1 : 0;
     return options;
 }
 
@@ -89,4 +91,7 @@ void DrawMap(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, const MapArea
     SetViewportOrg(hdc, int16_t(kMargin * dpi / 1440),
                    int16_t((kMargin + area.height) * dpi / 1440));
     XYMap(hdc, hPlanets, &options, uint32_t(area.width), uint32_t(area.height));
+    if (options.bShips) {
+        DrawShipLegend(hdc, uint32_t(area.width), uint32_t(area.height));
+    }
 }

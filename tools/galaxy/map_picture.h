@@ -21,6 +21,7 @@ struct MapRequest {
     bool names = true;
     bool numbers = true;
     bool grid = true;
+    bool ships = false;
 };
 
 // What a request may ask for, whichever executable reads it: pixels per inch of a PNG,
@@ -63,6 +64,7 @@ int32_t PicturePixels(int32_t twips, int16_t dpi);
 
 // Erases the picture white, as a window's background brush does, and draws the map as
 // the screen does: MM_TWIPS, logical (0, 0) at the map area's bottom-left corner, here
-// inside the margin.
+// inside the margin. With ships shown, their legend goes in the map area's top-right
+// corner.
 void DrawMap(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, const MapArea& area,
              int32_t widthPx, int32_t heightPx);

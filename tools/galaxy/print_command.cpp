@@ -65,7 +65,7 @@ std::optional<PaperSize> Paper(const QString& text) {
 } // namespace
 
 void DeclarePrint(QCommandLineParser& parser) {
-    parser.addOptions({kZoom, kPages, kPaper, kNoNames, kNoNumbers, kNoGrid});
+    parser.addOptions({kZoom, kPages, kPaper, kNoNames, kNoNumbers, kNoGrid, kShips});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
     parser.addPositionalArgument("OUT", "PDF file to write.", "OUT");

@@ -63,7 +63,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out
 } // namespace
 
 void DeclareRender(QCommandLineParser& parser) {
-    parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kDpi});
+    parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kShips, kDpi});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
     parser.addPositionalArgument(
@@ -119,6 +119,7 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     request.names = !parser.isSet(kNoNames);
     request.numbers = !parser.isSet(kNoNumbers);
     request.grid = !parser.isSet(kNoGrid);
+    request.ships = parser.isSet(kShips);
 
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir)) {
