@@ -40,8 +40,10 @@ Spots GatherShips() {
         if (wRace < 1 || wRace > NUM_RACES) {
             continue;
         }
-        auto [it, fresh] =
-            spots.try_emplace({pShips[i].xCoord, pShips[i].yCoord}, ShipSpot{wID, i, wRace, 0});
+        // By value: the packed record's fields may lie at odd addresses.
+        const uint16_t x = pShips[i].xCoord;
+        const uint16_t y = pShips[i].yCoord;
+        auto [it, fresh] = spots.try_emplace({x, y}, ShipSpot{wID, i, wRace, 0});
         if (!fresh && wID < it->second.wID) {
             it->second = {wID, i, wRace, it->second.iCount};
         }

@@ -235,7 +235,8 @@ TEST_F(ShipDialogTest, CrewIsShownAndCannotBeTyped) {
     });
     EXPECT_EQ(shown, Number(before.wCrew));
     EXPECT_EQ(afterTyping, shown);
-    EXPECT_EQ(uint16_t{Slot(0).wCrew}, before.wCrew);
+    const uint16_t wCrewBefore = before.wCrew;
+    EXPECT_EQ(uint16_t{Slot(0).wCrew}, wCrewBefore);
     EXPECT_TRUE(t::MessageBoxes().empty());
 }
 
