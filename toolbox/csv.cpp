@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "toolbox/csv.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
-#include "field_text.h"
+#include "toolbox/field_text.h"
 
-#include "number_text.h"
+#include "toolbox/number_text.h"
 
-std::optional<uint32_t> OptionNumber(const QString& text, uint32_t max) {
-    // Text beyond Latin-1 is no number; toLatin1 turns it into '?', which is none either.
-    const QByteArray bytes = text.toLatin1();
-    return ReadNumber(std::string_view(bytes.constData(), size_t(bytes.size())), max);
+#include <algorithm>
+
+std::optional<uint32_t> OptionNumber(std::string_view text, uint32_t max) {
+    return ReadNumber(text, max);
 }
 
-UINT ReadFieldText(const QString& text, BOOL* pbTranslated) {
+UINT ReadFieldText(std::string_view text, BOOL* pbTranslated) {
     const std::optional<uint32_t> value = OptionNumber(text, 65535);
     *pbTranslated = value ? TRUE : FALSE;
     return value.value_or(0);
 }
 
-std::optional<std::pair<QString, QString>> SplitPair(const QString& text) {
-    const QStringList parts = text.split(',');
-    if (parts.size() != 2) {
+std::optional<std::pair<std::string, std::string>> SplitPair(std::string_view text) {
+    if (std::count(text.begin(), text.end(), ',') != 1) {
         return std::nullopt;
     }
-    return std::make_pair(parts[0], parts[1]);
+    const size_t comma = text.find(',');
+    return std::make_pair(std::string(text.substr(0, comma)), std::string(text.substr(comma + 1)));
 }

@@ -1,6 +1,6 @@
-#include "findings.h"
+#include "toolbox/findings.h"
 
-#include "output_text.h"
+#include "toolbox/output_text.h"
 
 #include <cmath>
 #include <cstdio>

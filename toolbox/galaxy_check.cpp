@@ -1,7 +1,7 @@
-#include "galaxy_check.h"
+#include "toolbox/galaxy_check.h"
 
 #include "model/galaxy_files.h"
-#include "output_text.h"
+#include "toolbox/output_text.h"
 
 #include <cstring>
 #include <map>

@@ -4,8 +4,8 @@
 // it cannot use, ships of no race, gaps among the ship slots, a save that was cut off.
 #pragma once
 
-#include "findings.h"
-#include "galaxy_snapshot.h"
+#include "toolbox/findings.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "galaxy_diff.h"
+#include "toolbox/galaxy_diff.h"
 
-#include "output_text.h"
+#include "toolbox/output_text.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // the race names, the ships, and the change of the x sum.
 #pragma once
 
-#include "findings.h"
-#include "galaxy_snapshot.h"
+#include "toolbox/findings.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "galaxy_snapshot.h"
+#include "toolbox/galaxy_snapshot.h"
 
-#include "findings.h"
 #include "model/galaxy_name.h"
 #include "platform/winbase.h"
+#include "toolbox/findings.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "toolbox/number_text.h"
 
 std::optional<uint32_t> ReadNumber(std::string_view text, uint32_t max) {
     if (text.empty()) {

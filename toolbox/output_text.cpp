@@ -1,4 +1,4 @@
-#include "output_text.h"
+#include "toolbox/output_text.h"
 
 #include "platform/codepage.h"
 

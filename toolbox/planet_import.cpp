@@ -1,10 +1,10 @@
-#include "planet_import.h"
+#include "toolbox/planet_import.h"
 
 #include "edit/info_bar.h"
-#include "galaxy_diff.h"
 #include "model/galaxy_files.h"
-#include "output_text.h"
-#include "prepare_save.h"
+#include "toolbox/galaxy_diff.h"
+#include "toolbox/output_text.h"
+#include "toolbox/prepare_save.h"
 
 #include <cstring>
 #include <map>

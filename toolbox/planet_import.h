@@ -2,9 +2,9 @@
 // and the galaxy saved as the program saves it.
 #pragma once
 
-#include "findings.h"
-#include "galaxy_snapshot.h"
-#include "planet_rows.h"
+#include "toolbox/findings.h"
+#include "toolbox/galaxy_snapshot.h"
+#include "toolbox/planet_rows.h"
 
 #include <string>
 #include <vector>

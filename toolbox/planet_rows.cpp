@@ -1,20 +1,16 @@
-#include "planet_rows.h"
+#include "toolbox/planet_rows.h"
 
-#include "csv.h"
 #include "platform/codepage.h"
-
-#include "number_text.h"
-#include "output_text.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QString>
-#include <QStringDecoder>
+#include "toolbox/csv.h"
+#include "toolbox/number_text.h"
+#include "toolbox/output_text.h"
+#include "toolbox/utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <iterator>
 #include <set>
 
@@ -395,21 +391,21 @@ std::string RefusalText(const Refusal& refusal) {
 }
 
 std::optional<std::string> PlanetName(std::string_view utf8, std::string& ansi) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArray(utf8.data(), qsizetype(utf8.size())));
-    if (decoder.hasError()) {
+    const std::optional<std::u32string> text = DecodeUtf8(utf8);
+    if (!text) {
         return "the name is not valid UTF-8";
     }
     ansi.clear();
-    for (const char32_t c : text.toUcs4()) {
+    for (const char32_t c : *text) {
         if (c == 0) {
             return "the name holds a NUL character";
         }
         const std::string byte = platform::UnicodeToAnsi(std::u32string(1, c));
         if (byte == "?" && c != U'?') {
-            return "the name holds a character that Windows-1252 cannot hold (U+" +
-                   QString::number(uint(c), 16).toUpper().rightJustified(4, '0').toStdString() +
-                   ")";
+            char code[16];
+            std::snprintf(code, sizeof code, "%04X", unsigned(c));
+            return std::string("the name holds a character that Windows-1252 cannot hold (U+") +
+                   code + ")";
         }
         ansi += byte;
     }

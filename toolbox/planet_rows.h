@@ -2,7 +2,7 @@
 // back from that CSV or from the JSON of info --json.
 #pragma once
 
-#include "galaxy_snapshot.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>

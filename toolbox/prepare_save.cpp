@@ -1,4 +1,4 @@
-#include "prepare_save.h"
+#include "toolbox/prepare_save.h"
 
 #include "model/galaxy_name.h"
 

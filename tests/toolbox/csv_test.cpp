@@ -1,6 +1,6 @@
 // The CSV dialect of export and import: RFC 4180 with a byte order mark and LF line ends
 // accepted, and the line every record starts on.
-#include "csv.h"
+#include "toolbox/csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The one way a number is written on the command line.
-#include "number_text.h"
+#include "toolbox/number_text.h"
 
 #include <gtest/gtest.h>
 

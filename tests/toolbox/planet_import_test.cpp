@@ -1,8 +1,8 @@
 // Planet rows in and out, and what import makes of them: every refusal with its line and
 // field, the columns a CSV may leave out or add, and rows that leave a planet unchanged.
-#include "galaxy_diff.h"
-#include "planet_import.h"
-#include "planet_rows.h"
+#include "toolbox/galaxy_diff.h"
+#include "toolbox/planet_import.h"
+#include "toolbox/planet_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// zenorama-galaxy is a front end: what it does not draw itself, the full tool
-// zenorama-galaxy-qt does, in the same process, and the user sees what the tool says.
+// zenorama-galaxy is a front end: the commands that draw nothing it runs itself, and what
+// it does not, the full tool zenorama-galaxy-qt does, in the same process, and the user
+// sees what the tool says.
 #include "sample_galaxy_cli.h"
 
 #include <QFile>
@@ -52,6 +53,41 @@ TEST_F(FrontEndTest, CommandLinesGetWhatTheFullToolAnswers) {
     }
 }
 
+// Every command that draws nothing runs in the front end's own process: without the full
+// tool beside it, each still answers as the full tool does.
+TEST_F(FrontEndTest, RunsTheCommandsThatDrawNothingWithoutTheFullTool) {
+    const QString frontEnd = LoneFrontEnd();
+    ASSERT_EQ(RunProgram(ZENORAMA_GALAXY_QT, {"export", Dir(), Out("planets.csv")}).exitCode, 0);
+    const QStringList commandLines[] = {
+        {"--version"},
+        {"--help"},
+        {},
+        {"info", Dir()},
+        {"info", "--json", Dir()},
+        {"info", "--jsn", Dir()},
+        {"check", Dir()},
+        {"check", "--json", Dir()},
+        {"diff", Dir(), Dir()},
+        {"export", Dir(), "-"},
+        {"export", "--format", "json", Dir(), "-"},
+        {"races", Dir()},
+        {"size", Dir()},
+        {"import", "--dry-run", Dir(), Out("planets.csv")},
+        {"generate", "--help"},
+        {"generate", Dir(), "spiral", "--seed", "x"},
+        {"new", Dir()},
+    };
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, arguments);
+        EXPECT_FALSE(tool.out.empty() && tool.err.empty());
+        const RunResult run = RunProgram(frontEnd, arguments);
+        EXPECT_EQ(run.exitCode, tool.exitCode);
+        EXPECT_EQ(run.out, tool.out);
+        EXPECT_EQ(run.err, tool.err);
+    }
+}
+
 TEST_F(FrontEndTest, WithoutTheFullToolSaysWhatItCannotRun) {
     const QString frontEnd = LoneFrontEnd();
     const fs::path tool = fs::path(frontEnd.toStdString()).parent_path().parent_path() / "libexec" /
@@ -67,7 +103,7 @@ TEST_F(FrontEndTest, WithoutTheFullToolSaysWhatItCannotRun) {
             fs::create_directories(tool.parent_path());
             std::ofstream(tool) << "#!/bin/sh\necho ran\n";
         }
-        const RunResult run = RunProgram(frontEnd, {"info", Dir()});
+        const RunResult run = RunProgram(frontEnd, {"print", Dir(), Out("sheets.pdf")});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zenorama-galaxy: cannot run " + tool.string() + ": " + c.error + "\n");
@@ -84,12 +120,12 @@ TEST_F(FrontEndTest, FindsTheToolWithoutProc) {
     if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
         GTEST_SKIP() << "no mount namespace of our own here";
     }
-    const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, {"--version"});
+    const RunResult tool = RunProgram(ZENORAMA_GALAXY_QT, {"print", "--help"});
     const QString frontEnd = ZENORAMA_GALAXY;
     const QString folder = QFileInfo(frontEnd).absolutePath();
     const QString scripts[] = {
-        "umount -l /proc && exec '" + frontEnd + "' --version",
-        "umount -l /proc && PATH='" + folder + "':$PATH exec zenorama-galaxy --version",
+        "umount -l /proc && exec '" + frontEnd + "' print --help",
+        "umount -l /proc && PATH='" + folder + "':$PATH exec zenorama-galaxy print --help",
     };
     for (const QString& script : scripts) {
         SCOPED_TRACE(script.toStdString());

@@ -1,18 +1,18 @@
 #include "check_command.h"
 
-#include "galaxy_check.h"
 #include "galaxy_io.h"
-#include "galaxy_snapshot.h"
 #include "load_galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/name_placement.h"
+#include "toolbox/galaxy_check.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <cstdio>
 
 namespace {
 
-const QCommandLineOption& JsonOption() {
-    static const QCommandLineOption option("json", "Print the problems as one JSON object.");
+const CommandOption& JsonOption() {
+    static const CommandOption option("json", "Print the problems as one JSON object.");
     return option;
 }
 
@@ -36,17 +36,17 @@ std::vector<Finding> FileSizeFindings() {
 
 } // namespace
 
-void DeclareCheck(QCommandLineParser& parser) {
+void DeclareCheck(OptionParser& parser) {
     parser.addOption(JsonOption());
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
 }
 
-int RunCheck(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunCheck(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return UsageError("check takes one galaxy directory");
     }
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
+    if (!LoadGalaxy(tables, arguments[0])) {
         return kExitTrouble;
     }
     const GalaxySnapshot galaxy = TakeSnapshot();

@@ -1,9 +1,11 @@
-// zenorama-galaxy, the executable users run. Loading Qt alone costs more than drawing a
-// map, so this front end links no Qt: it draws a render to PNG itself and hands every
-// other command line over to the full tool, zenorama-galaxy-qt, by exec. The process
-// stays the same one (pid, signals, exit status, arguments, environment), and nothing
-// happens before the exec that the tool's own work would be mistaken for: no file is
-// opened, nothing is written.
+// zenorama-galaxy, the executable users run. Loading Qt alone costs more than reading a
+// galaxy or drawing a map, so this front end links no Qt: it runs every command that draws
+// nothing itself, draws a render to PNG, and hands the other renders and print over to the
+// full tool, zenorama-galaxy-qt, by exec. The process stays the same one (pid, signals,
+// exit status, arguments, environment), and nothing happens before the exec that the
+// tool's own work would be mistaken for: no file is opened, nothing is written.
+#include "command_line.h"
+#include "platform/null/headless.h"
 #include "program.h"
 #include "quick_render.h"
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -62,6 +65,16 @@ bool OwnPath(const char* name, char* path) {
 int main(int argc, char** argv) {
     if (std::optional<int> status = RenderPngQuickly(argc, argv)) {
         return *status;
+    }
+    const Command* command = nullptr;
+    std::optional<int> status;
+    {
+        // Memory for the galaxy's tables; the services end before an exec.
+        platform::HeadlessServices services;
+        status = RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, command);
+    }
+    if (status) {
+        return FinishStandardOutput(*status, command);
     }
     char path[PATH_MAX + sizeof kFullTool];
     if (!OwnPath(argv[0], path)) {

@@ -1,21 +1,21 @@
 #include "info_command.h"
 
-#include "findings.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
-#include "output_text.h"
 #include "platform/codepage.h"
 #include "platform/winbase.h"
+#include "toolbox/findings.h"
+#include "toolbox/output_text.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-const QCommandLineOption& JsonOption() {
-    static const QCommandLineOption option("json", "Print the whole galaxy as one JSON object.");
+const CommandOption& JsonOption() {
+    static const CommandOption option("json", "Print the whole galaxy as one JSON object.");
     return option;
 }
 
@@ -108,17 +108,17 @@ std::string InfoJson() {
     return json;
 }
 
-void DeclareInfo(QCommandLineParser& parser) {
+void DeclareInfo(OptionParser& parser) {
     parser.addOption(JsonOption());
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
 }
 
-int RunInfo(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunInfo(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() > 1) {
         return UsageError("info takes one directory at most");
     }
-    const std::string dir = arguments.isEmpty() ? "." : ArgumentBytes(arguments[0]);
+    const std::string dir = arguments.empty() ? "." : arguments[0];
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;

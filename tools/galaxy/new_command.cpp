@@ -19,13 +19,13 @@
 
 namespace {
 
-const QCommandLineOption& ForceOption() {
-    static const QCommandLineOption option("force", "Overwrite galaxy files that are there.");
+const CommandOption& ForceOption() {
+    static const CommandOption option("force", "Overwrite galaxy files that are there.");
     return option;
 }
 
-const QCommandLineOption& ShipsOnlyOption() {
-    static const QCommandLineOption option(
+const CommandOption& ShipsOnlyOption() {
+    static const CommandOption option(
         "ships-only", "Write only an empty SHIP.HST (no ships) beside the other three files; "
                       "an existing SHIP.HST is never touched.");
     return option;
@@ -138,18 +138,18 @@ int WriteEmptyShips(const std::string& dir) {
 
 } // namespace
 
-void DeclareNew(QCommandLineParser& parser) {
+void DeclareNew(OptionParser& parser) {
     parser.addOption(ForceOption());
     parser.addOption(ShipsOnlyOption());
     parser.addPositionalArgument("DIR", "Directory for the four galaxy files; made if missing.",
                                  "DIR");
 }
 
-int RunNew(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunNew(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return UsageError("new takes exactly one directory");
     }
-    const std::string dir = ArgumentBytes(arguments[0]);
+    const std::string dir = arguments[0];
     if (parser.isSet(ShipsOnlyOption())) {
         return WriteEmptyShips(dir);
     }

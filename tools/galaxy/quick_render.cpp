@@ -8,7 +8,6 @@
 #include "map_picture.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_tables.h"
-#include "number_text.h"
 #include "picture_file.h"
 #include "platform/null/headless.h"
 #include "platform/raster/face_choice.h"
@@ -17,6 +16,7 @@
 #include "png_file.h"
 #include "printer/label_font.h"
 #include "program.h"
+#include "toolbox/number_text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,13 @@
 #include "races_command.h"
 
-#include "field_text.h"
+#include "argument_text.h"
+
 #include "load_galaxy.h"
 #include "model/galaxy.h"
-#include "output_text.h"
 #include "platform/codepage.h"
 #include "save_galaxy.h"
+#include "toolbox/field_text.h"
+#include "toolbox/output_text.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,11 +16,11 @@
 
 namespace {
 
-const QCommandLineOption kSet("set",
-                              "Rename race RACE (1 to 11): KIND is long, plural or adjective, "
-                              "TEXT the new name (everything after the second comma, commas "
-                              "included; at most 30, 20 or 12 characters). Repeatable.",
-                              "RACE,KIND,TEXT");
+const CommandOption kSet("set",
+                         "Rename race RACE (1 to 11): KIND is long, plural or adjective, "
+                         "TEXT the new name (everything after the second comma, commas "
+                         "included; at most 30, 20 or 12 characters). Repeatable.",
+                         "RACE,KIND,TEXT");
 
 const char* const kKindNames[3] = {"long", "plural", "adjective"};
 const char* const kKindNouns[3] = {"a long name", "a plural name", "an adjective"};
@@ -29,8 +31,9 @@ struct Rename {
     std::string text; // Windows-1252, as RACE.NM stores it
 };
 
-int Refuse(const QString& value, const std::string& reason) {
-    return UsageError("invalid --set value '" + TerminalUtf8(value.toStdString()) + "': " + reason);
+int Refuse(const std::string& value, const std::string& reason) {
+    return UsageError("invalid --set value '" + TerminalUtf8(ArgumentShown(value)) +
+                      "': " + reason);
 }
 
 // The first character of text that Windows-1252 lacks, or 0 when it holds them all.
@@ -51,29 +54,29 @@ std::string CodePoint(char32_t c) {
 }
 
 // Parses one --set value into rename; on a refusal says why and returns kExitUsage.
-int ParseRename(const QString& value, Rename* rename) {
-    const qsizetype first = value.indexOf(',');
-    const qsizetype second = first < 0 ? -1 : value.indexOf(',', first + 1);
-    if (second < 0) {
+int ParseRename(const std::string& value, Rename* rename) {
+    const size_t first = value.find(',');
+    const size_t second = first == std::string::npos ? first : value.find(',', first + 1);
+    if (second == std::string::npos) {
         return Refuse(value, "expected RACE,KIND,TEXT");
     }
-    const std::optional<uint32_t> race = OptionNumber(value.left(first), NUM_RACES);
+    const std::optional<uint32_t> race =
+        OptionNumber(std::string_view(value).substr(0, first), NUM_RACES);
     if (!race || *race < 1) {
         return Refuse(value, "RACE must be a number from 1 to 11");
     }
     const int iRace = int(*race);
-    const QString kind = value.mid(first + 1, second - first - 1);
+    const std::string kind = value.substr(first + 1, second - first - 1);
     int iKind = -1;
     for (int k = 0; k < 3; ++k) {
-        if (kind == QLatin1String(kKindNames[k])) {
+        if (kind == kKindNames[k]) {
             iKind = k;
         }
     }
     if (iKind < 0) {
         return Refuse(value, "KIND must be long, plural or adjective");
     }
-    const QString text = value.mid(second + 1);
-    const std::u32string unicode = text.toStdU32String();
+    const std::u32string unicode = ArgumentCharacters(std::string_view(value).substr(second + 1));
     if (char32_t missing = MissingCharacter(unicode)) {
         return Refuse(value, "the character " + CodePoint(missing) +
                                  " cannot be stored: race names hold Windows-1252 text");
@@ -107,21 +110,21 @@ void PrintRaces() {
 
 } // namespace
 
-void DeclareRaces(QCommandLineParser& parser) {
+void DeclareRaces(OptionParser& parser) {
     parser.addOption(kSet);
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
 }
 
-int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunRaces(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() > 1) {
         return UsageError("races takes at most one directory");
     }
-    const std::string dir = arguments.isEmpty() ? "." : ArgumentBytes(arguments[0]);
+    const std::string dir = arguments.empty() ? "." : arguments[0];
 
     // Every rename is checked before the galaxy is read, so a refusal writes nothing.
     std::vector<Rename> renames;
-    for (const QString& value : parser.values(kSet)) {
+    for (const std::string& value : parser.values(kSet)) {
         Rename rename;
         if (int refused = ParseRename(value, &rename); refused != kExitOk) {
             return refused;

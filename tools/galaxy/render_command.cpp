@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QString>
 #include <QSvgGenerator>
 
 #include <filesystem>
@@ -27,18 +28,16 @@ namespace {
 // SVG coordinates are CSS pixels.
 constexpr int16_t kSvgDpi = 96;
 
-const QCommandLineOption kZoom(
+const CommandOption kZoom(
     "zoom",
     "Zoom level, as the program's Zoom command sets it: 1 (the smallest map) to 36 (default 8).",
     "N", "8");
-const QCommandLineOption kFrom("from",
-                               "Galaxy point at the bottom-left corner (default: the galaxy "
-                               "range's bottom-left corner).",
-                               "X,Y");
-const QCommandLineOption kSize("size", "Width and height in galaxy units (default: the range).",
-                               "W,H");
-const QCommandLineOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N",
-                              "96");
+const CommandOption kFrom("from",
+                          "Galaxy point at the bottom-left corner (default: the galaxy "
+                          "range's bottom-left corner).",
+                          "X,Y");
+const CommandOption kSize("size", "Width and height in galaxy units (default: the range).", "W,H");
+const CommandOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N", "96");
 
 // The clipboard's picture as a placeable metafile.
 int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
@@ -62,7 +61,7 @@ int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out
 
 } // namespace
 
-void DeclareRender(QCommandLineParser& parser) {
+void DeclareRender(OptionParser& parser) {
     parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kDpi});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
@@ -73,13 +72,13 @@ void DeclareRender(QCommandLineParser& parser) {
         "OUT");
 }
 
-int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (arguments.isEmpty() || arguments.size() > 2) {
+int RunRender(const OptionParser& parser, const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.size() > 2) {
         return UsageError("render takes an optional directory and the picture to write");
     }
-    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
-    const QString out = arguments.back();
-    const std::string outPath = ArgumentBytes(out);
+    const std::string dir = arguments.size() == 2 ? arguments[0] : ".";
+    const std::string outPath = arguments.back();
+    const QString out = QString::fromStdString(outPath);
     const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
     const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
     if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
@@ -88,9 +87,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         }
         return UsageError("the picture '" + outPath + "' must end in .png, .svg or .wmf");
     }
-    for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
+    for (const CommandOption* option : {&kZoom, &kFrom, &kSize}) {
         if (wmf && parser.isSet(*option)) {
-            return UsageError("--" + option->names().first().toStdString() +
+            return UsageError("--" + option->names().front() +
                               " does not go with a .wmf picture, which always shows the whole "
                               "range at the clipboard's scale");
         }
