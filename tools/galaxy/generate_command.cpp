@@ -6,6 +6,8 @@
 #include "generators/generator_inputs.h"
 #include "load_galaxy.h"
 #include "model/random.h"
+#include "platform/application.h"
+#include "platform/core/resources.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "save_galaxy.h"
@@ -16,7 +18,6 @@
 #include <cstring>
 #include <optional>
 #include <span>
-#include <strings.h>
 
 namespace {
 
@@ -92,19 +93,16 @@ const CommandOption
     kCorrect("correct",
              "Correct the checksum before saving, so that the x sum of the galaxy is kept.");
 
-const platform::DialogTemplate* FindTemplate(const char* name) {
-    const platform::ResourceTable& table = ZenoramaResources();
-    for (size_t i = 0; i < table.dialogCount; ++i) {
-        if (strcasecmp(table.dialogs[i].name, name) == 0) {
-            return &table.dialogs[i];
-        }
-    }
-    return nullptr;
+// The pattern's dialog as the program finds it: by name, in its instance's resources. One
+// instance for the run, whose services last as long as it.
+const platform::DialogTemplate* PatternDialog(const PATTERN& pattern) {
+    static const HINSTANCE instance = platform::CreateInstance(&ZenoramaResources());
+    return platform::FindDialogTemplate(instance, PatternTemplate(pattern.pattern));
 }
 
 // The text a field of the pattern's dialog shows when it opens.
 std::string DefaultText(const PATTERN& pattern, int16_t idControl) {
-    const platform::DialogTemplate* dialog = FindTemplate(PatternTemplate(pattern.pattern));
+    const platform::DialogTemplate* dialog = PatternDialog(pattern);
     for (size_t i = 0; dialog && i < dialog->itemCount; ++i) {
         if (dialog->items[i].id == idControl) {
             return dialog->items[i].text;
