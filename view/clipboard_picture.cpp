@@ -1,4 +1,4 @@
-#include "app/clipboard_picture.h"
+#include "view/clipboard_picture.h"
 
 #include "model/galaxy.h"
 #include "view/map_renderer.h"

@@ -25,12 +25,12 @@ bool SameLetters(std::string_view text, std::string_view lower) {
            });
 }
 
-bool EndsWith(std::string_view text, std::string_view lowerEnd) {
-    return text.size() >= lowerEnd.size() &&
-           SameLetters(text.substr(text.size() - lowerEnd.size()), lowerEnd);
-}
-
 } // namespace
+
+bool HasEnding(std::string_view name, std::string_view lowerEnding) {
+    return name.size() >= lowerEnding.size() &&
+           SameLetters(name.substr(name.size() - lowerEnding.size()), lowerEnding);
+}
 
 std::optional<TableFormat> FormatOf(const std::string& path, const std::string& formatOption) {
     if (!formatOption.empty()) {
@@ -43,10 +43,10 @@ std::optional<TableFormat> FormatOf(const std::string& path, const std::string& 
         UsageError("invalid --format value '" + formatOption + "': csv or json");
         return std::nullopt;
     }
-    if (path == "-" || EndsWith(path, ".csv")) {
+    if (path == "-" || HasEnding(path, ".csv")) {
         return TableFormat::Csv;
     }
-    if (EndsWith(path, ".json")) {
+    if (HasEnding(path, ".json")) {
         return TableFormat::Json;
     }
     UsageError("'" + path + "' must end in .csv or .json, or give --format");

@@ -7,8 +7,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class TableFormat { Csv, Json };
+
+// Whether the name ends in lowerEnding (".csv"), whatever the case of its letters.
+bool HasEnding(std::string_view name, std::string_view lowerEnding);
 
 // --format, for "-" and names without .csv or .json.
 const CommandOption& FormatOption();

@@ -1,5 +1,6 @@
 #include "print_command.h"
 
+#include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "map_options.h"
 #include "model/galaxy.h"
@@ -77,8 +78,7 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
     }
     const std::string dir = arguments.size() == 2 ? arguments[0] : ".";
     const std::string outPath = arguments.back();
-    const QString out = QString::fromStdString(outPath);
-    if (!out.endsWith(".pdf", Qt::CaseInsensitive)) {
+    if (!HasEnding(outPath, ".pdf")) {
         if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
             return UsageError("the PDF file to write, OUT, is missing: print [DIR] OUT");
         }

@@ -1,32 +1,15 @@
 #include "render_command.h"
 
-#include "app/clipboard_picture.h"
+#include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "map_options.h"
-#include "map_picture.h"
-#include "model/galaxy.h"
-#include "model/galaxy_name.h"
-#include "picture_file.h"
-#include "platform/codepage.h"
-#include "platform/surfaces.h"
-#include "platform/win.h"
-#include "platform/wmf.h"
-#include "png_file.h"
+#include "map_pictures.h"
 #include "printer/label_font.h"
-#include "view/display_options.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QString>
-#include <QSvgGenerator>
 
 #include <filesystem>
 #include <optional>
 
 namespace {
-
-// SVG coordinates are CSS pixels.
-constexpr int16_t kSvgDpi = 96;
 
 const CommandOption kZoom(
     "zoom",
@@ -38,26 +21,6 @@ const CommandOption kFrom("from",
                           "X,Y");
 const CommandOption kSize("size", "Width and height in galaxy units (default: the range).", "W,H");
 const CommandOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N", "96");
-
-// The clipboard's picture as a placeable metafile.
-int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
-    METAFILEPICT mfp{};
-    if (RecordGalaxyPicture(&options, &mfp) != PICTURE_DONE) {
-        PrintError("cannot make the picture of the galaxy range " + std::to_string(wGalaxyXFrom) +
-                   ".." + std::to_string(wGalaxyXTo) + " by " + std::to_string(wGalaxyYFrom) +
-                   ".." + std::to_string(wGalaxyYTo));
-        return kExitGalaxyError;
-    }
-    const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp));
-    DeleteMetaFile(mfp.hMF);
-    const std::string error =
-        WritePicture(out, std::string_view(reinterpret_cast<const char*>(wmf.data()), wmf.size()));
-    if (!error.empty()) {
-        PrintError("cannot write " + out + ": " + error);
-        return kExitGalaxyError;
-    }
-    return kExitOk;
-}
 
 } // namespace
 
@@ -78,10 +41,9 @@ int RunRender(const OptionParser& parser, const std::vector<std::string>& argume
     }
     const std::string dir = arguments.size() == 2 ? arguments[0] : ".";
     const std::string outPath = arguments.back();
-    const QString out = QString::fromStdString(outPath);
-    const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
-    const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
-    if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
+    const bool svg = HasEnding(outPath, ".svg");
+    const bool wmf = HasEnding(outPath, ".wmf");
+    if (!svg && !wmf && !HasEnding(outPath, ".png")) {
         if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
             return UsageError("the picture to write, OUT, is missing: render [DIR] OUT");
         }
@@ -128,57 +90,19 @@ int RunRender(const OptionParser& parser, const std::vector<std::string>& argume
         return kExitGalaxyError;
     }
     const DISPLAY_OPTIONS options = PrepareMapOptions(request);
+    std::string error;
     if (wmf) {
-        const int status = WriteClipboardPicture(options, outPath);
+        error = WriteClipboardPicture(options, outPath);
+    } else if (const MapArea area = MapAreaOf(request); !MapAreaFits(area)) {
         DeleteLabelFont();
-        return status;
-    }
-    const MapArea area = MapAreaOf(request);
-    if (!MapAreaFits(area)) {
         return UsageError(MapTooLargeMessage(request));
-    }
-
-    const int16_t pictureDpi = svg ? kSvgDpi : int16_t(*dpi);
-    const int32_t widthPx = PicturePixels(area.width, pictureDpi);
-    const int32_t heightPx = PicturePixels(area.height, pictureDpi);
-    QByteArray bytes;
-    if (svg) {
-        QBuffer buffer(&bytes);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(widthPx, heightPx));
-        generator.setViewBox(QRect(0, 0, widthPx, heightPx));
-        generator.setResolution(kSvgDpi);
-        char szName[GALAXY_NAME_BUFFER];
-        generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
-        HDC hdc = platform::CreateSvgDC(&generator);
-        DrawMap(hdc, kSvgDpi, options, area, widthPx, heightPx);
-        DeleteDC(hdc);
     } else {
-        QImage image(widthPx, heightPx, QImage::Format_RGB32);
-        if (image.isNull()) {
-            PrintError("cannot make a picture of " + std::to_string(widthPx) + " by " +
-                       std::to_string(heightPx) + " pixels");
-            return kExitGalaxyError;
-        }
-        const int32_t dotsPerMeter = DotsPerMeter(*dpi);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        HDC hdc = platform::CreateImageDC(&image, pictureDpi);
-        DrawMap(hdc, pictureDpi, options, area, widthPx, heightPx);
-        DeleteDC(hdc);
-        const std::string png = EncodePng(
-            {reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height(),
-             size_t(image.bytesPerLine()) / 4, dotsPerMeter, dotsPerMeter});
-        bytes = QByteArray(png.data(), qsizetype(png.size()));
+        error =
+            svg ? WriteMapSvg(options, area, outPath) : WriteMapPng(options, area, *dpi, outPath);
     }
     DeleteLabelFont();
-    const std::string error =
-        bytes.isEmpty()
-            ? "the picture could not be encoded"
-            : WritePicture(outPath, std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!error.empty()) {
-        PrintError("cannot write " + outPath + ": " + error);
+        PrintError(error);
         return kExitGalaxyError;
     }
     return kExitOk;
