@@ -2,8 +2,11 @@
 
 #include "argument_text.h"
 #include "edit/info_bar.h"
+#include "generators/ellipse.h"
 #include "generators/generate_galaxy.h"
 #include "generators/generator_inputs.h"
+#include "generators/rectangle.h"
+#include "generators/spiral.h"
 #include "load_galaxy.h"
 #include "model/random.h"
 #include "platform/application.h"
@@ -14,10 +17,14 @@
 #include "toolbox/field_text.h"
 #include "toolbox/prepare_save.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,20 +76,21 @@ struct OPTION_TEXT {
     const char* description;
 };
 
-// Every field option, in the order --help lists them.
+// Every field option, in the order --help lists them; the help adds the bounds that the
+// generators keep.
 constexpr OPTION_TEXT kFieldOptions[] = {
-    {"angle", "DEG", "Start angle in degrees, 0 to 360"},
-    {"rotation", "DEG", "Rotation angle of the whole pattern in degrees, 0 to 360"},
-    {"rotations", "N", "Number of rotations of the arm, 1 to 100"},
-    {"ellipses", "N", "Number of ellipses, 1 to 100"},
-    {"start", "R", "Start x radius, 10 to 3000"},
-    {"end", "R", "End x radius, 10 to 3000"},
+    {"angle", "DEG", "Start angle in degrees"},
+    {"rotation", "DEG", "Rotation angle of the whole pattern in degrees"},
+    {"rotations", "N", "Number of rotations of the arm"},
+    {"ellipses", "N", "Number of ellipses"},
+    {"start", "R", "Start x radius"},
+    {"end", "R", "End x radius"},
     {"center", "X,Y", "Centre, inside the galaxy range"},
-    {"dx", "N", "dx of the axis ratio dy/dx, 1 to 100"},
-    {"dy", "N", "dy of the axis ratio dy/dx, 1 to 100"},
-    {"random", "N", "Random factor: offsets from -N to N-1, 1 to 1000"},
-    {"width", "W", "Width of the rectangle, 100 to 32767"},
-    {"height", "H", "Height of the rectangle, 100 to 32767"},
+    {"dx", "N", "dx of the axis ratio dy/dx"},
+    {"dy", "N", "dy of the axis ratio dy/dx"},
+    {"random", "N", "Random factor: offsets from -N to N-1"},
+    {"width", "W", "Width of the rectangle"},
+    {"height", "H", "Height of the rectangle"},
 };
 
 const CommandOption kSeed("seed",
@@ -92,6 +100,59 @@ const CommandOption kSeed("seed",
 const CommandOption
     kCorrect("correct",
              "Correct the checksum before saving, so that the x sum of the galaxy is kept.");
+
+// The bounds that a pattern's generator keeps for a field, when they are numbers of their
+// own (not the galaxy range's).
+template <class INPUTS>
+std::optional<std::pair<int16_t, int16_t>> BoundsIn(std::span<const INPUT_RULE<INPUTS>> rules,
+                                                    int16_t idControl) {
+    for (const INPUT_RULE<INPUTS>& rule : rules) {
+        if (rule.idControl == idControl &&
+            (rule.bounds == INPUT_BOUNDS::SIGNED || rule.bounds == INPUT_BOUNDS::TYPED)) {
+            return std::make_pair(rule.iMin, rule.iMax);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<int16_t, int16_t>> FieldBounds(GALAXY_PATTERN pattern, int16_t idControl) {
+    switch (pattern) {
+    case GALAXY_PATTERN::SPIRAL:
+        return BoundsIn(SpiralInputRules(), idControl);
+    case GALAXY_PATTERN::ELLIPSE:
+        return BoundsIn(EllipseInputRules(), idControl);
+    case GALAXY_PATTERN::RECTANGLE:
+        return BoundsIn(RectInputRules(), idControl);
+    }
+    return std::nullopt;
+}
+
+// The bounds of one option as its help gives them: ", 0 to 360"; per pattern where the
+// patterns keep different ones ("spiral 1 to 100; ellipse 1 to 50"); empty for none.
+std::string BoundsOf(const char* option) {
+    std::vector<std::pair<std::string, std::string>> bounds; // pattern, "MIN to MAX"
+    for (const PATTERN& pattern : kPatterns) {
+        for (const FIELD_OPTION& field : pattern.fields) {
+            const auto range = std::strcmp(field.option, option) == 0
+                                   ? FieldBounds(pattern.pattern, field.idControl)
+                                   : std::nullopt;
+            if (range) {
+                bounds.emplace_back(pattern.name, std::to_string(range->first) + " to " +
+                                                      std::to_string(range->second));
+            }
+        }
+    }
+    const bool alike = std::all_of(bounds.begin(), bounds.end(),
+                                   [&](const auto& b) { return b.second == bounds[0].second; });
+    if (bounds.empty() || alike) {
+        return bounds.empty() ? "" : ", " + bounds[0].second;
+    }
+    std::string text;
+    for (const auto& [pattern, range] : bounds) {
+        text += (text.empty() ? ", " : "; ") + pattern + " " + range;
+    }
+    return text;
+}
 
 // The pattern's dialog as the program finds it: by name, in its instance's resources. One
 // instance for the run, whose services last as long as it.
@@ -192,7 +253,7 @@ void PrintOutcome(const PATTERN& pattern, const GENERATION& generation, bool cor
 void DeclareGenerate(OptionParser& parser) {
     for (const OPTION_TEXT& option : kFieldOptions) {
         parser.addOption(CommandOption(option.name,
-                                       std::string(option.description) +
+                                       option.description + BoundsOf(option.name) +
                                            " (default: " + DefaultsOf(option.name) + ").",
                                        option.valueName));
     }
