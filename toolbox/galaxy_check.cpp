@@ -220,3 +220,19 @@ std::string CheckJson(const std::vector<Finding>& problems) {
                .str() +
            "\n";
 }
+
+std::vector<Finding> FileSizeFindings() {
+    GALAXY_FILE_SIZE sizes[4];
+    std::vector<Finding> found;
+    for (int16_t i = 0, count = GetOddGalaxyFileSizes(sizes); i < count; ++i) {
+        found.push_back({std::string(sizes[i].pszName) + " has " + std::to_string(sizes[i].size) +
+                             " bytes instead of " + std::to_string(sizes[i].expected) + ".",
+                         JsonFields()
+                             .text("kind", "file size")
+                             .text("file", sizes[i].pszName)
+                             .number("size", int64_t(sizes[i].size))
+                             .number("expected", int64_t(sizes[i].expected))
+                             .str()});
+    }
+    return found;
+}

@@ -15,6 +15,10 @@
 std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
                                  int16_t pendingSave);
 
+// The galaxy files of the last load whose sizes are not their fixed ones: the galaxy is
+// read from what they hold, and the next save writes them at their sizes.
+std::vector<Finding> FileSizeFindings();
+
 // Whether the range cannot serve as the map's range: an empty or reversed side, or a
 // bound beyond the 16-bit positions of the map's scroll bars.
 bool RangeUnusable(const GalaxySnapshot& galaxy);

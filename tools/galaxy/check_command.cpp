@@ -1,6 +1,5 @@
 #include "check_command.h"
 
-#include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/name_placement.h"
@@ -14,24 +13,6 @@ namespace {
 const CommandOption& JsonOption() {
     static const CommandOption option("json", "Print the problems as one JSON object.");
     return option;
-}
-
-// Files of other sizes than their fixed ones: the galaxy is read from what they hold, and
-// the next save writes them at their sizes.
-std::vector<Finding> FileSizeFindings() {
-    GALAXY_FILE_SIZE sizes[4];
-    std::vector<Finding> found;
-    for (int16_t i = 0, count = GetOddGalaxyFileSizes(sizes); i < count; ++i) {
-        found.push_back({std::string(sizes[i].pszName) + " has " + std::to_string(sizes[i].size) +
-                             " bytes instead of " + std::to_string(sizes[i].expected) + ".",
-                         JsonFields()
-                             .text("kind", "file size")
-                             .text("file", sizes[i].pszName)
-                             .number("size", int64_t(sizes[i].size))
-                             .number("expected", int64_t(sizes[i].expected))
-                             .str()});
-    }
-    return found;
 }
 
 } // namespace

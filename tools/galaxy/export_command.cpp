@@ -1,8 +1,8 @@
 #include "export_command.h"
 
 #include "galaxy_io.h"
-#include "info_command.h"
 #include "load_galaxy.h"
+#include "toolbox/galaxy_report.h"
 #include "toolbox/galaxy_snapshot.h"
 #include "toolbox/planet_rows.h"
 
@@ -26,7 +26,8 @@ int RunExport(const OptionParser& parser, const std::vector<std::string>& argume
     if (!LoadGalaxy(tables, arguments[0])) {
         return kExitGalaxyError;
     }
-    const std::string text = *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : InfoJson();
+    const std::string text =
+        *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : GalaxyJson();
     const std::string out = arguments[1];
     const std::string error = WriteText(out, text);
     if (!error.empty()) {

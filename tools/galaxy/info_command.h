@@ -7,6 +7,3 @@
 
 void DeclareInfo(OptionParser& parser);
 int RunInfo(const OptionParser& parser, const std::vector<std::string>& arguments);
-
-// The galaxy in the tables as the JSON document of info --json.
-std::string InfoJson();
