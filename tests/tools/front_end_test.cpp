@@ -9,10 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class FrontEndTest : public SampleGalaxyCli {
   protected:
@@ -85,6 +92,47 @@ TEST_F(FrontEndTest, RunsTheCommandsThatDrawNothingWithoutTheFullTool) {
         EXPECT_EQ(run.exitCode, tool.exitCode);
         EXPECT_EQ(run.out, tool.out);
         EXPECT_EQ(run.err, tool.err);
+    }
+}
+
+// What the commands that save write is the same, byte for byte, whichever executable
+// runs them: the front end without Qt, or the full tool.
+TEST_F(FrontEndTest, CommandsThatSaveWriteWhatTheFullToolWrites) {
+    // One planet renamed and moved; its x moved by 1000 for --correct to take back.
+    std::ofstream(Out("planets.csv").toStdString())
+        << "id,name,x,y,placed\r\n7,Brisk Harbour,2234,2345,1\r\n";
+    const QStringList commandLines[] = {
+        {"generate", "GALAXY", "spiral", "--seed", "7", "--rotations", "3"},
+        {"generate", "GALAXY", "rect", "--seed", "9", "--correct"},
+        {"size", "GALAXY", "--x", "500,3500"},
+        {"races", "GALAXY", "--set", "3,long,The Nerrow Pact"},
+        {"import", "GALAXY", Out("planets.csv")},
+        {"import", "--correct", "GALAXY", Out("planets.csv")},
+    };
+    const char* const files[] = {"PLANET.NM", "XYPLAN.DAT", "RACE.NM", "SHIP.HST"};
+    for (const QStringList& commandLine : commandLines) {
+        SCOPED_TRACE(commandLine.join(' ').toStdString());
+        fs::path written[2];
+        int k = 0;
+        for (const QString& program : {QString(ZENORAMA_GALAXY), QString(ZENORAMA_GALAXY_QT)}) {
+            written[k] = fs::path(Out(k == 0 ? "by-front-end" : "by-full-tool").toStdString());
+            fs::remove_all(written[k]);
+            ASSERT_EQ(Galaxy({"new", QString::fromStdString(written[k].string())}).exitCode, 0);
+            QStringList arguments = commandLine;
+            arguments.replaceInStrings("GALAXY", QString::fromStdString(written[k].string()));
+            const RunResult run = RunProgram(program, arguments);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            ++k;
+        }
+        std::string fresh;
+        std::string changed;
+        for (const char* file : files) {
+            // EXPECT_TRUE: the bytes would flood the log.
+            EXPECT_TRUE(Contents(written[0] / file) == Contents(written[1] / file)) << file;
+            fresh += Contents(fs::path(Dir().toStdString()) / file);
+            changed += Contents(written[0] / file);
+        }
+        EXPECT_TRUE(changed != fresh) << "the command changed nothing";
     }
 }
 
