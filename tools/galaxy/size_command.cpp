@@ -1,7 +1,6 @@
 #include "size_command.h"
 
 #include "argument_text.h"
-
 #include "generators/galaxy_range.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
