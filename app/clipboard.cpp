@@ -1,9 +1,9 @@
 // Command 181, "Copy to clipboard": the picture of the whole galaxy range, handed to the
 // clipboard as CF_METAFILEPICT.
-#include "app/clipboard_picture.h"
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
 #include "printer/printer_dc.h"
+#include "view/clipboard_picture.h"
 #include "view/display_options.h"
 
 namespace {

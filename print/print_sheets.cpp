@@ -2,6 +2,7 @@
 
 #include "model/galaxy.h"
 #include "print/abort_dialog.h"
+#include "printer/sheet_grid.h"
 #include "view/map_renderer.h"
 #include "view/ship_markers.h"
 
@@ -41,8 +42,10 @@ void ShowProgress(int16_t iCount, int16_t iPages) {
 
 int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
                     const SHEET_CHOICE& Choice) {
-    auto x = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, HORZSIZE) * 56 - 1440);
-    auto y = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTSIZE) * 56 - 2880);
+    const SHEET_TWIPS sheet =
+        SheetTwips(GetDeviceCaps(hdcPrn, HORZSIZE), GetDeviceCaps(hdcPrn, VERTSIZE));
+    auto x = static_cast<uint16_t>(sheet.cx);
+    auto y = static_cast<uint16_t>(sheet.cy);
     int32_t Org = int32_t{wGalaxyXFrom} - 720 / DisOp.iZoom;
     auto yOrg = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTRES) -
                                       GetDeviceCaps(hdcPrn, LOGPIXELSY) / 2);

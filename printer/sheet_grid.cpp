@@ -15,14 +15,18 @@ int16_t SheetCount(int16_t iZoom, uint16_t wRange, int32_t lSheet) {
 
 } // namespace
 
+SHEET_TWIPS SheetTwips(int32_t cxMillimetres, int32_t cyMillimetres) {
+    return {cxMillimetres * 56 - 1440, cyMillimetres * 56 - 2880};
+}
+
 int16_t SheetColumns(int16_t iZoom) {
     return SheetCount(iZoom, static_cast<uint16_t>(wGalaxyXTo - wGalaxyXFrom),
-                      int32_t{xSheet} * 56 - 1440);
+                      SheetTwips(xSheet, ySheet).cx);
 }
 
 int16_t SheetRows(int16_t iZoom) {
     return SheetCount(iZoom, static_cast<uint16_t>(wGalaxyYTo - wGalaxyYFrom),
-                      int32_t{ySheet} * 56 - 2880);
+                      SheetTwips(xSheet, ySheet).cy);
 }
 
 uint16_t PageNumberBase(int16_t cx, int16_t cy) {

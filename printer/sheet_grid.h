@@ -1,9 +1,17 @@
-// How many sheets the galaxy takes at a zoom level on the current printer's sheet, and
-// how the print dialog numbers them. Each sheet holds (xSheet * 56 - 1440) by
-// (ySheet * 56 - 2880) twips of map.
+// How much map a printer sheet holds, how many sheets the galaxy takes at a zoom level on
+// the current printer's sheet, and how the print dialog numbers them.
 #pragma once
 
 #include <cstdint>
+
+// The map a sheet of cxMillimetres by cyMillimetres holds, in twips: 56 a millimetre,
+// less 1440 across and 2880 down. Not positive for a sheet too small to hold any map
+// (no printer known: 0 mm).
+struct SHEET_TWIPS {
+    int32_t cx;
+    int32_t cy;
+};
+SHEET_TWIPS SheetTwips(int32_t cxMillimetres, int32_t cyMillimetres);
 
 // Columns and rows for the galaxy range at iZoom: iZoom * range / sheet + 1, in signed
 // 32-bit arithmetic, the low 16 bits of the quotient. A sheet too small to hold any map

@@ -3,6 +3,7 @@
 #include "model/galaxy.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
+#include "printer/sheet_grid.h"
 #include "view/ship_markers.h"
 
 #include <cstdio>
@@ -107,8 +108,8 @@ void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t w
     DeleteObject(hpGrid);
 }
 
-// The cut of the galaxy into printer sheets, each (xSheet * 56 - 1440) by
-// (ySheet * 56 - 2880) twips of map. Columns count from the galaxy's left edge, visible
+// The cut of the galaxy into printer sheets, each SheetTwips(xSheet, ySheet) of map.
+// Columns count from the galaxy's left edge, visible
 // or not; rows from its bottom, and only with the y values. A step that comes out as 0
 // (in 16-bit arithmetic) would never advance: that axis then gets no marks.
 void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY) {
@@ -116,8 +117,9 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
     SelectObject(hdc, hpSheet);
     SetTextColor(hdc, crSheetColor);
     auto wZoom = static_cast<uint16_t>(pDisOp->iZoom);
-    auto sx = static_cast<uint16_t>(static_cast<uint16_t>(xSheet * 56 - 1440) / wZoom);
-    auto sy = static_cast<uint16_t>(static_cast<uint16_t>(ySheet * 56 - 2880) / wZoom);
+    const SHEET_TWIPS sheet = SheetTwips(xSheet, ySheet);
+    auto sx = static_cast<uint16_t>(static_cast<uint16_t>(sheet.cx) / wZoom);
+    auto sy = static_cast<uint16_t>(static_cast<uint16_t>(sheet.cy) / wZoom);
     char szBuf[80];
 
     int n = 0;

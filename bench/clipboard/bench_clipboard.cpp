@@ -2,13 +2,13 @@
 // grid, 16000 twips a side): the copy command (recording the picture and handing it to
 // the clipboard, on Qt's offscreen platform), the recording alone, and each form a
 // program can ask for, WMF, SVG and PNG, made from the recorded picture.
-#include "app/clipboard_picture.h"
 #include "app/main_window_parts.h"
 #include "bench/labelled_galaxy.h"
 #include "platform/application.h"
 #include "platform/gdi/picture_formats.h"
 #include "platform/win.h"
 #include "platform/wmf.h"
+#include "view/clipboard_picture.h"
 
 #include <benchmark/benchmark.h>
 

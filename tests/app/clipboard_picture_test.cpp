@@ -1,6 +1,5 @@
 // The clipboard picture: the whole galaxy range at its own scale, from the range's
 // bottom-left corner, drawn with the screen's view options.
-#include "app/clipboard_picture.h"
 #include "model/galaxy.h"
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
@@ -8,6 +7,7 @@
 #include "printer/printer_dc.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/wmf_reader.h"
+#include "view/clipboard_picture.h"
 #include "view/display_options.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // A planet table of any bytes, read as CSV or JSON and planned onto a galaxy: the plan
 // keeps its promises. Byte 0 picks the format (bit 0: JSON) and the galaxy (bit 1: every
 // seventh planet removed, off the map; bit 2: a narrower range); the rest is the table.
-#include "galaxy_snapshot.h"
-#include "output_text.h"
-#include "planet_import.h"
-#include "planet_rows.h"
 #include "platform/codepage.h"
+#include "toolbox/galaxy_snapshot.h"
+#include "toolbox/output_text.h"
+#include "toolbox/planet_import.h"
+#include "toolbox/planet_rows.h"
 
 #include <algorithm>
 #include <cstdio>

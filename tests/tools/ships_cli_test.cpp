@@ -1,9 +1,9 @@
 // zenorama-galaxy ships as a user runs it: the table of the ships in use on the terminal,
 // as CSV read back by the import's record reader, and as JSON.
-#include "csv.h"
 #include "galaxy_process.h"
 #include "tests/support/galaxy_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "toolbox/csv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

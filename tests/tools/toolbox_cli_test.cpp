@@ -1,6 +1,5 @@
 // export, import, check and diff run as a user runs them, on galaxies made with `new`
 // and then given, in this process, what each test is about.
-#include "galaxy_snapshot.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/galaxy_name.h"
@@ -10,6 +9,7 @@
 #include "tests/support/interrupted_save.h"
 #include "tests/support/program_state.h"
 #include "tests/support/scratch_dir.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

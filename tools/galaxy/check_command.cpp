@@ -1,52 +1,33 @@
 #include "check_command.h"
 
-#include "galaxy_check.h"
-#include "galaxy_io.h"
-#include "galaxy_snapshot.h"
 #include "load_galaxy.h"
 #include "model/galaxy_files.h"
 #include "model/name_placement.h"
+#include "toolbox/galaxy_check.h"
+#include "toolbox/galaxy_snapshot.h"
 
 #include <cstdio>
 
 namespace {
 
-const QCommandLineOption& JsonOption() {
-    static const QCommandLineOption option("json", "Print the problems as one JSON object.");
+const CommandOption& JsonOption() {
+    static const CommandOption option("json", "Print the problems as one JSON object.");
     return option;
-}
-
-// Files of other sizes than their fixed ones: the galaxy is read from what they hold, and
-// the next save writes them at their sizes.
-std::vector<Finding> FileSizeFindings() {
-    GALAXY_FILE_SIZE sizes[4];
-    std::vector<Finding> found;
-    for (int16_t i = 0, count = GetOddGalaxyFileSizes(sizes); i < count; ++i) {
-        found.push_back({std::string(sizes[i].pszName) + " has " + std::to_string(sizes[i].size) +
-                             " bytes instead of " + std::to_string(sizes[i].expected) + ".",
-                         JsonFields()
-                             .text("kind", "file size")
-                             .text("file", sizes[i].pszName)
-                             .number("size", int64_t(sizes[i].size))
-                             .number("expected", int64_t(sizes[i].expected))
-                             .str()});
-    }
-    return found;
 }
 
 } // namespace
 
-void DeclareCheck(QCommandLineParser& parser) {
+void DeclareCheck(OptionParser& parser) {
     parser.addOption(JsonOption());
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
 }
 
-int RunCheck(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunCheck(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return UsageError("check takes one galaxy directory");
     }
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
+    if (!LoadGalaxy(tables, arguments[0])) {
         return kExitTrouble;
     }
     const GalaxySnapshot galaxy = TakeSnapshot();

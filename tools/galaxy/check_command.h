@@ -3,5 +3,5 @@
 
 #include "command.h"
 
-void DeclareCheck(QCommandLineParser& parser);
-int RunCheck(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareCheck(OptionParser& parser);
+int RunCheck(const OptionParser& parser, const std::vector<std::string>& arguments);

@@ -3,5 +3,5 @@
 
 #include "command.h"
 
-void DeclareDiff(QCommandLineParser& parser);
-int RunDiff(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareDiff(OptionParser& parser);
+int RunDiff(const OptionParser& parser, const std::vector<std::string>& arguments);

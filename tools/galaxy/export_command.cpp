@@ -1,12 +1,12 @@
 #include "export_command.h"
 
 #include "galaxy_io.h"
-#include "galaxy_snapshot.h"
-#include "info_command.h"
 #include "load_galaxy.h"
-#include "planet_rows.h"
+#include "toolbox/galaxy_report.h"
+#include "toolbox/galaxy_snapshot.h"
+#include "toolbox/planet_rows.h"
 
-void DeclareExport(QCommandLineParser& parser) {
+void DeclareExport(OptionParser& parser) {
     parser.addOption(FormatOption());
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
     parser.addPositionalArgument(
@@ -14,7 +14,7 @@ void DeclareExport(QCommandLineParser& parser) {
         "OUT");
 }
 
-int RunExport(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunExport(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         return UsageError("export takes a galaxy directory and the file to write");
     }
@@ -23,11 +23,12 @@ int RunExport(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitUsage;
     }
     GalaxyTables tables;
-    if (!LoadGalaxy(tables, ArgumentBytes(arguments[0]))) {
+    if (!LoadGalaxy(tables, arguments[0])) {
         return kExitGalaxyError;
     }
-    const std::string text = *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : InfoJson();
-    const std::string out = ArgumentBytes(arguments[1]);
+    const std::string text =
+        *format == TableFormat::Csv ? PlanetsCsv(TakeSnapshot()) : GalaxyJson();
+    const std::string out = arguments[1];
     const std::string error = WriteText(out, text);
     if (!error.empty()) {
         PrintError("cannot write " + out + ": " + error);

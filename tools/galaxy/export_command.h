@@ -3,5 +3,5 @@
 
 #include "command.h"
 
-void DeclareExport(QCommandLineParser& parser);
-int RunExport(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareExport(OptionParser& parser);
+int RunExport(const OptionParser& parser, const std::vector<std::string>& arguments);

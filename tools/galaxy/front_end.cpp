@@ -1,8 +1,11 @@
-// zenorama-galaxy, the executable users run. It links no Qt and hands every command line
-// over to the full tool, zenorama-galaxy-qt, which draws with Qt, by exec. The process
-// stays the same one (pid, signals, exit status, arguments, environment), and nothing
-// happens before the exec that the tool's own work would be mistaken for: no file is
-// opened, nothing is written.
+// zenorama-galaxy, the executable users run. Loading Qt alone costs more than reading a
+// galaxy, so this front end links no Qt: it runs every command that draws nothing itself
+// and hands render and print over to the full tool, zenorama-galaxy-qt, by exec. The
+// process stays the same one (pid, signals, exit status, arguments, environment), and
+// nothing happens before the exec that the tool's own work would be mistaken for: no file
+// is opened, nothing is written.
+#include "command_line.h"
+#include "platform/null/headless.h"
 #include "program.h"
 
 #include <cerrno>
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -57,7 +61,17 @@ bool OwnPath(const char* name, char* path) {
 
 } // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const Command* command = nullptr;
+    std::optional<int> status;
+    {
+        // Memory for the galaxy's tables; the services end before an exec.
+        platform::HeadlessServices services;
+        status = RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, command);
+    }
+    if (status) {
+        return FinishStandardOutput(*status, command);
+    }
     char path[PATH_MAX + sizeof kFullTool];
     if (!OwnPath(argv[0], path)) {
         std::fprintf(stderr, "%s: cannot find zenorama-galaxy-qt: the path of %s is unknown\n",

@@ -4,35 +4,52 @@
 #include "output_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-const QCommandLineOption& FormatOption() {
-    static const QCommandLineOption option(
+const CommandOption& FormatOption() {
+    static const CommandOption option(
         "format", "csv or json: the table's format when its name does not tell (as for -).",
         "FORMAT");
     return option;
 }
 
-std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOption) {
-    if (!formatOption.isEmpty()) {
-        if (formatOption.compare("csv", Qt::CaseInsensitive) == 0) {
+namespace {
+
+bool SameLetters(std::string_view text, std::string_view lower) {
+    return text.size() == lower.size() &&
+           std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+} // namespace
+
+bool HasEnding(std::string_view name, std::string_view lowerEnding) {
+    return name.size() >= lowerEnding.size() &&
+           SameLetters(name.substr(name.size() - lowerEnding.size()), lowerEnding);
+}
+
+std::optional<TableFormat> FormatOf(const std::string& path, const std::string& formatOption) {
+    if (!formatOption.empty()) {
+        if (SameLetters(formatOption, "csv")) {
             return TableFormat::Csv;
         }
-        if (formatOption.compare("json", Qt::CaseInsensitive) == 0) {
+        if (SameLetters(formatOption, "json")) {
             return TableFormat::Json;
         }
-        UsageError("invalid --format value '" + ArgumentBytes(formatOption) + "': csv or json");
+        UsageError("invalid --format value '" + formatOption + "': csv or json");
         return std::nullopt;
     }
-    if (path == "-" || path.endsWith(".csv", Qt::CaseInsensitive)) {
+    if (path == "-" || HasEnding(path, ".csv")) {
         return TableFormat::Csv;
     }
-    if (path.endsWith(".json", Qt::CaseInsensitive)) {
+    if (HasEnding(path, ".json")) {
         return TableFormat::Json;
     }
-    UsageError("'" + ArgumentBytes(path) + "' must end in .csv or .json, or give --format");
+    UsageError("'" + path + "' must end in .csv or .json, or give --format");
     return std::nullopt;
 }
 

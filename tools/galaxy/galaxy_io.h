@@ -2,20 +2,23 @@
 // where "-" stands for standard input or output.
 #pragma once
 
-#include <QCommandLineOption>
-#include <QString>
+#include "option_parser.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class TableFormat { Csv, Json };
 
+// Whether the name ends in lowerEnding (".csv"), whatever the case of its letters.
+bool HasEnding(std::string_view name, std::string_view lowerEnding);
+
 // --format, for "-" and names without .csv or .json.
-const QCommandLineOption& FormatOption();
+const CommandOption& FormatOption();
 // The format of path: from --format when given, else from the name's ending; "-" is CSV
 // without --format. Empty, with a usage error printed, when it cannot be told.
-std::optional<TableFormat> FormatOf(const QString& path, const QString& formatOption);
+std::optional<TableFormat> FormatOf(const std::string& path, const std::string& formatOption);
 
 // Reads the file, or standard input for "-", up to limit bytes: a longer one gives its
 // first limit bytes, so that a reader can refuse it without holding all of it. path is

@@ -1,20 +1,30 @@
 #include "generate_command.h"
 
+#include "argument_text.h"
 #include "edit/info_bar.h"
-#include "field_text.h"
+#include "generators/ellipse.h"
 #include "generators/generate_galaxy.h"
 #include "generators/generator_inputs.h"
+#include "generators/rectangle.h"
+#include "generators/spiral.h"
 #include "load_galaxy.h"
 #include "model/random.h"
-#include "prepare_save.h"
+#include "platform/application.h"
+#include "platform/core/resources.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "save_galaxy.h"
+#include "toolbox/field_text.h"
+#include "toolbox/prepare_save.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
-#include <strings.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,80 +76,131 @@ struct OPTION_TEXT {
     const char* description;
 };
 
-// Every field option, in the order --help lists them.
+// Every field option, in the order --help lists them; the help adds the bounds that the
+// generators keep.
 constexpr OPTION_TEXT kFieldOptions[] = {
-    {"angle", "DEG", "Start angle in degrees, 0 to 360"},
-    {"rotation", "DEG", "Rotation angle of the whole pattern in degrees, 0 to 360"},
-    {"rotations", "N", "Number of rotations of the arm, 1 to 100"},
-    {"ellipses", "N", "Number of ellipses, 1 to 100"},
-    {"start", "R", "Start x radius, 10 to 3000"},
-    {"end", "R", "End x radius, 10 to 3000"},
+    {"angle", "DEG", "Start angle in degrees"},
+    {"rotation", "DEG", "Rotation angle of the whole pattern in degrees"},
+    {"rotations", "N", "Number of rotations of the arm"},
+    {"ellipses", "N", "Number of ellipses"},
+    {"start", "R", "Start x radius"},
+    {"end", "R", "End x radius"},
     {"center", "X,Y", "Centre, inside the galaxy range"},
-    {"dx", "N", "dx of the axis ratio dy/dx, 1 to 100"},
-    {"dy", "N", "dy of the axis ratio dy/dx, 1 to 100"},
-    {"random", "N", "Random factor: offsets from -N to N-1, 1 to 1000"},
-    {"width", "W", "Width of the rectangle, 100 to 32767"},
-    {"height", "H", "Height of the rectangle, 100 to 32767"},
+    {"dx", "N", "dx of the axis ratio dy/dx"},
+    {"dy", "N", "dy of the axis ratio dy/dx"},
+    {"random", "N", "Random factor: offsets from -N to N-1"},
+    {"width", "W", "Width of the rectangle"},
+    {"height", "H", "Height of the rectangle"},
 };
 
-const QCommandLineOption kSeed("seed",
-                               "Seed the random generator with N, 0 to 65535 (default: the low 16 "
-                               "bits of the time in seconds).",
-                               "N");
-const QCommandLineOption
+const CommandOption kSeed("seed",
+                          "Seed the random generator with N, 0 to 65535 (default: the low 16 "
+                          "bits of the time in seconds).",
+                          "N");
+const CommandOption
     kCorrect("correct",
              "Correct the checksum before saving, so that the x sum of the galaxy is kept.");
 
-const platform::DialogTemplate* FindTemplate(const char* name) {
-    const platform::ResourceTable& table = ZenoramaResources();
-    for (size_t i = 0; i < table.dialogCount; ++i) {
-        if (strcasecmp(table.dialogs[i].name, name) == 0) {
-            return &table.dialogs[i];
+// The bounds that a pattern's generator keeps for a field, when they are numbers of their
+// own (not the galaxy range's).
+template <class INPUTS>
+std::optional<std::pair<int16_t, int16_t>> BoundsIn(std::span<const INPUT_RULE<INPUTS>> rules,
+                                                    int16_t idControl) {
+    for (const INPUT_RULE<INPUTS>& rule : rules) {
+        if (rule.idControl == idControl &&
+            (rule.bounds == INPUT_BOUNDS::SIGNED || rule.bounds == INPUT_BOUNDS::TYPED)) {
+            return std::make_pair(rule.iMin, rule.iMax);
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int16_t, int16_t>> FieldBounds(GALAXY_PATTERN pattern, int16_t idControl) {
+    switch (pattern) {
+    case GALAXY_PATTERN::SPIRAL:
+        return BoundsIn(SpiralInputRules(), idControl);
+    case GALAXY_PATTERN::ELLIPSE:
+        return BoundsIn(EllipseInputRules(), idControl);
+    case GALAXY_PATTERN::RECTANGLE:
+        return BoundsIn(RectInputRules(), idControl);
+    }
+    return std::nullopt;
+}
+
+// The bounds of one option as its help gives them: ", 0 to 360"; per pattern where the
+// patterns keep different ones ("spiral 1 to 100; ellipse 1 to 50"); empty for none.
+std::string BoundsOf(const char* option) {
+    std::vector<std::pair<std::string, std::string>> bounds; // pattern, "MIN to MAX"
+    for (const PATTERN& pattern : kPatterns) {
+        for (const FIELD_OPTION& field : pattern.fields) {
+            const auto range = std::strcmp(field.option, option) == 0
+                                   ? FieldBounds(pattern.pattern, field.idControl)
+                                   : std::nullopt;
+            if (range) {
+                bounds.emplace_back(pattern.name, std::to_string(range->first) + " to " +
+                                                      std::to_string(range->second));
+            }
+        }
+    }
+    const bool alike = std::all_of(bounds.begin(), bounds.end(),
+                                   [&](const auto& b) { return b.second == bounds[0].second; });
+    if (bounds.empty() || alike) {
+        return bounds.empty() ? "" : ", " + bounds[0].second;
+    }
+    std::string text;
+    for (const auto& [pattern, range] : bounds) {
+        text += (text.empty() ? ", " : "; ") + pattern + " " + range;
+    }
+    return text;
+}
+
+// The pattern's dialog as the program finds it: by name, in its instance's resources. One
+// instance for the run, whose services last as long as it.
+const platform::DialogTemplate* PatternDialog(const PATTERN& pattern) {
+    static const HINSTANCE instance = platform::CreateInstance(&ZenoramaResources());
+    return platform::FindDialogTemplate(instance, PatternTemplate(pattern.pattern));
 }
 
 // The text a field of the pattern's dialog shows when it opens.
-QString DefaultText(const PATTERN& pattern, int16_t idControl) {
-    const platform::DialogTemplate* dialog = FindTemplate(PatternTemplate(pattern.pattern));
+std::string DefaultText(const PATTERN& pattern, int16_t idControl) {
+    const platform::DialogTemplate* dialog = PatternDialog(pattern);
     for (size_t i = 0; dialog && i < dialog->itemCount; ++i) {
         if (dialog->items[i].id == idControl) {
-            return QString::fromLatin1(dialog->items[i].text);
+            return dialog->items[i].text;
         }
     }
     return {};
 }
 
 // The defaults of one option for each pattern that has it: "spiral 1700; ellipse 1500".
-QString DefaultsOf(const char* option) {
-    QStringList defaults;
+std::string DefaultsOf(const char* option) {
+    std::string defaults;
     for (const PATTERN& pattern : kPatterns) {
-        QString text;
+        std::string text;
         for (const FIELD_OPTION& field : pattern.fields) {
-            if (qstrcmp(field.option, option) == 0) {
+            if (std::strcmp(field.option, option) == 0) {
                 text += (field.half == 2 ? "," : "") + DefaultText(pattern, field.idControl);
             }
         }
-        if (!text.isEmpty()) {
-            defaults << QString("%1 %2").arg(pattern.name, text);
+        if (!text.empty()) {
+            defaults += (defaults.empty() ? "" : "; ") + std::string(pattern.name) + " " + text;
         }
     }
-    return defaults.join("; ");
+    return defaults;
 }
 
-const PATTERN* FindPattern(const QString& name) {
+const PATTERN* FindPattern(const std::string& name) {
     for (const PATTERN& pattern : kPatterns) {
-        if (name == QLatin1String(pattern.name)) {
+        if (name == pattern.name) {
             return &pattern;
         }
     }
     return nullptr;
 }
 
-bool HasOption(const PATTERN& pattern, const QString& option) {
+bool HasOption(const PATTERN& pattern, const char* option) {
     for (const FIELD_OPTION& field : pattern.fields) {
-        if (option == QLatin1String(field.option)) {
+        if (std::strcmp(option, field.option) == 0) {
             return true;
         }
     }
@@ -147,12 +208,12 @@ bool HasOption(const PATTERN& pattern, const QString& option) {
 }
 
 // The text of a field: its option's value when given, else the dialog's default text.
-QString FieldText(const QCommandLineParser& parser, const PATTERN& pattern,
-                  const FIELD_OPTION& field) {
+std::string FieldText(const OptionParser& parser, const PATTERN& pattern,
+                      const FIELD_OPTION& field) {
     if (!parser.isSet(field.option)) {
         return DefaultText(pattern, field.idControl);
     }
-    const QString value = parser.value(field.option);
+    const std::string value = parser.value(field.option);
     if (field.half == 0) {
         return value;
     }
@@ -189,25 +250,25 @@ void PrintOutcome(const PATTERN& pattern, const GENERATION& generation, bool cor
 
 } // namespace
 
-void DeclareGenerate(QCommandLineParser& parser) {
+void DeclareGenerate(OptionParser& parser) {
     for (const OPTION_TEXT& option : kFieldOptions) {
-        parser.addOption(QCommandLineOption(
-            option.name,
-            QString("%1 (default: %2).").arg(option.description, DefaultsOf(option.name)),
-            option.valueName));
+        parser.addOption(CommandOption(option.name,
+                                       option.description + BoundsOf(option.name) +
+                                           " (default: " + DefaultsOf(option.name) + ").",
+                                       option.valueName));
     }
     parser.addOptions({kSeed, kCorrect});
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
     parser.addPositionalArgument("PATTERN", "spiral, ellipse or rect.", "spiral|ellipse|rect");
 }
 
-int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunGenerate(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         return UsageError("generate takes a directory and a pattern: spiral, ellipse or rect");
     }
     const PATTERN* pattern = FindPattern(arguments[1]);
     if (!pattern) {
-        return UsageError("unknown pattern '" + arguments[1].toStdString() +
+        return UsageError("unknown pattern '" + ArgumentShown(arguments[1]) +
                           "': spiral, ellipse or rect");
     }
     for (const OPTION_TEXT& option : kFieldOptions) {
@@ -217,20 +278,20 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
         }
     }
     if (parser.isSet("center") && !SplitPair(parser.value("center"))) {
-        return UsageError("invalid --center value '" + parser.value("center").toStdString() +
+        return UsageError("invalid --center value '" + ArgumentShown(parser.value("center")) +
                           "': two numbers X,Y");
     }
     std::optional<uint16_t> seed;
     if (parser.isSet(kSeed)) {
         const std::optional<uint32_t> value = OptionNumber(parser.value(kSeed), 65535);
         if (!value) {
-            return UsageError("invalid --seed value '" + parser.value(kSeed).toStdString() +
+            return UsageError("invalid --seed value '" + ArgumentShown(parser.value(kSeed)) +
                               "': a number from 0 to 65535");
         }
         seed = uint16_t(*value);
     }
 
-    const std::string dir = ArgumentBytes(arguments[0]);
+    const std::string dir = arguments[0];
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir, LoadFor::kSaving)) {
         return kExitGalaxyError;
@@ -252,7 +313,7 @@ int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments) 
                    (field.half == 1   ? " x"
                     : field.half == 2 ? " y"
                                       : "") +
-                   " '" + FieldText(parser, *pattern, field).toStdString() + "'");
+                   " '" + ArgumentShown(FieldText(parser, *pattern, field)) + "'");
         return kExitUsage;
     }
     const bool correct = parser.isSet(kCorrect);

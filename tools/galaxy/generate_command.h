@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclareGenerate(QCommandLineParser& parser);
-int RunGenerate(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareGenerate(OptionParser& parser);
+int RunGenerate(const OptionParser& parser, const std::vector<std::string>& arguments);

@@ -1,25 +1,25 @@
 #include "import_command.h"
 
-#include "galaxy_diff.h"
 #include "galaxy_io.h"
-#include "galaxy_snapshot.h"
 #include "load_galaxy.h"
-#include "planet_import.h"
-#include "planet_rows.h"
+#include "toolbox/galaxy_diff.h"
+#include "toolbox/galaxy_snapshot.h"
+#include "toolbox/planet_import.h"
+#include "toolbox/planet_rows.h"
 
 #include <cstdio>
 
 namespace {
 
-const QCommandLineOption& CorrectOption() {
-    static const QCommandLineOption option(
+const CommandOption& CorrectOption() {
+    static const CommandOption option(
         "correct", "Bring the x sum back to that of the galaxy as loaded before saving, as the "
                    "program's checksum correction does.");
     return option;
 }
 
-const QCommandLineOption& DryRunOption() {
-    static const QCommandLineOption option("dry-run", "Tell what would change and write nothing.");
+const CommandOption& DryRunOption() {
+    static const CommandOption option("dry-run", "Tell what would change and write nothing.");
     return option;
 }
 
@@ -29,7 +29,7 @@ void Print(const std::string& text) {
 
 } // namespace
 
-void DeclareImport(QCommandLineParser& parser) {
+void DeclareImport(OptionParser& parser) {
     parser.addOptions({CorrectOption(), DryRunOption(), FormatOption()});
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
     parser.addPositionalArgument(
@@ -39,7 +39,7 @@ void DeclareImport(QCommandLineParser& parser) {
         "IN");
 }
 
-int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunImport(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         return UsageError("import takes a galaxy directory and the table to read");
     }
@@ -47,7 +47,7 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!format) {
         return kExitUsage;
     }
-    const std::string in = ArgumentBytes(arguments[1]);
+    const std::string in = arguments[1];
     std::string error;
     // One byte past the bound, for the reader to refuse.
     const std::optional<std::string> text = ReadText(in, error, kMaxTableBytes + 1);
@@ -55,7 +55,7 @@ int RunImport(const QCommandLineParser& parser, const QStringList& arguments) {
         PrintError("cannot read " + in + ": " + error);
         return kExitGalaxyError;
     }
-    const std::string dir = ArgumentBytes(arguments[0]);
+    const std::string dir = arguments[0];
     const bool write = !parser.isSet(DryRunOption());
     GalaxyTables tables;
     // A save that was interrupted is finished first, as the program's load finishes it;

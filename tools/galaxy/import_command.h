@@ -3,5 +3,5 @@
 
 #include "command.h"
 
-void DeclareImport(QCommandLineParser& parser);
-int RunImport(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareImport(OptionParser& parser);
+int RunImport(const OptionParser& parser, const std::vector<std::string>& arguments);

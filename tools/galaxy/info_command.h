@@ -5,8 +5,5 @@
 
 #include <string>
 
-void DeclareInfo(QCommandLineParser& parser);
-int RunInfo(const QCommandLineParser& parser, const QStringList& arguments);
-
-// The galaxy in the tables as the JSON document of info --json.
-std::string InfoJson();
+void DeclareInfo(OptionParser& parser);
+int RunInfo(const OptionParser& parser, const std::vector<std::string>& arguments);

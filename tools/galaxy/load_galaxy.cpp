@@ -2,9 +2,9 @@
 
 #include "command.h"
 #include "edit/info_bar.h"
-#include "galaxy_snapshot.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
+#include "toolbox/galaxy_snapshot.h"
 
 bool LoadGalaxy(const GalaxyTables& tables, const std::string& dir, LoadFor use) {
     if (!tables.ok()) {

@@ -1,22 +1,22 @@
 #include "map_options.h"
 
 #include "command.h"
-#include "field_text.h"
+#include "toolbox/field_text.h"
 
-const QCommandLineOption kNoNames("no-names", "Leave out the planet names.");
-const QCommandLineOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
-const QCommandLineOption kNoGrid("no-grid", "Leave out the coordinate grid.");
-const QCommandLineOption kShips("ships",
-                                "Draw the ships, coloured by owner, with a legend of the owners.");
+const CommandOption kNoNames("no-names", "Leave out the planet names.");
+const CommandOption kNoNumbers("no-numbers", "Leave out the planet numbers.");
+const CommandOption kNoGrid("no-grid", "Leave out the coordinate grid.");
+const CommandOption kShips("ships",
+                           "Draw the ships, coloured by owner, with a legend of the owners.");
 
-void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options) {
+void ApplyDisplaySwitches(const OptionParser& parser, DISPLAY_OPTIONS& options) {
     options.bNames = parser.isSet(kNoNames) ? 0 : 1;
     options.bIDs = parser.isSet(kNoNumbers) ? 0 : 1;
     options.bGrid = parser.isSet(kNoGrid) ? 0 : 1;
     options.bShips = parser.isSet(kShips) ? 1 : 0;
 }
 
-std::optional<long> Number(const QString& text, long min, long max) {
+std::optional<long> Number(std::string_view text, long min, long max) {
     const std::optional<uint32_t> value = OptionNumber(text, uint32_t(max));
     if (!value || long(*value) < min) {
         return std::nullopt;
@@ -24,21 +24,21 @@ std::optional<long> Number(const QString& text, long min, long max) {
     return long(*value);
 }
 
-std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
+std::optional<std::pair<long, long>> NumberPair(std::string_view text, char separator, long min,
                                                 long max) {
-    const QStringList parts = text.split(QLatin1Char(separator));
-    if (parts.size() != 2) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos || text.find(separator, at + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    auto a = Number(parts[0], min, max);
-    auto b = Number(parts[1], min, max);
+    auto a = Number(text.substr(0, at), min, max);
+    auto b = Number(text.substr(at + 1), min, max);
     if (!a || !b) {
         return std::nullopt;
     }
     return std::make_pair(*a, *b);
 }
 
-int BadValue(const QCommandLineOption& option, const QString& value, const char* expected) {
-    return UsageError("invalid --" + option.names().first().toStdString() + " value '" +
-                      ArgumentBytes(value) + "': " + expected);
+int BadValue(const CommandOption& option, const std::string& value, const char* expected) {
+    return UsageError("invalid --" + option.names().front() + " value '" + value +
+                      "': " + expected);
 }

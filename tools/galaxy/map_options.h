@@ -2,26 +2,27 @@
 // from option values.
 #pragma once
 
+#include "option_parser.h"
+
 #include "view/display_options.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
-extern const QCommandLineOption kNoNames;
-extern const QCommandLineOption kNoNumbers;
-extern const QCommandLineOption kNoGrid;
-extern const QCommandLineOption kShips;
+extern const CommandOption kNoNames;
+extern const CommandOption kNoNumbers;
+extern const CommandOption kNoGrid;
+extern const CommandOption kShips;
 
 // Names, numbers, grid and ships as the switches say.
-void ApplyDisplaySwitches(const QCommandLineParser& parser, DISPLAY_OPTIONS& options);
+void ApplyDisplaySwitches(const OptionParser& parser, DISPLAY_OPTIONS& options);
 
 // A number from min to max (written as every number of the command line is), or nothing.
-std::optional<long> Number(const QString& text, long min, long max);
+std::optional<long> Number(std::string_view text, long min, long max);
 // Two such numbers with separator between them: "X,Y", "F-T".
-std::optional<std::pair<long, long>> NumberPair(const QString& text, char separator, long min,
+std::optional<std::pair<long, long>> NumberPair(std::string_view text, char separator, long min,
                                                 long max);
 // The usage error for an option's value: what was given and what is expected.
-int BadValue(const QCommandLineOption& option, const QString& value, const char* expected);
+int BadValue(const CommandOption& option, const std::string& value, const char* expected);

@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclareNew(QCommandLineParser& parser);
-int RunNew(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareNew(OptionParser& parser);
+int RunNew(const OptionParser& parser, const std::vector<std::string>& arguments);

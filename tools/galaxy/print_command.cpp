@@ -1,5 +1,6 @@
 #include "print_command.h"
 
+#include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "map_options.h"
 #include "model/galaxy.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,15 +29,15 @@ namespace {
 // A quarter inch on every side that no printer is asked to print on.
 constexpr double kMarginMm = 6.35;
 
-const QCommandLineOption kZoom(
+const CommandOption kZoom(
     "zoom",
     "Zoom level, as the program's Zoom command sets it: 1 (the smallest map) to 36 (default 25).",
     "N", "25");
-const QCommandLineOption kPages("pages",
-                                "Pages F-T as the print dialog numbers them (column * 10 + row; "
-                                "column * 100 + row beyond 9 columns or rows). Default: all.",
-                                "F-T");
-const QCommandLineOption kPaper("paper", "Paper: A4, Letter or WxHmm (default A4).", "PAPER", "A4");
+const CommandOption kPages("pages",
+                           "Pages F-T as the print dialog numbers them (column * 10 + row; "
+                           "column * 100 + row beyond 9 columns or rows). Default: all.",
+                           "F-T");
+const CommandOption kPaper("paper", "Paper: A4, Letter or WxHmm (default A4).", "PAPER", "A4");
 
 struct PaperSize {
     double widthMm;
@@ -54,8 +56,8 @@ std::optional<PaperSize> Paper(const QString& text) {
     QRegularExpressionMatch m = custom.match(text);
     // Room for a sheet's inch of overlap and its caption inside the margins, and a page
     // whose pixels still count in 16 bits.
-    const auto w = m.hasMatch() ? Number(m.captured(1), 60, 1000) : std::nullopt;
-    const auto h = m.hasMatch() ? Number(m.captured(2), 90, 1000) : std::nullopt;
+    const auto w = m.hasMatch() ? Number(m.captured(1).toStdString(), 60, 1000) : std::nullopt;
+    const auto h = m.hasMatch() ? Number(m.captured(2).toStdString(), 90, 1000) : std::nullopt;
     if (!w || !h) {
         return std::nullopt;
     }
@@ -64,21 +66,20 @@ std::optional<PaperSize> Paper(const QString& text) {
 
 } // namespace
 
-void DeclarePrint(QCommandLineParser& parser) {
+void DeclarePrint(OptionParser& parser) {
     parser.addOptions({kZoom, kPages, kPaper, kNoNames, kNoNumbers, kNoGrid, kShips});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
     parser.addPositionalArgument("OUT", "PDF file to write.", "OUT");
 }
 
-int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (arguments.isEmpty() || arguments.size() > 2) {
+int RunPrint(const OptionParser& parser, const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.size() > 2) {
         return UsageError("print takes an optional directory and the PDF file to write");
     }
-    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
-    const QString out = arguments.back();
-    const std::string outPath = ArgumentBytes(out);
-    if (!out.endsWith(".pdf", Qt::CaseInsensitive)) {
+    const std::string dir = arguments.size() == 2 ? arguments[0] : ".";
+    const std::string outPath = arguments.back();
+    if (!HasEnding(outPath, ".pdf")) {
         if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
             return UsageError("the PDF file to write, OUT, is missing: print [DIR] OUT");
         }
@@ -88,7 +89,7 @@ int RunPrint(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!zoom) {
         return BadValue(kZoom, parser.value(kZoom), "a zoom level from 1 to 36");
     }
-    auto paper = Paper(parser.value(kPaper));
+    auto paper = Paper(QString::fromStdString(parser.value(kPaper)));
     if (!paper) {
         return BadValue(kPaper, parser.value(kPaper),
                         "A4, Letter or WxHmm from 60x90mm to 1000x1000mm");

@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclarePrint(QCommandLineParser& parser);
-int RunPrint(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclarePrint(OptionParser& parser);
+int RunPrint(const OptionParser& parser, const std::vector<std::string>& arguments);

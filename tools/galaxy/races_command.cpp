@@ -1,11 +1,11 @@
 #include "races_command.h"
 
-#include "field_text.h"
+#include "argument_text.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
-#include "output_text.h"
-#include "platform/codepage.h"
 #include "save_galaxy.h"
+#include "toolbox/output_text.h"
+#include "toolbox/race_rename.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,86 +14,11 @@
 
 namespace {
 
-const QCommandLineOption kSet("set",
-                              "Rename race RACE (1 to 11): KIND is long, plural or adjective, "
-                              "TEXT the new name (everything after the second comma, commas "
-                              "included; at most 30, 20 or 12 characters). Repeatable.",
-                              "RACE,KIND,TEXT");
-
-const char* const kKindNames[3] = {"long", "plural", "adjective"};
-const char* const kKindNouns[3] = {"a long name", "a plural name", "an adjective"};
-
-struct Rename {
-    int iRace;        // 1 to 11
-    int iKind;        // RACE_LONG, RACE_PLURAL or RACE_ADJECTIVE
-    std::string text; // Windows-1252, as RACE.NM stores it
-};
-
-int Refuse(const QString& value, const std::string& reason) {
-    return UsageError("invalid --set value '" + TerminalUtf8(value.toStdString()) + "': " + reason);
-}
-
-// The first character of text that Windows-1252 lacks, or 0 when it holds them all.
-char32_t MissingCharacter(const std::u32string& text) {
-    for (char32_t c : text) {
-        const std::u32string one(1, c);
-        if (platform::AnsiToUnicode(platform::UnicodeToAnsi(one)) != one) {
-            return c;
-        }
-    }
-    return 0;
-}
-
-std::string CodePoint(char32_t c) {
-    char szCode[16];
-    std::snprintf(szCode, sizeof szCode, "U+%04X", static_cast<unsigned>(c));
-    return szCode;
-}
-
-// Parses one --set value into rename; on a refusal says why and returns kExitUsage.
-int ParseRename(const QString& value, Rename* rename) {
-    const qsizetype first = value.indexOf(',');
-    const qsizetype second = first < 0 ? -1 : value.indexOf(',', first + 1);
-    if (second < 0) {
-        return Refuse(value, "expected RACE,KIND,TEXT");
-    }
-    const std::optional<uint32_t> race = OptionNumber(value.left(first), NUM_RACES);
-    if (!race || *race < 1) {
-        return Refuse(value, "RACE must be a number from 1 to 11");
-    }
-    const int iRace = int(*race);
-    const QString kind = value.mid(first + 1, second - first - 1);
-    int iKind = -1;
-    for (int k = 0; k < 3; ++k) {
-        if (kind == QLatin1String(kKindNames[k])) {
-            iKind = k;
-        }
-    }
-    if (iKind < 0) {
-        return Refuse(value, "KIND must be long, plural or adjective");
-    }
-    const QString text = value.mid(second + 1);
-    const std::u32string unicode = text.toStdU32String();
-    if (char32_t missing = MissingCharacter(unicode)) {
-        return Refuse(value, "the character " + CodePoint(missing) +
-                                 " cannot be stored: race names hold Windows-1252 text");
-    }
-    if (unicode.find(U'\0') != std::u32string::npos) {
-        return Refuse(value, "a name cannot hold a NUL character");
-    }
-    std::string stored = platform::UnicodeToAnsi(unicode);
-    if (const auto byte = ControlByte(stored)) {
-        return Refuse(value,
-                      std::string(kKindNouns[iKind]) + " cannot hold " + ControlByteText(*byte));
-    }
-    if (stored.size() > size_t(RACE_NAME_MAX[iKind])) {
-        return Refuse(value, std::string(kKindNouns[iKind]) + " holds at most " +
-                                 std::to_string(RACE_NAME_MAX[iKind]) + " characters, not " +
-                                 std::to_string(stored.size()));
-    }
-    *rename = {iRace, iKind, std::move(stored)};
-    return kExitOk;
-}
+const CommandOption kSet("set",
+                         "Rename race RACE (1 to 11): KIND is long, plural or adjective, "
+                         "TEXT the new name (everything after the second comma, commas "
+                         "included; at most 30, 20 or 12 characters). Repeatable.",
+                         "RACE,KIND,TEXT");
 
 void PrintRaces() {
     for (int race = 0; race < NUM_RACES; ++race) {
@@ -107,24 +32,25 @@ void PrintRaces() {
 
 } // namespace
 
-void DeclareRaces(QCommandLineParser& parser) {
+void DeclareRaces(OptionParser& parser) {
     parser.addOption(kSet);
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
 }
 
-int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunRaces(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() > 1) {
         return UsageError("races takes at most one directory");
     }
-    const std::string dir = arguments.isEmpty() ? "." : ArgumentBytes(arguments[0]);
+    const std::string dir = arguments.empty() ? "." : arguments[0];
 
     // Every rename is checked before the galaxy is read, so a refusal writes nothing.
-    std::vector<Rename> renames;
-    for (const QString& value : parser.values(kSet)) {
-        Rename rename;
-        if (int refused = ParseRename(value, &rename); refused != kExitOk) {
-            return refused;
+    std::vector<RaceRename> renames;
+    for (const std::string& value : parser.values(kSet)) {
+        RaceRename rename;
+        if (const auto refused = ReadRaceRename(value, ArgumentCharacters, rename)) {
+            return UsageError("invalid --set value '" + TerminalUtf8(ArgumentShown(value)) +
+                              "': " + *refused);
         }
         renames.push_back(std::move(rename));
     }
@@ -137,14 +63,14 @@ int RunRaces(const QCommandLineParser& parser, const QStringList& arguments) {
         PrintRaces();
         return kExitOk;
     }
-    for (const Rename& rename : renames) {
+    for (const RaceRename& rename : renames) {
         std::strcpy(szRaceNames[rename.iRace - 1][rename.iKind], rename.text.c_str());
     }
     if (!SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE)) {
         return kExitGalaxyError;
     }
-    for (const Rename& rename : renames) {
-        std::printf("Race %d %s: %s\n", rename.iRace, kKindNames[rename.iKind],
+    for (const RaceRename& rename : renames) {
+        std::printf("Race %d %s: %s\n", rename.iRace, kRaceNameKinds[rename.iKind],
                     TerminalText(rename.text).c_str());
     }
     std::printf("Saved the galaxy in %s.\n", dir.c_str());

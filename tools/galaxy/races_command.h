@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclareRaces(QCommandLineParser& parser);
-int RunRaces(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareRaces(OptionParser& parser);
+int RunRaces(const OptionParser& parser, const std::vector<std::string>& arguments);

@@ -1,68 +1,30 @@
 #include "render_command.h"
 
-#include "app/clipboard_picture.h"
+#include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "map_options.h"
-#include "map_picture.h"
-#include "model/galaxy.h"
-#include "model/galaxy_name.h"
-#include "picture_file.h"
-#include "platform/codepage.h"
-#include "platform/gdi/png_writer.h"
-#include "platform/gdi/surfaces.h"
-#include "platform/win.h"
-#include "platform/wmf.h"
+#include "map_pictures.h"
 #include "printer/label_font.h"
-#include "view/display_options.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QSvgGenerator>
 
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-// SVG coordinates are CSS pixels.
-constexpr int16_t kSvgDpi = 96;
-
-const QCommandLineOption kZoom(
+const CommandOption kZoom(
     "zoom",
     "Zoom level, as the program's Zoom command sets it: 1 (the smallest map) to 36 (default 8).",
     "N", "8");
-const QCommandLineOption kFrom("from",
-                               "Galaxy point at the bottom-left corner (default: the galaxy "
-                               "range's bottom-left corner).",
-                               "X,Y");
-const QCommandLineOption kSize("size", "Width and height in galaxy units (default: the range).",
-                               "W,H");
-const QCommandLineOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N",
-                              "96");
-
-// The clipboard's picture as a placeable metafile.
-int WriteClipboardPicture(const DISPLAY_OPTIONS& options, const std::string& out) {
-    METAFILEPICT mfp{};
-    if (RecordGalaxyPicture(&options, &mfp) != PICTURE_DONE) {
-        PrintError("cannot make the picture of the galaxy range " + std::to_string(wGalaxyXFrom) +
-                   ".." + std::to_string(wGalaxyXTo) + " by " + std::to_string(wGalaxyYFrom) +
-                   ".." + std::to_string(wGalaxyYTo));
-        return kExitGalaxyError;
-    }
-    const std::vector<uint8_t> wmf = platform::PlaceableMetaFile(*platform::TwipsPictureOf(mfp));
-    DeleteMetaFile(mfp.hMF);
-    const std::string error =
-        WritePicture(out, std::string_view(reinterpret_cast<const char*>(wmf.data()), wmf.size()));
-    if (!error.empty()) {
-        PrintError("cannot write " + out + ": " + error);
-        return kExitGalaxyError;
-    }
-    return kExitOk;
-}
+const CommandOption kFrom("from",
+                          "Galaxy point at the bottom-left corner (default: the galaxy "
+                          "range's bottom-left corner).",
+                          "X,Y");
+const CommandOption kSize("size", "Width and height in galaxy units (default: the range).", "W,H");
+const CommandOption kDpi("dpi", "Pixels per inch of a PNG: 24 to 1200 (default 96).", "N", "96");
 
 } // namespace
 
-void DeclareRender(QCommandLineParser& parser) {
+void DeclareRender(OptionParser& parser) {
     parser.addOptions({kZoom, kFrom, kSize, kNoNames, kNoNumbers, kNoGrid, kShips, kDpi});
     parser.addPositionalArgument("DIR", "Galaxy directory (default: the current directory).",
                                  "[DIR]");
@@ -73,24 +35,23 @@ void DeclareRender(QCommandLineParser& parser) {
         "OUT");
 }
 
-int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
-    if (arguments.isEmpty() || arguments.size() > 2) {
+int RunRender(const OptionParser& parser, const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.size() > 2) {
         return UsageError("render takes an optional directory and the picture to write");
     }
-    const std::string dir = arguments.size() == 2 ? ArgumentBytes(arguments[0]) : ".";
-    const QString out = arguments.back();
-    const std::string outPath = ArgumentBytes(out);
-    const bool svg = out.endsWith(".svg", Qt::CaseInsensitive);
-    const bool wmf = out.endsWith(".wmf", Qt::CaseInsensitive);
-    if (!svg && !wmf && !out.endsWith(".png", Qt::CaseInsensitive)) {
+    const std::string dir = arguments.size() == 2 ? arguments[0] : ".";
+    const std::string outPath = arguments.back();
+    const bool svg = HasEnding(outPath, ".svg");
+    const bool wmf = HasEnding(outPath, ".wmf");
+    if (!svg && !wmf && !HasEnding(outPath, ".png")) {
         if (arguments.size() == 1 && std::filesystem::is_directory(outPath)) {
             return UsageError("the picture to write, OUT, is missing: render [DIR] OUT");
         }
         return UsageError("the picture '" + outPath + "' must end in .png, .svg or .wmf");
     }
-    for (const QCommandLineOption* option : {&kZoom, &kFrom, &kSize}) {
+    for (const CommandOption* option : {&kZoom, &kFrom, &kSize}) {
         if (wmf && parser.isSet(*option)) {
-            return UsageError("--" + option->names().first().toStdString() +
+            return UsageError("--" + option->names().front() +
                               " does not go with a .wmf picture, which always shows the whole "
                               "range at the clipboard's scale");
         }
@@ -130,54 +91,19 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
         return kExitGalaxyError;
     }
     const DISPLAY_OPTIONS options = PrepareMapOptions(request);
+    std::string error;
     if (wmf) {
-        const int status = WriteClipboardPicture(options, outPath);
+        error = WriteClipboardPicture(options, outPath);
+    } else if (const MapArea area = MapAreaOf(request); !MapAreaFits(area)) {
         DeleteLabelFont();
-        return status;
-    }
-    const MapArea area = MapAreaOf(request);
-    if (!MapAreaFits(area)) {
         return UsageError(MapTooLargeMessage(request));
-    }
-
-    const int16_t pictureDpi = svg ? kSvgDpi : int16_t(*dpi);
-    const int32_t widthPx = PicturePixels(area.width, pictureDpi);
-    const int32_t heightPx = PicturePixels(area.height, pictureDpi);
-    QByteArray bytes;
-    if (svg) {
-        QBuffer buffer(&bytes);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(widthPx, heightPx));
-        generator.setViewBox(QRect(0, 0, widthPx, heightPx));
-        generator.setResolution(kSvgDpi);
-        char szName[GALAXY_NAME_BUFFER];
-        generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
-        HDC hdc = platform::CreateSvgDC(&generator);
-        DrawMap(hdc, kSvgDpi, options, area, widthPx, heightPx);
-        DeleteDC(hdc);
     } else {
-        QImage image(widthPx, heightPx, QImage::Format_RGB32);
-        if (image.isNull()) {
-            PrintError("cannot make a picture of " + std::to_string(widthPx) + " by " +
-                       std::to_string(heightPx) + " pixels");
-            return kExitGalaxyError;
-        }
-        const int32_t dotsPerMeter = DotsPerMeter(*dpi);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        HDC hdc = platform::CreateImageDC(&image, pictureDpi);
-        DrawMap(hdc, pictureDpi, options, area, widthPx, heightPx);
-        DeleteDC(hdc);
-        bytes = platform::WritePng(image);
+        error =
+            svg ? WriteMapSvg(options, area, outPath) : WriteMapPng(options, area, *dpi, outPath);
     }
     DeleteLabelFont();
-    const std::string error =
-        bytes.isEmpty()
-            ? "the picture could not be encoded"
-            : WritePicture(outPath, std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!error.empty()) {
-        PrintError("cannot write " + outPath + ": " + error);
+        PrintError(error);
         return kExitGalaxyError;
     }
     return kExitOk;

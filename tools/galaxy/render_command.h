@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclareRender(QCommandLineParser& parser);
-int RunRender(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareRender(OptionParser& parser);
+int RunRender(const OptionParser& parser, const std::vector<std::string>& arguments);

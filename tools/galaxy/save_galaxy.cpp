@@ -3,7 +3,7 @@
 #include "command.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
-#include "prepare_save.h"
+#include "toolbox/prepare_save.h"
 
 bool WriteGalaxy(const std::string& dir) {
     const bool written = WritePlanetsIn(dir.c_str(), hPlanets) == 0;

@@ -3,5 +3,8 @@
 
 #include "command.h"
 
-void DeclareShips(QCommandLineParser& parser);
-int RunShips(const QCommandLineParser& parser, const QStringList& arguments);
+#include <string>
+#include <vector>
+
+void DeclareShips(OptionParser& parser);
+int RunShips(const OptionParser& parser, const std::vector<std::string>& arguments);

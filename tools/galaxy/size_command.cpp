@@ -1,24 +1,25 @@
 #include "size_command.h"
 
-#include "field_text.h"
-#include "findings.h"
+#include "argument_text.h"
 #include "generators/galaxy_range.h"
 #include "load_galaxy.h"
 #include "model/galaxy.h"
 #include "save_galaxy.h"
+#include "toolbox/field_text.h"
+#include "toolbox/findings.h"
 
 #include <cstdio>
 
 namespace {
 
-const QCommandLineOption kX("x", "New x range, FROM,TO (default: the x range kept).", "FROM,TO");
-const QCommandLineOption kY("y", "New y range, FROM,TO (default: the y range kept).", "FROM,TO");
+const CommandOption kX("x", "New x range, FROM,TO (default: the x range kept).", "FROM,TO");
+const CommandOption kY("y", "New y range, FROM,TO (default: the y range kept).", "FROM,TO");
 
 // The two bounds of one axis: the option's texts read as the dialog reads its edits, or
 // the range kept when the option is not given. bTranslated turns FALSE for a text that
 // is no number.
-void ReadAxis(const QCommandLineParser& parser, const QCommandLineOption& option, UINT* pFrom,
-              UINT* pTo, BOOL* pbTranslated) {
+void ReadAxis(const OptionParser& parser, const CommandOption& option, UINT* pFrom, UINT* pTo,
+              BOOL* pbTranslated) {
     if (!parser.isSet(option)) {
         return;
     }
@@ -36,22 +37,22 @@ void PrintRange() {
 
 } // namespace
 
-void DeclareSize(QCommandLineParser& parser) {
+void DeclareSize(OptionParser& parser) {
     parser.addOptions({kX, kY});
     parser.addPositionalArgument("DIR", "Galaxy directory.", "DIR");
 }
 
-int RunSize(const QCommandLineParser& parser, const QStringList& arguments) {
+int RunSize(const OptionParser& parser, const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return UsageError("size takes exactly one directory");
     }
-    for (const QCommandLineOption* option : {&kX, &kY}) {
+    for (const CommandOption* option : {&kX, &kY}) {
         if (parser.isSet(*option) && !SplitPair(parser.value(*option))) {
-            return UsageError("invalid --" + option->names().first().toStdString() + " value '" +
-                              parser.value(*option).toStdString() + "': two numbers FROM,TO");
+            return UsageError("invalid --" + option->names().front() + " value '" +
+                              ArgumentShown(parser.value(*option)) + "': two numbers FROM,TO");
         }
     }
-    const std::string dir = ArgumentBytes(arguments[0]);
+    const std::string dir = arguments[0];
     // Without an option size only prints, and writes nothing, as info does.
     const bool printOnly = !parser.isSet(kX) && !parser.isSet(kY);
     GalaxyTables tables;

@@ -4,5 +4,5 @@
 
 #include "command.h"
 
-void DeclareSize(QCommandLineParser& parser);
-int RunSize(const QCommandLineParser& parser, const QStringList& arguments);
+void DeclareSize(OptionParser& parser);
+int RunSize(const OptionParser& parser, const std::vector<std::string>& arguments);

@@ -1,0 +1,70 @@
+#include "toolbox/findings.h"
+
+#include "toolbox/output_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+JsonFields& JsonFields::put(std::string_view key, const std::string& json) {
+    body_ += (body_.empty() ? "\"" : ", \"") + std::string(key) + "\": " + json;
+    return *this;
+}
+
+JsonFields& JsonFields::text(std::string_view key, std::string_view ansi) {
+    return put(key, JsonString(ansi));
+}
+
+JsonFields& JsonFields::number(std::string_view key, int64_t value) {
+    return put(key, std::to_string(value));
+}
+
+JsonFields& JsonFields::decimal(std::string_view key, double value) {
+    return put(key, OneDecimal(value));
+}
+
+JsonFields& JsonFields::raw(std::string_view key, std::string_view json) {
+    return put(key, std::string(json));
+}
+
+std::string Quoted(std::string_view ansi) {
+    return JsonString(ansi);
+}
+
+std::string Signed(int64_t value) {
+    return (value < 0 ? "" : "+") + std::to_string(value);
+}
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10);
+    return text;
+}
+
+std::string PlanetLabel(int16_t id, const char* name) {
+    return "planet " + std::to_string(id) + " " + Quoted(name);
+}
+
+std::string PointText(uint16_t x, uint16_t y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string RangeText(uint16_t xFrom, uint16_t xTo, uint16_t yFrom, uint16_t yTo) {
+    return "x " + std::to_string(xFrom) + " to " + std::to_string(xTo) + ", y " +
+           std::to_string(yFrom) + " to " + std::to_string(yTo);
+}
+
+std::string FindingLines(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& finding : findings) {
+        text += finding.text + "\n";
+    }
+    return text;
+}
+
+std::string FindingArray(const std::vector<Finding>& findings) {
+    std::string json = "[";
+    for (size_t i = 0; i < findings.size(); ++i) {
+        json += (i ? ",\n  " : "\n  ") + findings[i].json;
+    }
+    return json + (findings.empty() ? "]" : "\n]");
+}

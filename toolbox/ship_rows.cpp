@@ -1,0 +1,145 @@
+#include "toolbox/ship_rows.h"
+
+#include "platform/codepage.h"
+#include "ships/ship_choices.h"
+#include "toolbox/csv.h"
+#include "toolbox/findings.h"
+#include "toolbox/output_text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+enum Column : size_t {
+    kId,
+    kName,
+    kOwner,
+    kX,
+    kY,
+    kHull,
+    kEngine,
+    kBeams,
+    kTorpedo,
+    kFuel,
+    kCrew,
+    kColonists,
+    kTritanium,
+    kDuranium,
+    kMolybdenum,
+    kCredits,
+};
+static_assert(kCredits + 1 == kShipColumnCount);
+
+// The text of a list's entry for value, or the value itself when the list has none.
+template <size_t Count, size_t Width>
+std::string ListText(const char (&list)[Count][Width], uint16_t value, uint16_t first) {
+    return value >= first && size_t(value - first) < Count ? list[value - first]
+                                                           : std::to_string(value);
+}
+
+ShipRow RowOf(const SHIPDATA& ship, const GalaxySnapshot& galaxy) {
+    ShipRow row;
+    auto& cells = row.cells;
+    cells[kId] = std::to_string(ship.wID);
+    cells[kName] = TrimmedField(ship.sName, sizeof ship.sName);
+    const uint16_t wRace = ship.wRace;
+    cells[kOwner] = wRace >= 1 && wRace <= NUM_RACES ? galaxy.raceNames[wRace - 1][RACE_ADJECTIVE]
+                                                     : std::to_string(wRace);
+    cells[kX] = std::to_string(ship.xCoord);
+    cells[kY] = std::to_string(ship.yCoord);
+    cells[kHull] = std::to_string(ship.wShipType);
+    cells[kEngine] = ListText(szDrive, ship.wDriveLevel, 1);
+    cells[kBeams] = std::to_string(ship.wBeamWeapons);
+    cells[kTorpedo] = ListText(szTorp, ship.wTorpLevel, 0);
+    cells[kFuel] = std::to_string(ship.wFuel);
+    cells[kCrew] = std::to_string(ship.wCrew);
+    cells[kColonists] = std::to_string(ship.wColonists);
+    cells[kTritanium] = std::to_string(ship.wTri);
+    cells[kDuranium] = std::to_string(ship.wDur);
+    cells[kMolybdenum] = std::to_string(ship.wMol);
+    cells[kCredits] = std::to_string(ship.wMoney);
+    return row;
+}
+
+// The characters of UTF-8 text, for the terminal's columns.
+size_t Characters(const std::string& utf8) {
+    return size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+bool ShipColumnIsNumber(size_t column) {
+    return column != kName && column != kOwner && column != kEngine && column != kTorpedo;
+}
+
+std::vector<ShipRow> ShipRows(const GalaxySnapshot& galaxy) {
+    std::vector<ShipRow> rows;
+    for (const SHIPDATA& ship : galaxy.ships) {
+        if (ship.wRace != 0) {
+            rows.push_back(RowOf(ship, galaxy));
+        }
+    }
+    return rows;
+}
+
+std::string ShipsCsv(const std::vector<ShipRow>& rows) {
+    std::string csv = CsvLine({std::begin(kShipColumns), std::end(kShipColumns)});
+    for (const ShipRow& row : rows) {
+        std::vector<std::string> fields;
+        for (const std::string& cell : row.cells) {
+            fields.push_back(platform::AnsiToUtf8(cell));
+        }
+        csv += CsvLine(fields);
+    }
+    return csv;
+}
+
+std::string ShipsJson(const std::vector<ShipRow>& rows) {
+    std::string json = "{\"ships\": [";
+    for (size_t r = 0; r < rows.size(); ++r) {
+        JsonFields ship;
+        for (size_t c = 0; c < kShipColumnCount; ++c) {
+            const std::string& cell = rows[r].cells[c];
+            if (ShipColumnIsNumber(c)) {
+                ship.raw(kShipColumns[c], cell);
+            } else {
+                ship.text(kShipColumns[c], cell);
+            }
+        }
+        json += (r ? ",\n  " : "\n  ") + ship.str();
+    }
+    return json + "]}\n";
+}
+
+std::string ShipsText(const std::vector<ShipRow>& rows) {
+    std::vector<std::array<std::string, kShipColumnCount>> lines(1);
+    std::array<size_t, kShipColumnCount> widths{};
+    for (size_t c = 0; c < kShipColumnCount; ++c) {
+        lines[0][c] = kShipColumns[c];
+    }
+    for (const ShipRow& row : rows) {
+        auto& line = lines.emplace_back();
+        for (size_t c = 0; c < kShipColumnCount; ++c) {
+            line[c] = TerminalText(row.cells[c]);
+        }
+    }
+    for (const auto& line : lines) {
+        for (size_t c = 0; c < kShipColumnCount; ++c) {
+            widths[c] = std::max(widths[c], Characters(line[c]));
+        }
+    }
+    std::string text;
+    for (const auto& line : lines) {
+        std::string out;
+        for (size_t c = 0; c < kShipColumnCount; ++c) {
+            const std::string pad(widths[c] - Characters(line[c]), ' ');
+            out += (c ? "  " : "") + (ShipColumnIsNumber(c) ? pad + line[c] : line[c] + pad);
+        }
+        out.erase(out.find_last_not_of(' ') + 1);
+        text += out + "\n";
+    }
+    return text;
+}
