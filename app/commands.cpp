@@ -10,6 +10,7 @@
 #include "model/modified.h"
 #include "platform/winhelp.h"
 #include "print/print_page.h"
+#include "print/print_preview.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "resources/ids.h"
@@ -54,6 +55,9 @@ void OnCommand(HWND hwnd, WPARAM wId) {
         break;
     case IDM_PRINT:
         PrintPage(hwnd, hPlanets, &DisplayOptions);
+        break;
+    case IDM_PRINT_PREVIEW:
+        PreviewPage(hwnd, hPlanets, &DisplayOptions);
         break;
     case IDM_PRINTER_SETUP:
         PrinterSetup();

@@ -36,6 +36,7 @@ inline constexpr WPARAM IDM_ALIGN_NAMES = 160;
 inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
 inline constexpr WPARAM IDM_COPY = 181;
+inline constexpr WPARAM IDM_PRINT_PREVIEW = 182;
 inline constexpr WPARAM IDM_HELP = 402;
 inline constexpr WPARAM IDM_SPIRAL = 1001;
 inline constexpr WPARAM IDM_ELLIPSE = 1002;

@@ -27,6 +27,7 @@ class MessageBoxHook;
 class MemoryHook;
 class FolderChooserHook;
 class ModalLoopHook;
+class PrintPreviewHook;
 
 inline constexpr int16_t kStockObjectCount = SYSTEM_FIXED_FONT + 1;
 
@@ -88,6 +89,7 @@ struct Services {
 
     ClipboardState clipboard;
     CommonDialogHook* commonDialogHook = nullptr;
+    PrintPreviewHook* printPreviewHook = nullptr;
     // Printers that record instead of printing, by device name (tests).
     std::map<std::string, RecordingPrinterOptions> recordingPrinters;
 };

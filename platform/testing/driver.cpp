@@ -133,6 +133,7 @@ DriverInstallation::DriverInstallation() : driver_(std::make_unique<Driver>()) {
     services.memoryHook = driver_.get();
     services.commonDialogHook = driver_.get();
     services.folderChooserHook = driver_.get();
+    services.printPreviewHook = driver_.get();
 }
 
 DriverInstallation::~DriverInstallation() {
@@ -142,6 +143,7 @@ DriverInstallation::~DriverInstallation() {
         TheServices().memoryHook = nullptr;
         TheServices().commonDialogHook = nullptr;
         TheServices().folderChooserHook = nullptr;
+        TheServices().printPreviewHook = nullptr;
     }
 }
 
@@ -211,6 +213,8 @@ void ClearRecords() {
     driver.refusedAllocations = 0;
     driver.folderChoices.clear();
     driver.folderChoosers.clear();
+    driver.previewAnswers.clear();
+    driver.previews.clear();
 }
 
 void QueueFolderChoice(const std::string& folder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/hooks.h"
+#include "platform/testing/print_preview.h"
 #include "platform/testing/testing.h"
 
 #include <deque>
@@ -21,7 +22,8 @@ class Driver final : public MessageBoxHook,
                      public ModalLoopHook,
                      public MemoryHook,
                      public CommonDialogHook,
-                     public FolderChooserHook {
+                     public FolderChooserHook,
+                     public PrintPreviewHook {
   public:
     int16_t answer(const MessageBoxCall& box,
                    const std::function<int16_t(WPARAM key)>& show) override;
@@ -35,6 +37,8 @@ class Driver final : public MessageBoxHook,
     fontDialog(const FontDialogRequest& request,
                const std::function<std::optional<FontDialogAnswer>()>& show) override;
     std::optional<std::string> chooseFolder(const std::string& title) override;
+    bool printPreview(const PrintPreviewRequest& request,
+                      const std::function<bool(WPARAM key)>& show) override;
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
@@ -48,6 +52,12 @@ class Driver final : public MessageBoxHook,
     std::vector<FontDialogRequest> fontRequests;
     std::deque<std::optional<std::string>> folderChoices;
     std::vector<std::string> folderChoosers; // their titles
+    struct PreviewAnswer {
+        PrintPreviewScript script; // else the preview is shown and key pressed
+        WPARAM key;
+    };
+    std::deque<PreviewAnswer> previewAnswers;
+    std::vector<PrintPreviewRecord> previews;
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/common_dialogs.h"
+#include "platform/testing/print_preview.h"
 #include "platform/winuser.h"
 
 #include <functional>
