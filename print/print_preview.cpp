@@ -41,8 +41,8 @@ void PreviewPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
     char szTitle[80];
     std::snprintf(szTitle, sizeof szTitle, "Print preview - %d sheet%s", iSheets,
                   iSheets == 1 ? "" : "s");
-    PRINTPREVIEW pp = {hwnd,     hdcPrn,           static_cast<WORD>(iSheets),
-                       szTitle,  PaintPreviewPage, reinterpret_cast<LPARAM>(&Sheets)};
+    PRINTPREVIEW pp = {hwnd,    hdcPrn,           static_cast<WORD>(iSheets),
+                       szTitle, PaintPreviewPage, reinterpret_cast<LPARAM>(&Sheets)};
     if (PrintPreview(&pp)) {
         PrintChosenSheets(hwnd, hdcPrn, hPlanets, Sheets.DisOp, Sheets.Choice);
     } else {

@@ -103,8 +103,7 @@ void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_
     DisOp.yOffset = int32_t{wGalaxyYFrom} - 720 / DisOp.iZoom + pSheet->lyFrom;
     DisOp.bYNumbers = pSheet->xPage == xFirst ? 1 : 0;
     DisOp.bXNumbers = pSheet->yPage == yLast ? 1 : 0;
-    std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", pSheet->xPage,
-                  pSheet->yPage);
+    std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", pSheet->xPage, pSheet->yPage);
     XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
 }
 

@@ -76,7 +76,8 @@ class PreviewDialog : public QDialog {
         for (QPushButton* b : {previous, next, whole, allPages}) {
             b->setAutoDefault(false);
         }
-        connect(previous, &QPushButton::clicked, this, [this] { turnTo(view_->currentPage() - 1); });
+        connect(previous, &QPushButton::clicked, this,
+                [this] { turnTo(view_->currentPage() - 1); });
         connect(next, &QPushButton::clicked, this, [this] { turnTo(view_->currentPage() + 1); });
         connect(whole, &QPushButton::clicked, this, [this] {
             view_->setViewMode(QPrintPreviewWidget::SinglePageView);
