@@ -693,8 +693,10 @@ TEST(ResourceTable, Menu) {
                 {IDM_PRINTER_SETUP, "P&rinter setup", false},
                 {IDM_COPY, "Copy to clipboard", false},
                 {0, "", false},
+                {IDM_PRINT_PREVIEW, "Print pre&view...", false},
+                {0, "", false},
                 {IDM_EXIT, "E&xit", false}});
-    EXPECT_EQ(menu.items[0].childCount, 7u);
+    EXPECT_EQ(menu.items[0].childCount, 9u);
     CheckPopup(menu.items[1], "&Options",
                {{IDM_NAMES, "Show planet &Names", true},
                 {IDM_IDS, "Show &Planet numbers", true},
