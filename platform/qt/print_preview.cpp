@@ -45,6 +45,8 @@ void PaintPages(QPrinter* printer, const PrintPreviewRequest& request) {
         if (page > 1) {
             printer->newPage();
         }
+        // The printer draws nothing outside its printable area; neither does its preview.
+        painter.setClipRect(0, 0, caps.widthPx, caps.heightPx);
         HDC hdc = CreatePainterDC(&painter, caps.dpiX, caps.dpiY, caps.widthPx, caps.heightPx,
                                   caps.widthMm, caps.heightMm);
         if (hdc) {

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <map>
-
 using namespace uitest;
 namespace drive = platform::testing;
 
@@ -28,10 +26,9 @@ struct PageCall {
 
 struct Drawn {
     std::vector<PageCall> calls;
-    bool fill = true;
+    bool fill = true; // a black block over the middle third of the printable area
 };
 
-// Each page: a black block over the middle third of the printable area.
 void PaintPage(HDC hdc, WORD page, LPARAM data) {
     auto* drawn = reinterpret_cast<Drawn*>(data);
     int16_t width = GetDeviceCaps(hdc, HORZRES);
@@ -105,27 +102,32 @@ TEST_P(PreviewKeys, AnswerPrintOrClose) {
 INSTANTIATE_TEST_SUITE_P(Keys, PreviewKeys,
                          ::testing::Values(KeyCase{VK_RETURN, TRUE}, KeyCase{VK_ESCAPE, FALSE}));
 
-// What the dialog shows is what the pages drew: a black block on the page, of which the
-// preview shows a ninth of the page's area, against the same page drawing nothing.
+// The dark pixels of the preview's view of one page drawn so.
+int DarkPixelsShown(PRINTPREVIEW pp, Drawn* drawn, bool fill) {
+    drawn->fill = fill;
+    int dark = -1;
+    // Runs once the dialog's loop does, before the queued key closes it.
+    QTimer::singleShot(0, [&dark] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* view = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (view) {
+            dark = DarkPixels(view->grab().toImage());
+        }
+    });
+    drive::QueuePrintPreviewKey(VK_ESCAPE);
+    PrintPreview(&pp);
+    return dark;
+}
+
+// What the dialog shows is what the pages drew: a block of a ninth of the page's area,
+// against the same page drawing nothing.
 TEST_F(PrintPreviewTest, ShowsWhatThePagesDraw) {
-    std::map<bool, int> dark;
-    for (bool fill : {true, false}) {
-        Drawn drawn;
-        drawn.fill = fill;
-        PRINTPREVIEW pp = Record(1, &drawn);
-        // Runs once the dialog's loop does, before the queued key closes it.
-        QTimer::singleShot(0, [&dark, fill] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* view = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
-            if (view) {
-                dark[fill] = DarkPixels(view->grab().toImage());
-            }
-        });
-        drive::QueuePrintPreviewKey(VK_ESCAPE);
-        PrintPreview(&pp);
-    }
-    ASSERT_EQ(dark.size(), 2u);
-    EXPECT_GT(dark[true], dark[false] + 10000);
+    Drawn drawn;
+    PRINTPREVIEW pp = Record(1, &drawn);
+    int none = DarkPixelsShown(pp, &drawn, false);
+    int middle = DarkPixelsShown(pp, &drawn, true);
+    ASSERT_GE(none, 0);
+    EXPECT_GT(middle, none + 10000);
 }
 
 // Without a printer context or a page there is nothing to show: no dialog, no drawing.
