@@ -9,18 +9,15 @@
 #include "platform/surfaces.h"
 #include "platform/wingdi.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -139,16 +136,7 @@ bool QtBackend::printPreview(const PrintPreviewRequest& request, WPARAM pressKey
     PreviewDialog dialog(request, backend::DialogParent(request.owner));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.drawPages();
-    if (int key = QtKeyOf(pressKey, false)) {
-        QTimer::singleShot(0, &dialog, [&dialog, key] {
-            QWidget* focused = dialog.focusWidget();
-            QWidget* target = focused ? focused : &dialog;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        });
-    }
+    PressKeyOnceUp(&dialog, pressKey);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,14 +1,18 @@
 # Print preview in print_test, which sources this right after it printed all pages with the
 # print dialog's defaults ($jobs is that job): File > Print preview with the same choice
 # shows the 24 sheets, is saved as a screenshot, turns a page (on which nothing shows
-# beyond the paper), and its Print makes a job
-# whose every page reads as the same page of Print galaxy's job.
+# beyond the paper), and its Print makes a job whose every page reads as the same page of
+# Print galaxy's job; a preview closed prints nothing.
 galaxy_job=$jobs
-keys alt+f v
-print=$(dialog_window "^Print$") || fail "File, Print preview showed no print dialog"
-sleep 0.3
-xdotool windowfocus --sync "$print" key alt+p
-preview=$(dialog_window "^Print preview - 24 sheets$") || fail "no preview of the 24 sheets"
+# File > Print preview, the print dialog's choice as it stands; the preview's window.
+open_preview() {
+  keys alt+f v
+  print=$(dialog_window "^Print$") || fail "File, Print preview showed no print dialog"
+  sleep 0.3
+  xdotool windowfocus --sync "$print" key alt+p
+  dialog_window "^Print preview - 24 sheets$" || fail "no preview of the 24 sheets"
+}
+preview=$(open_preview)
 sleep 1
 timeout 5 import -window "$preview" "$screens/print-preview.png"
 xdotool windowfocus --sync "$preview" key alt+n
@@ -24,15 +28,12 @@ jobs=$(new_jobs)
 [ "$(echo "$jobs" | grep -c .)" -eq 1 ] || fail "the preview's Print made $(echo "$jobs" | grep -c .) jobs"
 [ "$(pages "$jobs")" -eq 24 ] || fail "the preview's Print printed $(pages "$jobs") sheets, not 24"
 for page in $(seq 24); do
-  [ "$(page_text "$jobs" "$page")" = "$(page_text "$galaxy_job" "$page")" ] ||
-    fail "page $page of the preview's print differs from Print galaxy's"
+  page_text "$jobs" "$page" >"$work/preview-page.txt"
+  page_text "$galaxy_job" "$page" >"$work/galaxy-page.txt"
+  cmp -s "$work/preview-page.txt" "$work/galaxy-page.txt" ||
+    fail "page $page of the preview's print differs from Print galaxy's: $(diff "$work/galaxy-page.txt" "$work/preview-page.txt" | head -5)"
 done
-# Close prints nothing.
-keys alt+f v
-print=$(dialog_window "^Print$") || fail "no print dialog for the preview to close"
-sleep 0.3
-xdotool windowfocus --sync "$print" key alt+p
-preview=$(dialog_window "^Print preview - 24 sheets$") || fail "no preview to close"
+preview=$(open_preview)
 sleep 0.5
 xdotool windowfocus --sync "$preview" key Escape
 [ -z "$(new_jobs 3)" ] || fail "closing the preview printed"

@@ -645,7 +645,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         }
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 28u);
+    EXPECT_EQ(menuItems, 29u);
     const auto& table = ZenoramaResources();
     size_t items = 0;
     for (size_t d = 0; d < table.dialogCount; ++d) {
