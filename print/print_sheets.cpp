@@ -37,12 +37,8 @@ void ShowProgress(int16_t iCount, int16_t iPages) {
     }
 }
 
-} // namespace
-
-namespace {
-
-// A sheet of the walk: its column and row, and the galaxy point at its lower-left corner
-// (before the one-inch margin).
+// A sheet of the walk: its column and row, and how far its map starts from the galaxy
+// range's lower-left corner, in galaxy units.
 struct SHEET {
     int16_t xPage;
     int16_t yPage;
