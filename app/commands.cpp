@@ -11,6 +11,7 @@
 #include "model/modified.h"
 #include "platform/winhelp.h"
 #include "print/print_page.h"
+#include "print/print_preview.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "resources/ids.h"
@@ -83,6 +84,9 @@ void RunCommand(HWND hwnd, WPARAM wId) {
         break;
     case IDM_PRINT:
         PrintPage(hwnd, hPlanets, &DisplayOptions);
+        break;
+    case IDM_PRINT_PREVIEW:
+        PreviewPage(hwnd, hPlanets, &DisplayOptions);
         break;
     case IDM_PRINTER_SETUP:
         PrinterSetup();

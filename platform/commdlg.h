@@ -139,3 +139,5 @@ BOOL ChooseFont(CHOOSEFONT* cf);
 // (size bytes, terminated) and the result is TRUE; FALSE for Cancel, or when the path
 // does not fit.
 BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size);
+
+#include "platform/print_preview.h"

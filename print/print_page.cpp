@@ -7,6 +7,8 @@
 #include "printer/sheet_grid.h"
 #include "resources/ids.h"
 
+#include <cstdio>
+
 namespace {
 
 const DOCINFO kDocInfo = {10, "Quorvex 3.0 galaxy map", nullptr};
@@ -17,21 +19,32 @@ void EndRun(HDC hdcPrn, HCURSOR hSaveCursor) {
     SetCursor(hSaveCursor);
 }
 
+// A run of more sheets than this asks first: a whole galaxy at a high zoom level is
+// hundreds of them.
+constexpr int16_t kSheetsWithoutAsking = 50;
+
+bool ConfirmManySheets(HWND hwnd, int16_t iSheets) {
+    if (iSheets <= kSheetsWithoutAsking) {
+        return true;
+    }
+    char szText[80];
+    std::snprintf(szText, sizeof szText, "This prints %d sheets. Print them?", iSheets);
+    return MessageBox(hwnd, szText, szAppDescr, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
 } // namespace
 
-void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
-    DISPLAY_OPTIONS DisOp = *pDisOp;
-    DOCINFO DocInfo = kDocInfo;
+bool ChoosePrintSheets(HWND hwnd, const DISPLAY_OPTIONS& DisOp, HDC* phdcPrn,
+                       SHEET_CHOICE* pChoice) {
     HCURSOR hSaveCursor = SetCursor(LoadCursor(0, IDC_WAIT));
-    DisOp.bMarkSheets = 0;
-
     int16_t cx = SheetColumns(DisOp.iZoom);
     int16_t cy = SheetRows(DisOp.iZoom);
     if (!PageNumbersFit(cx, cy)) {
         SetCursor(hSaveCursor);
         MessageBox(hwnd, "The map needs too many sheets at this zoom level.", szAppDescr,
                    MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
     uint16_t wBase = PageNumberBase(cx, cy);
     pd.nMinPage = pd.nFromPage = static_cast<WORD>(wBase + 1);
@@ -40,7 +53,7 @@ void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
     HDC hdcPrn = GetPrinterDC(hwnd);
     if (hdcPrn == 0) {
         SetCursor(hSaveCursor);
-        return;
+        return false;
     }
     if (!(pd.Flags & (PD_SELECTION | PD_PAGENUMS))) {
         pd.nFromPage = pd.nMinPage;
@@ -51,6 +64,20 @@ void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
         char szText[80];
         InvalidRangeText(wBase, szText, sizeof szText);
         MessageBox(hwnd, szText, szAppDescr, MB_OK | MB_ICONEXCLAMATION);
+        EndRun(hdcPrn, hSaveCursor);
+        return false;
+    }
+    SetCursor(hSaveCursor);
+    *phdcPrn = hdcPrn;
+    *pChoice = Choice;
+    return true;
+}
+
+void PrintChosenSheets(HWND hwnd, HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& DisOp,
+                       const SHEET_CHOICE& Choice) {
+    DOCINFO DocInfo = kDocInfo;
+    HCURSOR hSaveCursor = SetCursor(LoadCursor(0, IDC_WAIT));
+    if (!ConfirmManySheets(hwnd, SheetsToPrint(hdcPrn, DisOp.iZoom, Choice))) {
         EndRun(hdcPrn, hSaveCursor);
         return;
     }
@@ -89,4 +116,14 @@ void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
     FreeProcInstance(lpAbortDlg);
     FreeProcInstance(lpAbortProc);
     DeleteDC(hdcPrn);
+}
+
+void PrintPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
+    DISPLAY_OPTIONS DisOp = *pDisOp;
+    DisOp.bMarkSheets = 0;
+    HDC hdcPrn = 0;
+    SHEET_CHOICE Choice{};
+    if (ChoosePrintSheets(hwnd, DisOp, &hdcPrn, &Choice)) {
+        PrintChosenSheets(hwnd, hdcPrn, hPlanets, DisOp, Choice);
+    }
 }

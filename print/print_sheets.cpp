@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 bool ValidSheetRange(const SHEET_CHOICE& Choice) {
     return Choice.wFrom / Choice.wBase <= Choice.wTo / Choice.wBase &&
@@ -38,64 +39,118 @@ void ShowProgress(int16_t iCount, int16_t iPages) {
     }
 }
 
-} // namespace
+// A sheet of the walk: its column and row, and how far its map starts from the galaxy
+// range's lower-left corner, in galaxy units.
+struct SHEET {
+    int16_t xPage;
+    int16_t yPage;
+    int32_t lxFrom;
+    int32_t lyFrom;
+};
 
-int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
-                    const SHEET_CHOICE& Choice) {
-    const SHEET_TWIPS sheet =
-        SheetTwips(GetDeviceCaps(hdcPrn, HORZSIZE), GetDeviceCaps(hdcPrn, VERTSIZE));
-    auto x = static_cast<uint16_t>(sheet.cx);
-    auto y = static_cast<uint16_t>(sheet.cy);
-    int32_t Org = int32_t{wGalaxyXFrom} - 720 / DisOp.iZoom;
-    auto yOrg = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTRES) -
-                                      GetDeviceCaps(hdcPrn, LOGPIXELSY) / 2);
-    int16_t iPages = ChosenSheetCount(Choice);
-    int16_t iCount = 0;
-    int16_t Status = 0;
+// The printable area of the sheet in twips less the margins: the map's width and height.
+SHEET_TWIPS MapArea(HDC hdcPrn) {
+    return SheetTwips(GetDeviceCaps(hdcPrn, HORZSIZE), GetDeviceCaps(hdcPrn, VERTSIZE));
+}
+uint16_t MapWidth(HDC hdcPrn) {
+    return static_cast<uint16_t>(MapArea(hdcPrn).cx);
+}
+uint16_t MapHeight(HDC hdcPrn) {
+    return static_cast<uint16_t>(MapArea(hdcPrn).cy);
+}
 
-    if (Choice.bSelection) {
-        ShowProgress(1, 1);
-        StartPage(hdcPrn);
-        SetMapMode(hdcPrn, MM_TWIPS);
-        SetViewportOrg(hdcPrn, 0, static_cast<int16_t>(yOrg));
-        XYMap(hdcPrn, hPlanets, &DisOp, x, y);
-        return EndPage(hdcPrn);
-    }
-
+// The chosen sheets that the walk over the galaxy range reaches, column by column from
+// the left and, within a column, row by row from the bottom.
+std::vector<SHEET> WalkSheets(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
     // A sheet narrower than a galaxy unit would never move the walk on: step by one.
-    int32_t lColumnStep = std::max(x / DisOp.iZoom, 1);
-    int32_t lRowStep = std::max(y / DisOp.iZoom, 1);
+    int32_t lColumnStep = std::max(MapWidth(hdcPrn) / iZoom, 1);
+    int32_t lRowStep = std::max(MapHeight(hdcPrn) / iZoom, 1);
     int16_t xFirst = static_cast<int16_t>(Choice.wFrom / Choice.wBase);
     int16_t xLast = static_cast<int16_t>(Choice.wTo / Choice.wBase);
     int16_t yFirst = static_cast<int16_t>(Choice.wFrom % Choice.wBase);
     int16_t yLast = static_cast<int16_t>(Choice.wTo % Choice.wBase);
+    std::vector<SHEET> Sheets;
     int16_t xPage = 0;
     for (int32_t i = 0; i < wGalaxyXTo - wGalaxyXFrom; i += lColumnStep) {
         ++xPage;
         int16_t yPage = 0;
         for (int32_t j = 0; j < wGalaxyYTo - wGalaxyYFrom; j += lRowStep) {
             ++yPage;
-            if (xPage < xFirst || xPage > xLast || yPage < yFirst || yPage > yLast) {
-                continue;
+            if (xPage >= xFirst && xPage <= xLast && yPage >= yFirst && yPage <= yLast) {
+                Sheets.push_back({xPage, yPage, i, j});
             }
-            ShowProgress(++iCount, iPages);
-            StartPage(hdcPrn);
-            SetMapMode(hdcPrn, MM_TWIPS);
-            SetViewportOrg(hdcPrn, 0, static_cast<int16_t>(yOrg));
-            DisOp.xOffset = Org + i;
-            DisOp.yOffset = int32_t{wGalaxyYFrom} - 720 / DisOp.iZoom + j;
-            DisOp.bYNumbers = xPage == xFirst ? 1 : 0;
-            DisOp.bXNumbers = yPage == yLast ? 1 : 0;
-            std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", xPage, yPage);
-            XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
-            // The first sheet tells which colour is whose.
-            if (DisOp.bShips && xPage == 1 && yPage == 1) {
-                DrawShipLegend(hdcPrn, uint32_t{x} + 1440, uint32_t{y} + 1440);
-            }
-            Status = EndPage(hdcPrn);
-            if (Status < 0 || bAbort) {
-                return Status;
-            }
+        }
+    }
+    return Sheets;
+}
+
+// The page's drawing, between its StartPage and EndPage: the map in twips from half an
+// inch above the bottom of the printable area.
+void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_CHOICE& Choice,
+               const SHEET* pSheet) {
+    auto yOrg = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTRES) -
+                                      GetDeviceCaps(hdcPrn, LOGPIXELSY) / 2);
+    SetMapMode(hdcPrn, MM_TWIPS);
+    SetViewportOrg(hdcPrn, 0, static_cast<int16_t>(yOrg));
+    uint16_t x = MapWidth(hdcPrn);
+    uint16_t y = MapHeight(hdcPrn);
+    if (!pSheet) {
+        XYMap(hdcPrn, hPlanets, &DisOp, x, y);
+        return;
+    }
+    int16_t xFirst = static_cast<int16_t>(Choice.wFrom / Choice.wBase);
+    int16_t yLast = static_cast<int16_t>(Choice.wTo % Choice.wBase);
+    DisOp.xOffset = int32_t{wGalaxyXFrom} - 720 / DisOp.iZoom + pSheet->lxFrom;
+    DisOp.yOffset = int32_t{wGalaxyYFrom} - 720 / DisOp.iZoom + pSheet->lyFrom;
+    DisOp.bYNumbers = pSheet->xPage == xFirst ? 1 : 0;
+    DisOp.bXNumbers = pSheet->yPage == yLast ? 1 : 0;
+    std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", pSheet->xPage, pSheet->yPage);
+    XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    // The first sheet tells which colour is whose.
+    if (DisOp.bShips && pSheet->xPage == 1 && pSheet->yPage == 1) {
+        DrawShipLegend(hdcPrn, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    }
+}
+
+} // namespace
+
+int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
+    if (Choice.bSelection) {
+        return 1;
+    }
+    return static_cast<int16_t>(WalkSheets(hdcPrn, iZoom, Choice).size());
+}
+
+void DrawChosenSheet(HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& DisOp,
+                     const SHEET_CHOICE& Choice, int16_t iSheet) {
+    if (Choice.bSelection) {
+        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, nullptr);
+        return;
+    }
+    std::vector<SHEET> Sheets = WalkSheets(hdcPrn, DisOp.iZoom, Choice);
+    if (iSheet >= 0 && static_cast<size_t>(iSheet) < Sheets.size()) {
+        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, &Sheets[static_cast<size_t>(iSheet)]);
+    }
+}
+
+int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
+                    const SHEET_CHOICE& Choice) {
+    if (Choice.bSelection) {
+        ShowProgress(1, 1);
+        StartPage(hdcPrn);
+        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, nullptr);
+        return EndPage(hdcPrn);
+    }
+    int16_t iPages = ChosenSheetCount(Choice);
+    int16_t iCount = 0;
+    int16_t Status = 0;
+    for (const SHEET& Sheet : WalkSheets(hdcPrn, DisOp.iZoom, Choice)) {
+        ShowProgress(++iCount, iPages);
+        StartPage(hdcPrn);
+        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, &Sheet);
+        Status = EndPage(hdcPrn);
+        if (Status < 0 || bAbort) {
+            return Status;
         }
     }
     return Status;

@@ -23,6 +23,14 @@ void InvalidRangeText(uint16_t wBase, char* pszText, size_t nSize);
 // Sheets in the chosen rectangle (1 for the selection).
 int16_t ChosenSheetCount(const SHEET_CHOICE& Choice);
 
+// The chosen sheets that print: those of the rectangle that the walk over the galaxy
+// range reaches on this printer at iZoom (1 for the selection).
+int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice);
+// Draws what PrintSheets puts on the page of the iSheet-th printed sheet (from 0), between
+// the page's start and end, which are the caller's: the preview's pages are these.
+void DrawChosenSheet(HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& DisOp,
+                     const SHEET_CHOICE& Choice, int16_t iSheet);
+
 // Prints each chosen sheet on its own page, column by column from the left and, within a
 // column, row by row from the bottom, with the progress text sent to hAbortDlgWnd (when
 // there is one). DisOp is the view to print (the screen's, copied). Stops at the first

@@ -37,6 +37,7 @@ inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
 inline constexpr WPARAM IDM_SHOW_SHIPS = 2101;
 inline constexpr WPARAM IDM_COPY = 181;
+inline constexpr WPARAM IDM_PRINT_PREVIEW = 182;
 inline constexpr WPARAM IDM_UNDO = 190;
 inline constexpr WPARAM IDM_REDO = 191;
 inline constexpr WPARAM IDM_ZOOM_IN = 192;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/common_dialogs.h"
+#include "platform/core/print_preview.h"
 #include "platform/core/window_peer.h"
 #include "platform/picture.h"
 #include "platform/wintypes.h"
@@ -116,6 +117,8 @@ class Backend {
     virtual std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer);
     virtual std::optional<PrintDialogAnswer> printDialog(const PrintDialogRequest& request);
     virtual std::optional<FontDialogAnswer> fontDialog(const FontDialogRequest& request);
+    // The print preview, pressing pressKey in it when not 0: true when the user chose Print.
+    virtual bool printPreview(const PrintPreviewRequest& request, WPARAM pressKey);
 };
 
 // The backend of the running services.

@@ -1,5 +1,9 @@
 #include "platform/qt/keys.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <Qt>
 
 namespace platform {
@@ -50,6 +54,21 @@ WPARAM NavigationKeyOf(int qtKey) {
         }
     }
     return 0;
+}
+
+void PressKeyOnceUp(QWidget* dialog, WPARAM virtualKey) {
+    int key = QtKeyOf(virtualKey, false);
+    if (key == 0) {
+        return;
+    }
+    QTimer::singleShot(0, dialog, [dialog, key] {
+        QWidget* focused = dialog->focusWidget();
+        QWidget* target = focused ? focused : dialog;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
 }
 
 } // namespace platform

@@ -6,11 +6,8 @@
 #include "platform/qt/peer.h"
 #include "platform/qt/qt_backend.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <map>
 
@@ -75,16 +72,7 @@ int16_t ShowMessageBox(HWND owner, const std::string& text, const std::string& c
     }
     box.setTextFormat(Qt::PlainText); // "\n" breaks lines; nothing is read as markup
     box.setWindowModality(Qt::ApplicationModal);
-    if (int key = QtKeyOf(pressKey, false)) {
-        QTimer::singleShot(0, &box, [&box, key] {
-            QWidget* focused = box.focusWidget();
-            QWidget* target = focused ? focused : &box;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        });
-    }
+    PressKeyOnceUp(&box, pressKey);
     box.exec();
     auto found = results.find(box.clickedButton());
     // Closing a box that has no Cancel leaves its escape answer, or the default one.

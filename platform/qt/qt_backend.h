@@ -48,6 +48,7 @@ class QtBackend final : public Backend {
     std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer) override;
     std::optional<PrintDialogAnswer> printDialog(const PrintDialogRequest& request) override;
     std::optional<FontDialogAnswer> fontDialog(const FontDialogRequest& request) override;
+    bool printPreview(const PrintPreviewRequest& request, WPARAM pressKey) override;
 
     // Qt cursors made from the program's cursor pictures, each once.
     std::unordered_map<const ImageResource*, QCursor> cursors;

@@ -183,6 +183,8 @@ void ClearRecords() {
     driver.refusedAllocations = 0;
     driver.folderChoices.clear();
     driver.folderChoosers.clear();
+    driver.previewAnswers.clear();
+    driver.previews.clear();
 }
 
 void QueueFolderChoice(const std::string& folder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/backend.h"
+#include "platform/testing/print_preview.h"
 #include "platform/testing/testing.h"
 
 #include <deque>
@@ -38,6 +39,10 @@ class Driver final {
                const std::function<std::optional<FontDialogAnswer>()>& show);
     // The folder the user chooses in the chooser titled title; nullopt for Cancel.
     std::optional<std::string> chooseFolder(const std::string& title);
+    // The preview's answer: true for Print. show(key) shows the real preview, presses key
+    // in it when key is not 0, and returns what it makes of that.
+    bool printPreview(const PrintPreviewRequest& request,
+                      const std::function<bool(WPARAM key)>& show);
 
     std::deque<MessageBoxAnswer> answers;
     std::vector<MessageBoxRecord> boxes;
@@ -51,6 +56,12 @@ class Driver final {
     std::vector<FontDialogRequest> fontRequests;
     std::deque<std::optional<std::string>> folderChoices;
     std::vector<std::string> folderChoosers; // their titles
+    struct PreviewAnswer {
+        PrintPreviewScript script; // else the preview is shown and key pressed
+        WPARAM key;
+    };
+    std::deque<PreviewAnswer> previewAnswers;
+    std::vector<PrintPreviewRecord> previews;
 
   private:
     DialogScript takeScript(const std::string& templateName);

@@ -6,6 +6,7 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/gdi_calls.h"
 #include "platform/surfaces.h"
+#include "platform/testing/print_preview.h"
 #include "platform/winuser.h"
 
 #include <functional>

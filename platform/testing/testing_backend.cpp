@@ -86,6 +86,11 @@ std::optional<PrintDialogAnswer> TestingBackend::printDialog(const PrintDialogRe
     return driver.printDialog(request, [&] { return real_.printDialog(request); });
 }
 
+bool TestingBackend::printPreview(const PrintPreviewRequest& request, WPARAM) {
+    return driver.printPreview(request,
+                               [&](WPARAM key) { return real_.printPreview(request, key); });
+}
+
 std::optional<FontDialogAnswer> TestingBackend::fontDialog(const FontDialogRequest& request) {
     return driver.fontDialog(request, [&] { return real_.fontDialog(request); });
 }

@@ -32,6 +32,7 @@ class TestingBackend final : public Backend {
     bool refusesAllocation() override;
     std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer) override;
     std::optional<PrintDialogAnswer> printDialog(const PrintDialogRequest& request) override;
+    bool printPreview(const PrintPreviewRequest& request, WPARAM pressKey) override;
     std::optional<FontDialogAnswer> fontDialog(const FontDialogRequest& request) override;
 
     // Passed on.

@@ -158,11 +158,11 @@ TEST_F(CommandsTest, FontCommandRepaintsWithTheLabelFont) {
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
-// Print galaxy shows the print dialog, Printer setup the set-up dialog (both cancelled
-// here), Zoom the zoom dialog on the screen's view.
+// Print galaxy and Print preview show the print dialog, Printer setup the set-up dialog
+// (all cancelled here), Zoom the zoom dialog on the screen's view.
 TEST_F(CommandsTest, PrintCommandsOpenTheirDialogs) {
     std::vector<bool> setup;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         platform::testing::QueuePrintDialog([&](const platform::PrintDialogRequest& asked) {
             setup.push_back(asked.setup);
             return std::optional<platform::PrintDialogAnswer>();
@@ -170,7 +170,9 @@ TEST_F(CommandsTest, PrintCommandsOpenTheirDialogs) {
     }
     EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_PRINT));
     EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_PRINTER_SETUP));
-    EXPECT_EQ(setup, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(ChooseMenuItem(hwnd_, IDM_PRINT_PREVIEW));
+    EXPECT_EQ(setup, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(platform::testing::PrintPreviews().empty()); // no sheets were chosen
     bool zoomShown = false;
     platform::testing::QueueDialogScript("ZoomDlgBox", [&](HWND hDlg) {
         zoomShown = true;

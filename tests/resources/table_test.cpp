@@ -653,7 +653,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         ++keys;
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 34u);
+    EXPECT_EQ(menuItems, 35u);
     ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
     EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
@@ -703,8 +703,10 @@ TEST(ResourceTable, Menu) {
                 {IDM_PRINTER_SETUP, "P&rinter setup", false},
                 {IDM_COPY, "Copy to clipboard", false},
                 {0, "", false},
+                {IDM_PRINT_PREVIEW, "Print pre&view...", false},
+                {0, "", false},
                 {IDM_EXIT, "E&xit", false}});
-    EXPECT_EQ(menu.items[0].childCount, 7u);
+    EXPECT_EQ(menu.items[0].childCount, 9u);
     CheckPopup(menu.items[1], "&Options",
                {{IDM_NAMES, "Show planet &Names", true},
                 {IDM_IDS, "Show &Planet numbers", true},

@@ -15,5 +15,6 @@ void ExpectDriverQueuesUsed() {
     EXPECT_EQ(t::PendingCommonDialogScripts(), 0u)
         << "queued print or font dialog answers went unused";
     EXPECT_EQ(t::PendingFolderChoices(), 0u) << "queued folder choices went unused";
+    EXPECT_EQ(t::PendingPrintPreviews(), 0u) << "queued print preview answers went unused";
     t::ClearRecords();
 }

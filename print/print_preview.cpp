@@ -1,0 +1,51 @@
+#include "print/print_preview.h"
+
+#include "platform/commdlg.h"
+#include "print/print_page.h"
+#include "print/print_sheets.h"
+#include "resources/ids.h"
+
+#include <cstdio>
+
+namespace {
+
+// What the preview's pages are drawn from.
+struct PREVIEW_SHEETS {
+    HGLOBAL hPlanets;
+    DISPLAY_OPTIONS DisOp;
+    SHEET_CHOICE Choice;
+};
+
+void PaintPreviewPage(HDC hdc, WORD nPage, LPARAM lCustData) {
+    auto* pSheets = reinterpret_cast<const PREVIEW_SHEETS*>(lCustData);
+    DrawChosenSheet(hdc, pSheets->hPlanets, pSheets->DisOp, pSheets->Choice,
+                    static_cast<int16_t>(nPage - 1));
+}
+
+} // namespace
+
+void PreviewPage(HWND hwnd, HGLOBAL hPlanets, const DISPLAY_OPTIONS* pDisOp) {
+    PREVIEW_SHEETS Sheets{hPlanets, *pDisOp, {}};
+    Sheets.DisOp.bMarkSheets = 0;
+    HDC hdcPrn = 0;
+    if (!ChoosePrintSheets(hwnd, Sheets.DisOp, &hdcPrn, &Sheets.Choice)) {
+        return;
+    }
+    int16_t iSheets = SheetsToPrint(hdcPrn, Sheets.DisOp.iZoom, Sheets.Choice);
+    if (iSheets == 0) {
+        MessageBox(hwnd, "The chosen pages hold no sheet of the galaxy.", szAppDescr,
+                   MB_OK | MB_ICONINFORMATION);
+        DeleteDC(hdcPrn);
+        return;
+    }
+    char szTitle[80];
+    std::snprintf(szTitle, sizeof szTitle, "Print preview - %d sheet%s", iSheets,
+                  iSheets == 1 ? "" : "s");
+    PRINTPREVIEW pp = {hwnd,    hdcPrn,           static_cast<WORD>(iSheets),
+                       szTitle, PaintPreviewPage, reinterpret_cast<LPARAM>(&Sheets)};
+    if (PrintPreview(&pp)) {
+        PrintChosenSheets(hwnd, hdcPrn, hPlanets, Sheets.DisOp, Sheets.Choice);
+    } else {
+        DeleteDC(hdcPrn);
+    }
+}
