@@ -2,6 +2,7 @@
 #include "app/main_window_parts.h"
 #include "edit/info_bar.h"
 #include "model/name_placement.h"
+#include "ships/ship_table.h"
 
 HINSTANCE hInst;
 
@@ -49,7 +50,8 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
 
     MSG msg{};
     while (GetMessage(&msg, 0, 0, 0)) {
-        if (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, &msg)) {
+        if ((hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, &msg)) &&
+            (hDlgShipTable == 0 || !IsDialogMessage(hDlgShipTable, &msg))) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }

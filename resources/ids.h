@@ -35,6 +35,7 @@ inline constexpr WPARAM IDM_PLACE_PLANET = 159;
 inline constexpr WPARAM IDM_ALIGN_NAMES = 160;
 inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
+inline constexpr WPARAM IDM_SHIP_TABLE = 176;
 inline constexpr WPARAM IDM_COPY = 181;
 inline constexpr WPARAM IDM_HELP = 402;
 inline constexpr WPARAM IDM_SPIRAL = 1001;
@@ -130,3 +131,9 @@ inline constexpr int16_t IDC_SHIP_LAUNCHERS = 137;
 inline constexpr int16_t IDC_SHIP_TORPS = 138; // torpedoes or fighters
 inline constexpr int16_t IDC_SHIP_ADD = 150;
 inline constexpr int16_t IDC_SHIP_REMOVE = 141;
+
+// ---- the ship table ("ShipTableBox") ----
+
+inline constexpr int16_t IDC_SHIPTABLE_LIST = 101;   // one row per ship
+inline constexpr int16_t IDC_SHIPTABLE_FILTER = 102; // id, name or owner to look for
+inline constexpr int16_t IDC_SHIPTABLE_COUNT = 103;  // "N ships shown (of M)"

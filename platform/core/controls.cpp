@@ -6,6 +6,7 @@
 
 #include "platform/core/dialog.h"
 #include "platform/core/list_rules.h"
+#include "platform/core/list_view.h"
 #include "platform/core/services.h"
 
 #include <cstring>
@@ -220,6 +221,7 @@ void RegisterSystemClasses() {
     RegisterBuiltIn("LISTBOX", WindowKind::ListBox, ListBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("COMBOBOX", WindowKind::ComboBox, ComboBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, DefWindowProc, 0, arrow);
+    RegisterListViewClass();
 }
 
 } // namespace platform

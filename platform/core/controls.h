@@ -1,5 +1,5 @@
 // The built-in window classes: "#32770" (dialogs), "BUTTON", "EDIT", "STATIC", "LISTBOX",
-// "COMBOBOX" and "SCROLLBAR", registered when the Application starts.
+// "COMBOBOX", "SCROLLBAR" and the list view, registered when the Application starts.
 #pragma once
 
 namespace platform {

@@ -1,4 +1,4 @@
-// The compiled resource table holds the menu, the twelve dialog templates, the cursor and
+// The compiled resource table holds the menu, the dialog templates, the cursor and
 // the icon as the program's dialogs and commands expect them.
 #include "resources/ids.h"
 #include "resources/resources.h"
@@ -145,11 +145,12 @@ void CheckControls(const DialogTemplate& dialog, const std::vector<Row>& rows) {
 
 constexpr DWORD kModalFrame = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-TEST(ResourceTable, HoldsTheTwelveDialogsByName) {
+TEST(ResourceTable, HoldsTheDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
-                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox"};
-    EXPECT_EQ(ZenoramaResources().dialogCount, 12u);
+                           "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox",
+                           "ShipTableBox"};
+    EXPECT_EQ(ZenoramaResources().dialogCount, std::size(names));
     for (const char* name : names) {
         EXPECT_NE(FindDialog(name), nullptr) << name;
     }
@@ -645,7 +646,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         }
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 28u);
+    EXPECT_EQ(menuItems, 29u);
     const auto& table = ZenoramaResources();
     size_t items = 0;
     for (size_t d = 0; d < table.dialogCount; ++d) {
@@ -724,14 +725,46 @@ TEST(ResourceTable, Menu) {
                 {IDM_BAR_SPIRAL, "Bar-spiral", false}});
     EXPECT_EQ(library.childCount, 4u);
     EXPECT_EQ(library.id, 0u);
-    CheckPopup(menu.items[3], "&Ships", {{IDM_VIEW_SHIPS, "&View ships ...", false}});
-    EXPECT_EQ(menu.items[3].childCount, 1u);
+    CheckPopup(
+        menu.items[3], "&Ships",
+        {{IDM_VIEW_SHIPS, "&View ships ...", false}, {IDM_SHIP_TABLE, "Ship &table...", false}});
+    EXPECT_EQ(menu.items[3].childCount, 2u);
     CheckPopup(menu.items[4], "&Help", {{IDM_HELP, "&Help", false}, {IDM_ABOUT, "&About", false}});
     EXPECT_EQ(menu.items[4].childCount, 2u);
 
     // Only the Help menu stands at the right end of the bar.
     for (size_t i = 0; i < menu.itemCount; ++i) {
         EXPECT_EQ((menu.items[i].flags & MF_HELP) != 0, i == 4) << menu.items[i].text;
+    }
+}
+
+// Alt and a letter reach one item of an open menu: within each popup no two items share a
+// mnemonic.
+void CheckMnemonicsDiffer(const MenuItemTemplate& popup) {
+    std::set<char> letters;
+    for (size_t i = 0; i < popup.childCount; ++i) {
+        const MenuItemTemplate& item = popup.children[i];
+        const std::string text = item.text;
+        for (size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('&', at + 2)) {
+            if (text[at + 1] != '&') {
+                const char letter =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+                EXPECT_TRUE(letters.insert(letter).second)
+                    << "\"" << text << "\" in " << popup.text << " repeats &" << letter;
+                break;
+            }
+        }
+        if (item.childCount > 0) {
+            CheckMnemonicsDiffer(item);
+        }
+    }
+}
+
+TEST(ResourceTable, MnemonicsDifferWithinEachMenu) {
+    const platform::MenuTemplate& menu = ZenoramaResources().menus[0];
+    for (size_t i = 0; i < menu.itemCount; ++i) {
+        CheckMnemonicsDiffer(menu.items[i]);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "ships/ship_dialog.h"
+#include "ships/ship_table.h"
 #include "view/display_options.h"
 
 #include <cstring>
@@ -57,6 +58,9 @@ void ResetPrint() {
 void ResetShips() {
     iScrollPos = 1;
     iNewShipName = 1;
+    hDlgShipTable = 0;
+    iShipTableSort = COL_ID;
+    bShipTableDescending = FALSE;
 }
 
 void ResetApp() {
