@@ -29,17 +29,17 @@ struct Column {
 constexpr size_t NO_FIELD = size_t(-1);
 
 constexpr Column kColumns[NUM_SHIP_COLUMNS] = {
-    {"Id", 22, offsetof(SHIPDATA, wID)},
-    {"Name", 72, NO_FIELD},
-    {"Owner", 46, offsetof(SHIPDATA, wRace)},
-    {"X", 22, offsetof(SHIPDATA, xCoord)},
-    {"Y", 22, offsetof(SHIPDATA, yCoord)},
-    {"Hull", 20, offsetof(SHIPDATA, wShipType)},
+    {"Id", 18, offsetof(SHIPDATA, wID)},
+    {"Name", 66, NO_FIELD},
+    {"Owner", 44, offsetof(SHIPDATA, wRace)},
+    {"X", 20, offsetof(SHIPDATA, xCoord)},
+    {"Y", 20, offsetof(SHIPDATA, yCoord)},
+    {"Hull", 18, offsetof(SHIPDATA, wShipType)},
     {"Engine", 26, offsetof(SHIPDATA, wDriveLevel)},
     {"Beams", 24, offsetof(SHIPDATA, wBeamWeapons)},
     {"Torpedo type", 50, offsetof(SHIPDATA, wTorpLevel)},
-    {"Fuel", 22, offsetof(SHIPDATA, wFuel)},
-    {"Crew", 22, offsetof(SHIPDATA, wCrew)},
+    {"Fuel", 20, offsetof(SHIPDATA, wFuel)},
+    {"Crew", 20, offsetof(SHIPDATA, wCrew)},
     {"Colonists", 32, offsetof(SHIPDATA, wColonists)},
     {"Tritanium", 32, offsetof(SHIPDATA, wTri)},
     {"Duranium", 32, offsetof(SHIPDATA, wDur)},
@@ -239,7 +239,7 @@ std::vector<SHIPROW> ShipTableRows(const char* pszFilter) {
     };
     const std::string filter = Lower(pszFilter ? pszFilter : "");
     const int16_t iColumn =
-        iShipTableSort >= 0 && iShipTableSort < NUM_SHIP_COLUMNS ? iShipTableSort : COL_ID;
+        iShipTableSort >= 0 && iShipTableSort < NUM_SHIP_COLUMNS ? iShipTableSort : int16_t(COL_ID);
     std::vector<Entry> entries;
     const int16_t iListed = ListedShips();
     auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips));
