@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 
 HWND hDlgShipTable = 0;
 int16_t iShipTableSort = COL_ID;
@@ -43,7 +42,7 @@ constexpr Column kColumns[NUM_SHIP_COLUMNS] = {
     {"Colonists", 32, offsetof(SHIPDATA, wColonists)},
     {"Tritanium", 32, offsetof(SHIPDATA, wTri)},
     {"Duranium", 32, offsetof(SHIPDATA, wDur)},
-    {"Molybdenum", 38, offsetof(SHIPDATA, wMol)},
+    {"Molybdenum", 44, offsetof(SHIPDATA, wMol)},
     {"Credits", 28, offsetof(SHIPDATA, wMoney)},
 };
 
@@ -51,12 +50,6 @@ constexpr Column kColumns[NUM_SHIP_COLUMNS] = {
 // level, which its name stands for).
 bool IsTextColumn(int16_t iColumn) {
     return iColumn == COL_NAME || iColumn == COL_OWNER;
-}
-
-uint16_t FieldAt(const SHIPDATA& ship, size_t offset) {
-    uint16_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&ship) + offset, sizeof value);
-    return value;
 }
 
 std::string Lower(std::string text) {
