@@ -215,6 +215,26 @@ TEST_F(ShipTableWindowTest, ADoubleClickOpensTheEditorOnThatShipAndTheTableShows
     EXPECT_EQ(SendMessage(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), row);
 }
 
+TEST_F(ShipTableWindowTest, EnterOpensTheSelectedShipAndOneEditorIsOpenAtATime) {
+    platform::testing::ClickListItem(list_, 1); // ship 9, in slot 0
+    int16_t shownId = -1;
+    int beeps = -1;
+    QueueDialogScript("ViewShipDlgBox", [&](HWND hDlg) {
+        BOOL ok = FALSE;
+        shownId = static_cast<int16_t>(GetDlgItemInt(hDlg, IDC_SHIP_ID, &ok, FALSE));
+        // Another double click while this editor is open opens no second one.
+        const int before = platform::testing::BeepCount();
+        DoubleClickListItem(list_, 3);
+        beeps = platform::testing::BeepCount() - before;
+        ClickButton(GetDlgItem(hDlg, IDOK));
+    });
+    platform::testing::PressKey(VK_RETURN, false, list_);
+    EXPECT_EQ(platform::testing::PendingDialogScripts(), 0u);
+    EXPECT_EQ(shownId, 9);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(iScrollPos, 1);
+}
+
 TEST_F(ShipTableWindowTest, RenamingARaceShowsItsNewShortNameInTheTable) {
     QueueDialogScript("RaceDlgBox", [](HWND hDlg) {
         SetDlgItemText(hDlg, IDC_RACE_ADJECTIVE + 1, "Zantic"); // race 2
