@@ -188,6 +188,21 @@ void OpenShip(HWND hDlg, int16_t iRow) {
     SendMessage(hwndOwner, WM_COMMAND, IDM_VIEW_SHIPS, 0);
 }
 
+// The list fills the window below the filter, with the template's margins, whatever size
+// the user gives the window.
+void FitList(HWND hDlg, int16_t cxClient, int16_t cyClient) {
+    HWND hList = ListOf(hDlg);
+    if (hList == 0) {
+        return; // the window is being made: its controls come after its first size
+    }
+    RECT rcMargins{4, 21, 4, 4};
+    MapDialogRect(hDlg, &rcMargins);
+    MoveWindow(hList, rcMargins.left, rcMargins.top,
+               static_cast<int16_t>(std::max(0, cxClient - rcMargins.left - rcMargins.right)),
+               static_cast<int16_t>(std::max(0, cyClient - rcMargins.top - rcMargins.bottom)),
+               TRUE);
+}
+
 void SortBy(HWND hDlg, int16_t iColumn) {
     bShipTableDescending = iColumn == iShipTableSort ? !bShipTableDescending : FALSE;
     iShipTableSort = iColumn;
@@ -290,6 +305,10 @@ BOOL SHIPTABLEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_NOTIFY:
         return OnNotify(hDlg, reinterpret_cast<const NMHDR*>(lParam));
+    case WM_SIZE:
+        FitList(hDlg, static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+                static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
+        return TRUE;
     case WM_COMMAND:
         switch (wParam) {
         case IDC_SHIPTABLE_FILTER:

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +234,28 @@ TEST_F(ShipTableWindowTest, EnterOpensTheSelectedShipAndOneEditorIsOpenAtATime) 
     EXPECT_EQ(shownId, 9);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(iScrollPos, 1);
+}
+
+TEST_F(ShipTableWindowTest, TheListFillsTheWindowWhateverItsSize) {
+    RECT margins{4, 21, 4, 4};
+    MapDialogRect(hDlgShipTable, &margins);
+    for (const auto& [width, height] : {std::pair{900, 500}, std::pair{420, 260}}) {
+        SCOPED_TRACE(width);
+        RECT window;
+        GetWindowRect(hDlgShipTable, &window);
+        MoveWindow(hDlgShipTable, window.left, window.top, static_cast<int16_t>(width),
+                   static_cast<int16_t>(height), TRUE);
+        platform::testing::ProcessMessages();
+        RECT client, list;
+        GetClientRect(hDlgShipTable, &client);
+        GetWindowRect(list_, &list);
+        POINT origin{0, 0};
+        ClientToScreen(hDlgShipTable, &origin);
+        EXPECT_EQ(list.left - origin.x, margins.left);
+        EXPECT_EQ(list.top - origin.y, margins.top);
+        EXPECT_EQ(client.right - (list.right - origin.x), margins.right);
+        EXPECT_EQ(client.bottom - (list.bottom - origin.y), margins.bottom);
+    }
 }
 
 TEST_F(ShipTableWindowTest, RenamingARaceShowsItsNewShortNameInTheTable) {
