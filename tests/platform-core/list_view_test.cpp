@@ -4,6 +4,7 @@
 #include "platform/core/list_view.h"
 #include "platform/win.h"
 
+#include "list_view_calls.h"
 #include "services_fixture.h"
 
 #include <gtest/gtest.h>
@@ -61,30 +62,10 @@ class ListViewTest : public CoreTest {
     }
 
     LRESULT AddColumn(int16_t at, const char* title, int16_t width, int16_t format) {
-        LVCOLUMN column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.pszText = const_cast<LPSTR>(title);
-        column.cx = width;
-        column.fmt = format;
-        return SendMessage(list_, LVM_INSERTCOLUMN, static_cast<WPARAM>(at),
-                           reinterpret_cast<LPARAM>(&column));
+        return listview::AddColumn(list_, at, title, width, format);
     }
-
-    // A row of texts at position at, carrying param.
     LRESULT AddRow(int16_t at, const std::vector<std::string>& texts, LPARAM param) {
-        LVITEM item{};
-        item.mask = LVIF_TEXT | LVIF_PARAM;
-        item.iItem = at;
-        item.pszText = const_cast<LPSTR>(texts[0].c_str());
-        item.lParam = param;
-        LRESULT row = SendMessage(list_, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
-        for (size_t c = 1; c < texts.size(); ++c) {
-            item.iSubItem = static_cast<int16_t>(c);
-            item.pszText = const_cast<LPSTR>(texts[c].c_str());
-            SendMessage(list_, LVM_SETITEMTEXT, static_cast<WPARAM>(row),
-                        reinterpret_cast<LPARAM>(&item));
-        }
-        return row;
+        return listview::AddRow(list_, at, texts, param);
     }
 
     std::string Text(int16_t row, int16_t column) {

@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "platform/qt/list_view.h"
+#include "tests/platform-core/list_view_calls.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -46,36 +47,12 @@ class ListViewWidgetTest : public UiTest {
         ASSERT_NE(list_, 0);
         tree_ = platform::ListViewWidgetOf(list_);
         ASSERT_NE(tree_, nullptr);
-        AddColumn(0, "Name", 120, LVCFMT_LEFT);
-        AddColumn(1, "Fuel", 60, LVCFMT_RIGHT);
-        for (const auto& [name, fuel] :
-             std::vector<std::pair<const char*, const char*>>{{"Ash", "9"}, {"Birch", "100"}}) {
-            AddRow(name, fuel);
-        }
+        listview::AddColumn(list_, 0, "Name", 120, LVCFMT_LEFT);
+        listview::AddColumn(list_, 1, "Fuel", 60, LVCFMT_RIGHT);
+        listview::AddRow(list_, 0, {"Ash", "9"}, 0);
+        listview::AddRow(list_, 1, {"Birch", "100"}, 0);
         drive::ProcessMessages();
         told_.clear();
-    }
-
-    void AddColumn(int16_t at, const char* title, int16_t width, int16_t format) {
-        LVCOLUMN column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.pszText = const_cast<LPSTR>(title);
-        column.cx = width;
-        column.fmt = format;
-        SendMessage(list_, LVM_INSERTCOLUMN, static_cast<WPARAM>(at),
-                    reinterpret_cast<LPARAM>(&column));
-    }
-
-    void AddRow(const char* name, const char* fuel) {
-        LVITEM item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int16_t>(SendMessage(list_, LVM_GETITEMCOUNT, 0, 0));
-        item.pszText = const_cast<LPSTR>(name);
-        const auto row = static_cast<WPARAM>(
-            SendMessage(list_, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
-        item.iSubItem = 1;
-        item.pszText = const_cast<LPSTR>(fuel);
-        SendMessage(list_, LVM_SETITEMTEXT, row, reinterpret_cast<LPARAM>(&item));
     }
 
     std::vector<std::string> Shown(int column) const {
@@ -109,7 +86,7 @@ TEST_F(ListViewWidgetTest, TheWidgetShowsTheColumnsAndRowsTheProgramSets) {
     EXPECT_FALSE(tree_->topLevelItem(0)->textAlignment(0) & Qt::AlignRight);
 
     // A column put in front moves every row's texts over by one.
-    AddColumn(0, "Id", 30, LVCFMT_RIGHT);
+    listview::AddColumn(list_, 0, "Id", 30, LVCFMT_RIGHT);
     EXPECT_EQ(tree_->headerItem()->text(0).toStdString(), "Id");
     EXPECT_EQ(Shown(0), (Texts{"", ""}));
     EXPECT_EQ(Shown(1), (Texts{"Ash", "Birch"}));
