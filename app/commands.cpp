@@ -17,6 +17,7 @@
 #include "resources/ids.h"
 #include "ships/race_dialog.h"
 #include "ships/ship_dialog.h"
+#include "ships/ship_table.h"
 #include "view/display_options.h"
 #include "view/find_dialog.h"
 #include "view/zoom_dialog.h"
@@ -120,10 +121,15 @@ void RunCommand(HWND hwnd, WPARAM wId) {
     case IDM_VIEW_SHIPS:
         DialogBoxParam(hInst, "ViewShipDlgBox", hwnd, MakeProcInstance(VIEWSHIPDLGPROC, hInst),
                        reinterpret_cast<LPARAM>(&DisplayOptions));
+        RefreshShipTable(); // however the editor ended
+        break;
+    case IDM_SHIP_TABLE:
+        OpenShipTable(hwnd);
         break;
     case IDM_RACES:
         DialogBoxParam(hInst, "RaceDlgBox", hwnd, MakeProcInstance(RACEDLGPROC, hInst),
                        reinterpret_cast<LPARAM>(&DisplayOptions));
+        RefreshShipTable(); // the owners' names
         break;
     case IDM_ABOUT:
         DialogBoxParam(hInst, "AboutBox", hwnd, MakeProcInstance(ABOUT, hInst),

@@ -9,6 +9,7 @@
 #include "model/galaxy_files.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
+#include "ships/ship_table.h"
 #include "view/display_options.h"
 
 #include <filesystem>
@@ -62,6 +63,7 @@ LRESULT OnCreate(HWND hwnd) {
     }
     ReportGalaxyNotice(hwnd);
     ReportGalaxyFileSizes(hwnd);
+    RefreshShipTable();
 
     RestoreView(hwnd);
     SetGalaxyScrollBars(hwnd);

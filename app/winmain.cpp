@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "edit/info_bar.h"
 #include "model/name_placement.h"
+#include "ships/ship_table.h"
 
 HINSTANCE hInst;
 
@@ -42,7 +43,8 @@ void ShowMainWindow(HWND hwnd, int16_t nCmdShow) {
 
 void HandleLoopMessage(HWND hwnd, HACCEL hAccelerators, MSG* pMsg) {
     if (!TranslateAccelerator(hwnd, hAccelerators, pMsg) &&
-        (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, pMsg))) {
+        (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, pMsg)) &&
+        (hDlgShipTable == 0 || !IsDialogMessage(hDlgShipTable, pMsg))) {
         TranslateMessage(pMsg);
         DispatchMessage(pMsg);
     }

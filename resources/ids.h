@@ -36,6 +36,7 @@ inline constexpr WPARAM IDM_ALIGN_NAMES = 160;
 inline constexpr WPARAM IDM_GALAXY_SIZE = 172;
 inline constexpr WPARAM IDM_VIEW_SHIPS = 174;
 inline constexpr WPARAM IDM_SHOW_SHIPS = 2101;
+inline constexpr WPARAM IDM_SHIP_TABLE = 176;
 inline constexpr WPARAM IDM_COPY = 181;
 inline constexpr WPARAM IDM_PRINT_PREVIEW = 182;
 inline constexpr WPARAM IDM_UNDO = 190;
@@ -141,3 +142,9 @@ inline constexpr int16_t IDC_SHIP_LAUNCHERS = 137;
 inline constexpr int16_t IDC_SHIP_TORPS = 138; // torpedoes or fighters
 inline constexpr int16_t IDC_SHIP_ADD = 150;
 inline constexpr int16_t IDC_SHIP_REMOVE = 141;
+
+// ---- the ship table ("ShipTableBox") ----
+
+inline constexpr int16_t IDC_SHIPTABLE_LIST = 101;   // one row per ship
+inline constexpr int16_t IDC_SHIPTABLE_FILTER = 102; // id, name or owner to look for
+inline constexpr int16_t IDC_SHIPTABLE_COUNT = 103;  // "N ships shown (of M)"

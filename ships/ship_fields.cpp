@@ -12,13 +12,6 @@ namespace {
 
 constexpr int CODE_LENGTH = 3; // sCode
 
-// The record is packed: its 16-bit fields are read and written through their offsets.
-uint16_t FieldAt(const SHIPDATA& ship, size_t offset) {
-    uint16_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&ship) + offset, sizeof value);
-    return value;
-}
-
 void SetFieldAt(SHIPDATA& ship, size_t offset, uint16_t value) {
     std::memcpy(reinterpret_cast<char*>(&ship) + offset, &value, sizeof value);
 }
@@ -134,6 +127,12 @@ void ReplaceListedName(HWND hDlg, int16_t iNr, const char* pszName) {
 }
 
 } // namespace
+
+uint16_t FieldAt(const SHIPDATA& ship, size_t offset) {
+    uint16_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&ship) + offset, sizeof value);
+    return value;
+}
 
 void FieldText(const char* pField, int iWidth, char* pszText) {
     std::memcpy(pszText, pField, size_t(iWidth));

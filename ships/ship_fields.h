@@ -6,10 +6,15 @@
 
 #include "model/ship.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The width of a ship's name field.
 inline constexpr int SHIP_NAME_LENGTH = int(sizeof SHIPDATA{}.sName);
+
+// The 16-bit field at offset (offsetof(SHIPDATA, ...)): the record is packed, so its
+// fields are read through their offsets.
+uint16_t FieldAt(const SHIPDATA& ship, size_t offset);
 
 // The text of a fixed-width field as the dialog shows it: the bytes up to the first 0,
 // into pszText (iWidth + 1 bytes).

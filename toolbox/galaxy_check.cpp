@@ -118,6 +118,7 @@ void PlanetsOutside(const GalaxySnapshot& galaxy, std::vector<Finding>& found) {
 
 void Ships(const GalaxySnapshot& galaxy, bool rangeUsable, std::vector<Finding>& found) {
     int gapFrom = -1; // first empty slot of the run of empty slots before this one
+    std::map<uint16_t, int> firstSlotOf; // ship id -> the first slot in use that has it
     for (int slot = 0; slot < NUM_SHIPS; ++slot) {
         const SHIPDATA& ship = galaxy.ships[slot];
         const uint16_t race = ship.wRace, id = ship.wID, x = ship.xCoord, y = ship.yCoord;
@@ -136,6 +137,16 @@ void Ships(const GalaxySnapshot& galaxy, bool rangeUsable, std::vector<Finding>&
                                  .number("toSlot", slot)
                                  .str()});
             gapFrom = -1;
+        }
+        if (const auto [first, isNew] = firstSlotOf.emplace(id, slot); !isNew) {
+            found.push_back(
+                {label + ": the same id as the ship in slot " + std::to_string(first->second + 1),
+                 JsonFields()
+                     .text("kind", "two ships with one id")
+                     .number("ship", id)
+                     .number("slot", slot + 1)
+                     .number("firstSlot", first->second + 1)
+                     .str()});
         }
         if (race > NUM_RACES) {
             found.push_back({label + ": owned by race " + std::to_string(race) + ", above the " +

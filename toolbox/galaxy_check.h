@@ -1,8 +1,9 @@
 // What is wrong with a galaxy, as the program would meet it: names with control
 // characters, names the load makes
 // distinct, planets it moves apart, planets and ships outside the range, a stored range
-// it cannot use, ships of no race, gaps among the ship slots, a save that was cut off
-// (waiting to be completed or undone, or made in place and part done).
+// it cannot use, ships of no race, two ships with one id, gaps among the ship slots, a
+// save that was cut off (waiting to be completed or undone, or made in place and part
+// done).
 #pragma once
 
 #include "toolbox/findings.h"

@@ -3,6 +3,7 @@
 #include "platform/core/controls.h"
 
 #include "platform/core/dialog.h"
+#include "platform/core/list_view.h"
 #include "platform/core/services.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ void RegisterSystemClasses() {
     RegisterBuiltIn("LISTBOX", WindowKind::ListBox, ListBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("COMBOBOX", WindowKind::ComboBox, ComboBoxProc, CS_DBLCLKS, arrow);
     RegisterBuiltIn("SCROLLBAR", WindowKind::ScrollBar, ScrollBarProc, 0, arrow);
+    RegisterListViewClass();
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // The built-in window classes: "#32770" (dialogs), "BUTTON", "EDIT", "STATIC", "LISTBOX",
-// "COMBOBOX" and "SCROLLBAR", registered when the Application starts. Each control's
-// procedure, in a file of its own, turns its messages into calls on the widget that holds
-// its state.
+// "COMBOBOX", "SCROLLBAR" and the list view, registered when the Application starts.
+// Each control's procedure, in a file of its own, turns its messages into calls on the
+// widget that holds its state.
 #pragma once
 
 #include "platform/winuser.h"

@@ -24,6 +24,7 @@ enum class WindowKind : uint8_t {
     ListBox,
     ComboBox,
     ScrollBar,
+    ListView,
 };
 
 struct WindowClass {
@@ -48,6 +49,12 @@ struct ScrollState {
 
 struct DialogState;
 
+// What a built-in control keeps in core rather than in its widget (a list view's rows),
+// so that it works on every backend.
+struct ControlState {
+    virtual ~ControlState() = default;
+};
+
 struct Window : HandleObject {
     static constexpr HandleKind Kind = HandleKind::Window;
     HandleKind kind() const override { return Kind; }
@@ -68,6 +75,7 @@ struct Window : HandleObject {
     ScrollState scroll[3];        // SB_HORZ, SB_VERT, SB_CTL
     std::unique_ptr<WindowPeer> peer;
     std::unique_ptr<DialogState> dialog; // dialogs only
+    std::unique_ptr<ControlState> control;
     bool destroying = false;
 
     bool isChild() const { return (style & WS_CHILD) != 0; }

@@ -6,6 +6,7 @@
 #include "platform/qt/cursors.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/frame_window.h"
+#include "platform/qt/list_view.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/scroll_bar.h"
 
@@ -123,6 +124,8 @@ std::unique_ptr<WindowPeer> CreatePeer(Window& window, const std::string& text,
     case WindowKind::Plain:
     case WindowKind::Dialog:
         return CreateFramePeer(window, text, placement);
+    case WindowKind::ListView:
+        return CreateListViewPeer(window, placement);
     default:
         return CreateControlPeer(window, text, placement);
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/list_view.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/testing/testing.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 namespace platform::testing {
@@ -118,16 +121,25 @@ QAction* MenuAction(HWND hwnd, UINT id) {
     return view ? view->commandAction(id) : nullptr;
 }
 
-// Clicks the list item's centre once, or twice as a double click; nothing for no such item.
-void ClickListItemTimes(HWND listBox, int index, bool twice) {
-    QListWidget* list = ListWidgetOf(listBox);
-    if (!list || !list->item(index)) {
+// The view of a list box or of a list view's rows.
+QAbstractItemView* ItemViewOf(HWND list) {
+    if (QListWidget* box = ListWidgetOf(list)) {
+        return box;
+    }
+    return ListViewWidgetOf(list);
+}
+
+// Clicks the row's centre once, or twice as a double click; nothing for no such row.
+void ClickListItemTimes(HWND list, int index, bool twice) {
+    QAbstractItemView* view = ItemViewOf(list);
+    QModelIndex item = view ? view->model()->index(index, 0) : QModelIndex();
+    if (!item.isValid()) {
         return;
     }
-    Activate(list);
-    list->scrollToItem(list->item(index));
-    QPoint centre = list->visualItemRect(list->item(index)).center();
-    QWidget* viewport = list->viewport();
+    Activate(view);
+    view->scrollTo(item);
+    QPoint centre = view->visualRect(item).center();
+    QWidget* viewport = view->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     if (twice) {
@@ -254,12 +266,27 @@ void ClickButton(HWND button) {
     ProcessMessages();
 }
 
-void ClickListItem(HWND listBox, int index) {
-    ClickListItemTimes(listBox, index, false);
+void ClickListItem(HWND list, int index) {
+    ClickListItemTimes(list, index, false);
 }
 
-void DoubleClickListItem(HWND listBox, int index) {
-    ClickListItemTimes(listBox, index, true);
+void DoubleClickListItem(HWND list, int index) {
+    ClickListItemTimes(list, index, true);
+}
+
+void ClickColumnHeader(HWND listView, int column) {
+    QTreeWidget* tree = ListViewWidgetOf(listView);
+    if (!tree || column < 0 || column >= tree->columnCount()) {
+        return;
+    }
+    Activate(tree);
+    QHeaderView* header = tree->header();
+    QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                  header->height() / 2);
+    QWidget* viewport = header->viewport();
+    SendMouse(viewport, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    ProcessMessages();
 }
 
 void ChooseComboItem(HWND comboBox, int index) {

@@ -149,9 +149,11 @@ void PressKey(WPARAM virtualKey, bool shift = false, HWND hwnd = 0);
 void PressShortcut(WPARAM virtualKey, bool control, bool shift);
 // A left click on a push button, check box or radio button.
 void ClickButton(HWND button);
-// A click on a list box item, or a double-click.
-void ClickListItem(HWND listBox, int index);
-void DoubleClickListItem(HWND listBox, int index);
+// A click on a list box item or a list view's row, or a double-click.
+void ClickListItem(HWND list, int index);
+void DoubleClickListItem(HWND list, int index);
+// A click on the header of a list view's column.
+void ClickColumnHeader(HWND listView, int column);
 // Chooses an item from a combo box's list as the user does with the drop-down.
 void ChooseComboItem(HWND comboBox, int index);
 

@@ -30,19 +30,6 @@ constexpr size_t kFuel = 65;  // wFuel
 constexpr int kSlots = 500;
 
 // The ship dialog is 229 x 182 dialog units, the race dialog 275 x 174.
-struct DialogFrame {
-    std::string window;
-    int unitsWide, unitsHigh;
-};
-
-// A click at a point of a dialog given in its dialog units.
-void ClickAt(const DialogFrame& dialog, double x, double y) {
-    const Size size = WindowSize(dialog.window);
-    const int px = int(x * size.width / dialog.unitsWide);
-    const int py = int(y * size.height / dialog.unitsHigh);
-    Xdo("mousemove --window " + dialog.window + " " + std::to_string(px) + " " +
-        std::to_string(py) + " click 1");
-}
 
 // The scroll bar's right arrow, at the bar's right end (0,168; 226 x 14).
 void StepRight(const DialogFrame& ships) {
@@ -52,13 +39,6 @@ void StepRight(const DialogFrame& ships) {
     Xdo("mousemove --window " + ships.window + " " + std::to_string(px) + " " + std::to_string(py) +
         " click 1");
     EXPECT_TRUE(Settle(ships.window));
-}
-
-// Clicks into a field, selects its text and types text over it.
-void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& text) {
-    ClickAt(dialog, x, y);
-    Xdo("key ctrl+a");
-    Xdo("type --delay 40 '" + text + "'");
 }
 
 // A fresh galaxy from the tool, in a folder of the test's own.

@@ -112,6 +112,20 @@ void Screenshot(const std::string& window, const std::string& name) {
     Shell("import -window " + window + " '" + screenshotDir + "/" + name + "'");
 }
 
+void ClickAt(const DialogFrame& dialog, double x, double y, int clicks) {
+    const Size size = WindowSize(dialog.window);
+    const int px = int(x * size.width / dialog.unitsWide);
+    const int py = int(y * size.height / dialog.unitsHigh);
+    Xdo("mousemove --window " + dialog.window + " " + std::to_string(px) + " " +
+        std::to_string(py) + " click --repeat " + std::to_string(clicks) + " --delay 80 1");
+}
+
+void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& text) {
+    ClickAt(dialog, x, y);
+    Xdo("key ctrl+a");
+    Xdo("type --delay 40 '" + text + "'");
+}
+
 Mouse MouseLocation() {
     Mouse m;
     std::sscanf(Capture("xdotool getmouselocation").c_str(), "x:%d y:%d", &m.x, &m.y);

@@ -76,6 +76,17 @@ struct Size {
 };
 Size WindowSize(const std::string& window);
 
+// A dialog's window and its template's size in dialog units, by which points of the
+// template are found on screen.
+struct DialogFrame {
+    std::string window;
+    int unitsWide, unitsHigh;
+};
+// A click at a point of a dialog given in its dialog units; clicks 2 is a double click.
+void ClickAt(const DialogFrame& dialog, double x, double y, int clicks = 1);
+// Clicks into a field, selects its text and types text over it.
+void TypeInto(const DialogFrame& dialog, double x, double y, const std::string& text);
+
 // Opens a menu with Alt and its mnemonic, then chooses the item by its mnemonic.
 void Menu(const std::string& window, char menu, char item);
 // Opens a menu with Alt and its mnemonic, then presses keys (xdotool key names, such as

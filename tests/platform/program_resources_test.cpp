@@ -49,7 +49,7 @@ class ProgramResourcesTest : public UiTest {
 
 TEST_F(ProgramResourcesTest, EveryDialogOpensWithTheControlsOfItsTemplate) {
     const platform::ResourceTable& table = ZenoramaResources();
-    ASSERT_EQ(table.dialogCount, 13u);
+    ASSERT_EQ(table.dialogCount, 14u);
     for (size_t d = 0; d < table.dialogCount; ++d) {
         const platform::DialogTemplate& dialog = table.dialogs[d];
         SCOPED_TRACE(dialog.name);

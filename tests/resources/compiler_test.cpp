@@ -88,6 +88,9 @@ TEST(ResourceCompiler, ShortFormsCarryTheirDefaultStyles) {
         {"CONTROL \"a\", 1, BUTTON, BS_GROUPBOX, 1, 2, 3, 4", "BUTTON", kChild | BS_GROUPBOX},
         {"CONTROL \"a\", 1, \"STATIC\", SS_CENTER | NOT WS_VISIBLE, 1, 2, 3, 4", "STATIC",
          WS_CHILD | SS_CENTER},
+        // The list view keeps its class name's spelling, whatever the script's.
+        {"CONTROL \"\", 1, \"syslistview32\", 0x0005 | WS_BORDER, 1, 2, 3, 4", "SysListView32",
+         kChild | 0x0005 | WS_BORDER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);

@@ -1,4 +1,4 @@
-// The compiled resource table holds the menu, the thirteen dialog templates, the cursor and
+// The compiled resource table holds the menu, the dialog templates, the cursor and
 // the icon as the program's dialogs and commands expect them.
 #include "resources/ids.h"
 #include "resources/resources.h"
@@ -145,12 +145,12 @@ void CheckControls(const DialogTemplate& dialog, const std::vector<Row>& rows) {
 
 constexpr DWORD kModalFrame = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-TEST(ResourceTable, HoldsTheThirteenDialogsByName) {
+TEST(ResourceTable, HoldsTheDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
                            "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox",
-                           "StatusDlgBox"};
-    EXPECT_EQ(ZenoramaResources().dialogCount, 13u);
+                           "StatusDlgBox", "ShipTableBox"};
+    EXPECT_EQ(ZenoramaResources().dialogCount, std::size(names));
     for (const char* name : names) {
         EXPECT_NE(FindDialog(name), nullptr) << name;
     }
@@ -653,7 +653,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         ++keys;
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 35u);
+    EXPECT_EQ(menuItems, 36u);
     ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
     EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
@@ -745,8 +745,10 @@ TEST(ResourceTable, Menu) {
                 {IDM_BAR_SPIRAL, "Bar-spiral", false}});
     EXPECT_EQ(library.childCount, 4u);
     EXPECT_EQ(library.id, 0u);
-    CheckPopup(menu.items[3], "&Ships", {{IDM_VIEW_SHIPS, "&View ships ...", false}});
-    EXPECT_EQ(menu.items[3].childCount, 1u);
+    CheckPopup(
+        menu.items[3], "&Ships",
+        {{IDM_VIEW_SHIPS, "&View ships ...", false}, {IDM_SHIP_TABLE, "Ship &table...", false}});
+    EXPECT_EQ(menu.items[3].childCount, 2u);
     CheckPopup(menu.items[4], "&Help", {{IDM_HELP, "&Help", false}, {IDM_ABOUT, "&About", false}});
     EXPECT_EQ(menu.items[4].childCount, 2u);
 
@@ -784,6 +786,36 @@ TEST(ResourceTable, Accelerators) {
         EXPECT_EQ(keys.entries[i].fVirt, expected[i].fVirt);
         EXPECT_EQ(keys.entries[i].key, expected[i].key);
         EXPECT_EQ(keys.entries[i].cmd, expected[i].cmd);
+    }
+}
+
+// Alt and a letter reach one item of an open menu: within each popup no two items share a
+// mnemonic.
+void CheckMnemonicsDiffer(const MenuItemTemplate& popup) {
+    std::set<char> letters;
+    for (size_t i = 0; i < popup.childCount; ++i) {
+        const MenuItemTemplate& item = popup.children[i];
+        const std::string text = item.text;
+        for (size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('&', at + 2)) {
+            if (text[at + 1] != '&') {
+                const char letter =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+                EXPECT_TRUE(letters.insert(letter).second)
+                    << "\"" << text << "\" in " << popup.text << " repeats &" << letter;
+                break;
+            }
+        }
+        if (item.childCount > 0) {
+            CheckMnemonicsDiffer(item);
+        }
+    }
+}
+
+TEST(ResourceTable, MnemonicsDifferWithinEachMenu) {
+    const platform::MenuTemplate& menu = ZenoramaResources().menus[0];
+    for (size_t i = 0; i < menu.itemCount; ++i) {
+        CheckMnemonicsDiffer(menu.items[i]);
     }
 }
 

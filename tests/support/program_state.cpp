@@ -13,6 +13,7 @@
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "ships/ship_dialog.h"
+#include "ships/ship_table.h"
 #include "view/display_options.h"
 
 #include <cstdlib>
@@ -63,6 +64,9 @@ void ResetPrint() {
 void ResetShips() {
     iScrollPos = 1;
     iNewShipName = 1;
+    hDlgShipTable = 0;
+    iShipTableSort = COL_ID;
+    bShipTableDescending = FALSE;
 }
 
 // What the program remembers between runs goes into a configuration folder of the test

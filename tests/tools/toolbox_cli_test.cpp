@@ -355,6 +355,21 @@ TEST_F(ToolboxCli, CheckFindsEachProblemOnce) {
     EXPECT_TRUE(Has(unreadable.err, "PLANET.NM")) << unreadable.err;
 }
 
+// Two ships in use with one id: each later one names the slot of the first.
+TEST_F(ToolboxCli, CheckReportsTwoShipsWithOneId) {
+    Edit("galaxy", [](PLANET*, SHIPDATA* s) {
+        s[4].wID = s[1].wID; // slot 5 takes the id of slot 2
+        s[5].wID = s[1].wID; // and slot 6 too
+        s[6].wID = s[0].wID; // an empty slot's id is no ship's
+        s[6].wRace = 0;
+    });
+    ExpectProblems(
+        Galaxy({"check", Dir()}), Galaxy({"check", "--json", Dir()}),
+        {{"two ships with one id", "slot", 5, "ship 2 (slot 5): the same id as the ship in slot 2"},
+         {"two ships with one id", "slot", 6,
+          "ship 2 (slot 6): the same id as the ship in slot 2"}});
+}
+
 // A name that holds a control character, wherever the galaxy keeps it, is a problem.
 TEST_F(ToolboxCli, CheckReportsControlCharactersInNames) {
     Edit("galaxy", [](PLANET* p, SHIPDATA* s) {

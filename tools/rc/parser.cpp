@@ -28,8 +28,8 @@ constexpr std::array<ShortForm, 10> kShortForms = {{
     {"SCROLLBAR", "SCROLLBAR", false, {"SBS_HORZ", nullptr, nullptr}},
 }};
 
-constexpr std::array<const char*, 6> kClasses = {"BUTTON",  "EDIT",     "STATIC",
-                                                 "LISTBOX", "COMBOBOX", "SCROLLBAR"};
+constexpr std::array<const char*, 7> kClasses = {"BUTTON",   "EDIT",      "STATIC",       "LISTBOX",
+                                                 "COMBOBOX", "SCROLLBAR", "SysListView32"};
 
 constexpr std::array<const char*, 7> kMemoryOptions = {
     "PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE"};
@@ -435,8 +435,8 @@ class Parser {
             }
         }
         throw CompileError(token.where, "unknown control class \"" + token.text +
-                                            "\" (BUTTON, EDIT, STATIC, LISTBOX, COMBOBOX or "
-                                            "SCROLLBAR)");
+                                            "\" (BUTTON, EDIT, STATIC, LISTBOX, COMBOBOX, "
+                                            "SCROLLBAR or SysListView32)");
     }
 
     void Rectangle(Control& control) {
