@@ -1,8 +1,8 @@
 #include "platform/qt/list_view.h"
 
 #include "platform/core/list_view.h"
-#include "platform/qt/peer.h"
 #include "platform/gdi/text.h"
+#include "platform/qt/peer.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -149,7 +149,7 @@ TEST(ResourceTable, HoldsTheDialogsByName) {
     const char* names[] = {"AboutBox",       "ZoomDlgBox",    "FindDlgBox",     "InfoDlgBox",
                            "SpiralDlgBox",   "EllipseDlgBox", "RectDlgBox",     "BarDlgBox",
                            "GalaxyRangeBox", "AbortDlg",      "ViewShipDlgBox", "RaceDlgBox",
-                           "StatusDlgBox", "ShipTableBox"};
+                           "StatusDlgBox",   "ShipTableBox"};
     EXPECT_EQ(ZenoramaResources().dialogCount, std::size(names));
     for (const char* name : names) {
         EXPECT_NE(FindDialog(name), nullptr) << name;
