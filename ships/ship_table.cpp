@@ -34,7 +34,7 @@ constexpr Column kColumns[NUM_SHIP_COLUMNS] = {
     {"X", 20, offsetof(SHIPDATA, xCoord)},
     {"Y", 20, offsetof(SHIPDATA, yCoord)},
     {"Hull", 18, offsetof(SHIPDATA, wShipType)},
-    {"Engine", 26, offsetof(SHIPDATA, wDriveLevel)},
+    {"Engine", 60, offsetof(SHIPDATA, wDriveLevel)},
     {"Beams", 24, offsetof(SHIPDATA, wBeamWeapons)},
     {"Torpedo type", 50, offsetof(SHIPDATA, wTorpLevel)},
     {"Fuel", 20, offsetof(SHIPDATA, wFuel)},
@@ -46,8 +46,8 @@ constexpr Column kColumns[NUM_SHIP_COLUMNS] = {
     {"Credits", 28, offsetof(SHIPDATA, wMoney)},
 };
 
-// Sorted by their text: the others by their field's value (the torpedo type by its
-// level, which its name stands for).
+// Sorted by their text: the others by their field's value (the engine and the torpedo
+// type by their level, which their names stand for).
 bool IsTextColumn(int16_t iColumn) {
     return iColumn == COL_NAME || iColumn == COL_OWNER;
 }
@@ -75,6 +75,11 @@ std::string NameText(const SHIPDATA& ship) {
     return name;
 }
 
+// As the ship editor lists them: drive level p + 1 is the list's entry p.
+std::string EngineText(uint16_t wLevel) {
+    return wLevel >= 1 && wLevel <= NUM_DRIVES ? szDrive[wLevel - 1] : std::to_string(wLevel);
+}
+
 std::string TorpedoText(uint16_t wLevel) {
     return wLevel < NUM_TORPS ? szTorp[wLevel] : std::to_string(wLevel);
 }
@@ -88,6 +93,7 @@ SHIPROW RowOf(const SHIPDATA& ship, int16_t iSlot) {
     }
     row.szText[COL_NAME] = NameText(ship);
     row.szText[COL_OWNER] = OwnerText(ship.wRace);
+    row.szText[COL_ENGINE] = EngineText(ship.wDriveLevel);
     row.szText[COL_TORPEDO] = TorpedoText(ship.wTorpLevel);
     return row;
 }

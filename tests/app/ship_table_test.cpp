@@ -142,8 +142,9 @@ TEST_F(ShipTableWindowTest, ShowsEveryShipInUseInOneRowWithItsFields) {
     const int row = RowOfId(30);
     ASSERT_GE(row, 0);
     const char* expected[NUM_SHIP_COLUMNS] = {
-        "30",   "Dusk Heron", "Ombrine", "1234", "2345", "17", "6",   "4", "Mark 2 Photon",
-        "1000", "210",        "55",      "11",   "22",   "33", "4400"};
+        "30", "Dusk Heron",    "Ombrine", "1234", "2345", "17", "HeavyNove Drive 6",
+        "4",  "Mark 2 Photon", "1000",    "210",  "55",   "11", "22",
+        "33", "4400"};
     for (int c = 0; c < NUM_SHIP_COLUMNS; ++c) {
         EXPECT_EQ(Text(row, c), expected[c]) << "column " << c;
     }
