@@ -45,6 +45,9 @@ void AskCorrectChecksum(HWND hwnd) {
 } // namespace
 
 void OnCommand(HWND hwnd, WPARAM wId) {
+    if (OnFolderCommand(hwnd, wId)) {
+        return;
+    }
     switch (wId) {
     case IDM_EXIT:
         SendMessage(hwnd, WM_CLOSE, 0, 0);

@@ -2,7 +2,6 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
 #include "app/settings.h"
-#include "edit/alignment.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/galaxy_files.h"
@@ -54,22 +53,17 @@ LRESULT OnCreate(HWND hwnd) {
     if (hPlanets == 0 || hShips == 0) {
         return FailCreation(hwnd, "Cannot allocate memory");
     }
-    if (ReadPlanets(hPlanets) != 0) {
+    if (!LoadGalaxyHere(hwnd)) {
         std::error_code error;
         return FailCreation(hwnd, LoadErrorText(std::filesystem::current_path(error).string(),
                                                 GetGalaxyFileError()));
     }
-    ReportGalaxyNotice(hwnd);
-    ReportGalaxyFileSizes(hwnd);
+    DragAcceptFiles(hwnd, TRUE);
 
     RestoreView(hwnd);
     SetGalaxyScrollBars(hwnd);
     RestoreLabelFont();
     CMUFont(hwnd);
-    // dChecksum starts at the load, so that the separation of coincident planets counts.
-    BarInfo.bOK = 0;
-    BarInfo.dx = 0;
-    AlignPlanetNames();
     PreparePrintSetup(hwnd);
     // The printer's sheet size is learned when something first needs it.
     RestorePrinter();

@@ -55,6 +55,7 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
+        KeepTitleInStep(hwnd);
     }
     return static_cast<int16_t>(msg.wParam);
 }

@@ -1,6 +1,7 @@
 // The Windows-style services the program is written against.
 #pragma once
 
+#include "platform/shellapi.h"
 #include "platform/winbase.h"
 #include "platform/winclipboard.h"
 #include "platform/wingdi.h"

@@ -69,6 +69,7 @@ struct Window : HandleObject {
     std::unique_ptr<WindowPeer> peer;
     std::unique_ptr<DialogState> dialog; // dialogs only
     bool destroying = false;
+    bool acceptsFiles = false; // DragAcceptFiles: WM_DROPFILES for files dropped on it
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
 };

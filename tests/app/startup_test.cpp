@@ -23,7 +23,7 @@ TEST_F(StartupTest, CreationLoadsTheGalaxyAndPreparesTheRun) {
     EXPECT_TRUE(IsWindowVisible(hwnd_));
     char title[80];
     GetWindowText(hwnd_, title, sizeof title);
-    EXPECT_STREQ(title, "Galaxy map of QUORVEX v3.0");
+    EXPECT_EQ(std::string(title), "Galaxy map of QUORVEX v3.0 - " + dir_.filename().string());
 
     EXPECT_STREQ(TablePlanet(499).szPlanetName, "Planet 500");
     EXPECT_EQ(TablePlanet(499).xCoord, TestPlanetX(499));
