@@ -136,7 +136,7 @@ TEST(EditPlanetEndToEnd, PickDragPlaceCorrectAndSave) {
     Xdo("click 1");
     Xdo("mouseup 3");
     ASSERT_TRUE(Settle(window));
-    ASSERT_EQ(WindowsNamed(kTitle).size(), 1u) << "a message box opened when placing";
+    ASSERT_TRUE(WindowsNamed(kTitle).empty()) << "a message box opened when placing";
 
     // Edit galaxy, Correct checksum; OK.
     Menu(window, 'e', 'c');

@@ -67,10 +67,10 @@ class GenerateEndToEnd : public ::testing::Test {
     // main window's id, or "" when it did not appear.
     static std::string StartAndWait(Program& zenorama) {
         if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || !zenorama.Running() ||
-            WindowsNamed(kTitle).size() != 1) {
+            MainWindows().size() != 1) {
             return {};
         }
-        return WindowsNamed(kTitle).front();
+        return MainWindows().front();
     }
 
     fs::path root_;

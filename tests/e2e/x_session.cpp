@@ -55,10 +55,11 @@ bool Settle(const std::string& window) {
     return Shell("'" + settle + "' " + window) == 0;
 }
 
-// The visible windows whose title is exactly title.
-std::vector<std::string> WindowsNamed(const std::string& title) {
+namespace {
+
+std::vector<std::string> WindowsMatching(const std::string& pattern) {
     std::vector<std::string> ids;
-    std::string out = Capture("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+    std::string out = Capture("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null");
     size_t start = 0;
     while (start < out.size()) {
         size_t end = out.find('\n', start);
@@ -71,6 +72,28 @@ std::vector<std::string> WindowsNamed(const std::string& title) {
         start = end + 1;
     }
     return ids;
+}
+
+} // namespace
+
+std::vector<std::string> WindowsNamed(const std::string& title) {
+    return WindowsMatching("^" + title + "$");
+}
+
+std::vector<std::string> MainWindows() {
+    return WindowsMatching(std::string("^\\*?") + kTitle + " - ");
+}
+
+std::string MainWindowTitle(const fs::path& folder, bool modified) {
+    return std::string(modified ? "*" : "") + kTitle + " - " + folder.filename().string();
+}
+
+std::string WindowName(const std::string& window) {
+    std::string name = Capture("xdotool getwindowname " + window + " 2>/dev/null");
+    if (!name.empty() && name.back() == '\n') {
+        name.pop_back();
+    }
+    return name;
 }
 
 bool HasFocus(const std::string& window) {
@@ -122,8 +145,7 @@ void MenuKeys(const std::string& window, char menu, const std::string& keys) {
 }
 
 bool AnswerMessageBox(const std::string& caption) {
-    const size_t before = caption == kTitle ? 1 : 0;
-    if (!WaitUntil([&] { return WindowsNamed(caption).size() > before; }, 10)) {
+    if (!WaitUntil([&] { return !WindowsNamed(caption).empty(); }, 10)) {
         return false;
     }
     // The box is the newest window of that title, the one with the highest id; another
@@ -145,10 +167,10 @@ bool AnswerMessageBox(const std::string& caption) {
 }
 
 std::string AwaitMainWindow() {
-    if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || WindowsNamed(kTitle).size() != 1) {
+    if (Shell("'" + probe + "' --timeout 60 --wait") != 0 || MainWindows().size() != 1) {
         return "";
     }
-    return WindowsNamed(kTitle).front();
+    return MainWindows().front();
 }
 
 bool FindPlanetByNumber(const std::string& window, int id, const std::string& screenshot) {

@@ -20,8 +20,10 @@ using Bytes = std::vector<uint8_t>;
 // The paths E2eMain was given.
 extern std::string program, galaxyTool, probe, screenshotDir;
 
-// The main window's title, which some of its message boxes share.
+// The title of the program's message boxes; the main window's is this, " - " and its
+// folder's name, with a leading "*" while the galaxy has unsaved changes.
 inline constexpr const char kTitle[] = "Galaxy map of QUORVEX v3.0";
+std::string MainWindowTitle(const fs::path& folder, bool modified = false);
 
 Bytes ReadBytes(const fs::path& path);
 uint16_t Word(const Bytes& b, size_t at);
@@ -39,6 +41,10 @@ int Xdo(const std::string& args);
 bool Settle(const std::string& window);
 // The visible windows whose title is exactly title.
 std::vector<std::string> WindowsNamed(const std::string& title);
+// The visible main windows, whatever folder they show.
+std::vector<std::string> MainWindows();
+// A window's title.
+std::string WindowName(const std::string& window);
 
 bool WaitUntil(const auto& condition, int seconds = 20) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -78,8 +84,7 @@ void Menu(const std::string& window, char menu, char item);
 // "Up Right Return" for an item without a mnemonic).
 void MenuKeys(const std::string& window, char menu, const std::string& keys);
 // Answers the message box titled caption that the last command opened with Enter, its
-// default button (OK, Yes), and waits until that box is gone. The main window shares its
-// title with some of its boxes.
+// default button (OK, Yes), and waits until that box is gone.
 bool AnswerMessageBox(const std::string& caption);
 
 // Waits until the program's map is painted; the main window's id, or "" when the map did
