@@ -50,12 +50,21 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
     ShowMainWindow(hwnd, nCmdShow);
 
     MSG msg{};
-    while (GetMessage(&msg, 0, 0, 0)) {
+    for (;;) {
+        // After every message, and after what the widgets do with input themselves (typing
+        // the galaxy name), the title follows the folder and the unsaved changes.
+        KeepTitleInStep(hwnd);
+        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            WaitMessage();
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            break;
+        }
         if (hDlgInfo == 0 || !IsDialogMessage(hDlgInfo, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
-        KeepTitleInStep(hwnd);
     }
     return static_cast<int16_t>(msg.wParam);
 }

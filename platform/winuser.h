@@ -450,6 +450,9 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int16_t exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+// Returns once a message is queued, or once the user's input that the widgets handle
+// themselves (typing in an edit control) has been handled: a loop's idle work follows it.
+void WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LONG DispatchMessage(const MSG* msg);
 BOOL IsDialogMessage(HWND hDlg, MSG* msg);

@@ -299,6 +299,10 @@ TEST_F(FolderCommandsTest, ReloadWithUnsavedChangesAsksAndCancelKeepsThem) {
 }
 
 TEST_F(FolderCommandsTest, RecentFoldersListsTheLastOpenedWithMissingOnesGreyed) {
+    // The window's own folder from its first load on.
+    char text[512];
+    GetMenuString(GetMenu(hwnd_), IDM_RECENT_FOLDER_FIRST, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&1 " + dir_.string());
     const std::string missing = (secondScratch_.Path().parent_path() / "zenorama-gone").string();
     RememberFolder(missing);
     OpenSecond();
@@ -306,7 +310,6 @@ TEST_F(FolderCommandsTest, RecentFoldersListsTheLastOpenedWithMissingOnesGreyed)
                                             "&3 " + dir_.string()};
     HMENU hMenu = GetMenu(hwnd_);
     for (size_t i = 0; i < shown.size(); ++i) {
-        char text[512];
         GetMenuString(hMenu, static_cast<UINT>(IDM_RECENT_FOLDER_FIRST + i), text, sizeof text,
                       MF_BYCOMMAND);
         EXPECT_EQ(text, shown[i]) << i;

@@ -1,7 +1,8 @@
 // End to end on a real X display (Xvfb), driven with xdotool: the title names the
 // galaxy's folder and shows "*" from an edit until the save; File, Open galaxy folder
 // opens a second folder through the folder chooser, leaving the first one's files as
-// they were; File, Recent folders brings the first one back.
+// they were; File, Recent folders brings the first one back; typing the galaxy's name
+// brings the "*".
 //
 // Usage: folders_test ZENORAMA ZENORAMA-GALAXY FIRST-PAINT-PROBE SCREENSHOT-DIR
 // It leaves screenshots of the File menu with its folder commands, of the Recent folders
@@ -85,6 +86,13 @@ TEST(FoldersEndToEnd, TheTitleFollowsEditsSavesAndTheFolderOpenedFromTheMenu) {
     ScreenShot("recent-folders.png");
     Xdo("key 2");
     EXPECT_TRUE(TitleBecomes(window, MainWindowTitle(first))) << WindowName(window);
+
+    // Typing in the info bar's galaxy-name field (its first line, under the menu bar) is an
+    // edit too, which the widgets handle without a message of the window's.
+    ASSERT_TRUE(Settle(window));
+    Xdo("mousemove --window " + window + " 60 28 click 1");
+    Xdo("type x");
+    EXPECT_TRUE(TitleBecomes(window, MainWindowTitle(first, true))) << WindowName(window);
     EXPECT_TRUE(zenorama.Running());
     fs::remove_all(first);
     fs::remove_all(second);
