@@ -184,6 +184,7 @@ void ShowRecentFolders(HWND hwnd) {
 }
 
 void OnDropFiles(HWND hwnd, HDROP hDrop) {
+    // One galaxy at a time: the first path of the drop.
     std::string path(4096, '\0');
     path.resize(DragQueryFile(hDrop, 0, path.data(), static_cast<UINT>(path.size())));
     DragFinish(hDrop);
