@@ -76,6 +76,9 @@ const char* EditStepName(WPARAM wId) {
 }
 
 void RunCommand(HWND hwnd, WPARAM wId) {
+    if (OnFolderCommand(hwnd, wId)) {
+        return;
+    }
     switch (wId) {
     case IDM_EXIT:
         SendMessage(hwnd, WM_CLOSE, 0, 0);

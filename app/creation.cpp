@@ -56,23 +56,20 @@ LRESULT OnCreate(HWND hwnd) {
     if (hPlanets == 0 || hShips == 0) {
         return FailCreation(hwnd, "Cannot allocate memory");
     }
-    if (ReadPlanets(hPlanets) != 0) {
+    if (!LoadGalaxyHere(hwnd)) {
         std::error_code error;
         return FailCreation(hwnd, LoadErrorText(std::filesystem::current_path(error).string(),
                                                 GetGalaxyFileError()));
     }
-    ReportGalaxyNotice(hwnd);
-    ReportGalaxyFileSizes(hwnd);
-    RefreshShipTable();
+    DragAcceptFiles(hwnd, TRUE);
 
+    // The first view is the program's start view, or the one remembered from the last run.
+    DisplayOptions.xOffset = StartDisplayOptions().xOffset;
+    DisplayOptions.yOffset = StartDisplayOptions().yOffset;
     RestoreView(hwnd);
     SetGalaxyScrollBars(hwnd);
     RestoreLabelFont();
     CMUFont(hwnd);
-    // dChecksum starts at the load, so that the separation of coincident planets counts.
-    BarInfo.bOK = 0;
-    BarInfo.dx = 0;
-    AlignPlanetNames();
     PreparePrintSetup(hwnd);
     // The printer's sheet size is learned when something first needs it.
     RestorePrinter();

@@ -3,10 +3,10 @@
 // from the desktop's menu, in the home folder), one the user chooses.
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
-#include "app/settings.h"
 #include "model/galaxy_files.h"
 #include "platform/commdlg.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,28 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGalaxyFiles[] = {szNamesFile, szCoordsFile, szRaceFile, szShipFile};
 
-bool AnyGalaxyFileHere() {
-    std::error_code error;
-    for (const char* pszFile : kGalaxyFiles) {
-        if (fs::exists(pszFile, error)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Makes the folder the current one, where the galaxy files are read and written; else
-// the user is told why, and false.
-bool EnterFolder(const char* pszFolder) {
-    if (chdir(pszFolder) == 0) {
-        return true;
-    }
-    const std::string text =
-        LoadErrorText(pszFolder, std::string(pszFolder) + ": " + std::strerror(errno));
-    MessageBox(0, text.c_str(), szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
-    return false;
-}
-
 // What a window whose creation failed left queued, its WM_QUIT among them, goes, so that
 // the next window's loop does not end at once.
 void DropQueuedMessages() {
@@ -52,17 +30,32 @@ void DropQueuedMessages() {
     }
 }
 
-// A window on a galaxy puts its folder first among the ones remembered.
-HWND RememberedIfMade(HWND hwnd) {
+} // namespace
+
+bool AnyGalaxyFileIn(const std::string& folder) {
     std::error_code error;
-    const fs::path folder = fs::current_path(error);
-    if (hwnd != 0 && !error) {
-        RememberFolder(folder.string());
+    for (const char* pszFile : kGalaxyFiles) {
+        if (fs::exists(fs::path(folder) / pszFile, error)) {
+            return true;
+        }
     }
-    return hwnd;
+    return false;
 }
 
-} // namespace
+bool IsGalaxyFileName(const std::string& name) {
+    return std::find(std::begin(kGalaxyFiles), std::end(kGalaxyFiles), name) !=
+           std::end(kGalaxyFiles);
+}
+
+bool EnterGalaxyFolder(HWND owner, const char* pszFolder) {
+    if (chdir(pszFolder) == 0) {
+        return true;
+    }
+    const std::string text =
+        LoadErrorText(pszFolder, std::string(pszFolder) + ": " + std::strerror(errno));
+    MessageBox(owner, text.c_str(), szAppDescr, MB_SYSTEMMODAL | MB_ICONHAND);
+    return false;
+}
 
 std::string LoadErrorText(const std::string& folder, const std::string& reason) {
     std::string text = "Error reading PLANET.NM, XYPLAN.DAT, RACE.NM or SHIP.HST";
@@ -78,11 +71,11 @@ std::string LoadErrorText(const std::string& folder, const std::string& reason) 
 
 HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszFolder) {
     const bool bNamed = lpszFolder != nullptr && lpszFolder[0] != '\0';
-    if (bNamed || AnyGalaxyFileHere()) {
-        if (bNamed && !EnterFolder(lpszFolder)) {
+    if (bNamed || AnyGalaxyFileIn(".")) {
+        if (bNamed && !EnterGalaxyFolder(0, lpszFolder)) {
             return 0;
         }
-        return RememberedIfMade(CreateMainWindow(hInstance, hPrevInstance));
+        return CreateMainWindow(hInstance, hPrevInstance);
     }
     // A chosen folder that does not load has the load error shown and the chooser again.
     for (;;) {
@@ -90,11 +83,11 @@ HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszF
         if (!GetFolderName(0, "Open galaxy folder", szFolder, sizeof szFolder)) {
             return 0;
         }
-        if (!EnterFolder(szFolder)) {
+        if (!EnterGalaxyFolder(0, szFolder)) {
             continue;
         }
         if (HWND hwnd = CreateMainWindow(hInstance, hPrevInstance)) {
-            return RememberedIfMade(hwnd);
+            return hwnd;
         }
         DropQueuedMessages();
         hPrevInstance = hInstance; // the class is registered by now

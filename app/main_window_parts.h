@@ -14,6 +14,41 @@ HWND OpenGalaxyWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR lpszF
 // The load error: its first line, a hint when SHIP.HST alone is missing from folder, then
 // the folder and the reason (the file and why).
 std::string LoadErrorText(const std::string& folder, const std::string& reason);
+// Whether folder holds any of the four galaxy files.
+bool AnyGalaxyFileIn(const std::string& folder);
+// Whether name is that of one of the four galaxy files ("PLANET.NM" ...).
+bool IsGalaxyFileName(const std::string& name);
+// Makes the folder the current one, where the galaxy files are read and written; else
+// the user is told why (a box owned by owner), and false.
+bool EnterGalaxyFolder(HWND owner, const char* pszFolder);
+
+// galaxy_load.cpp
+// Loads the galaxy of the current folder into the window and shows it from the galaxy
+// range's start, with no current planet, dChecksum 0 and no unsaved changes; the folder
+// goes first among the remembered ones. False when the galaxy cannot be read: the
+// window, the tables and the galaxy are then as they were, and the user has not been
+// told yet (GetGalaxyFileError says why).
+bool LoadGalaxyHere(HWND hwnd);
+// What every load of a galaxy ends with: nothing left of the galaxy before it.
+void GalaxyLoaded(HWND hwnd);
+
+// galaxy_title.cpp
+// The main window's title for the galaxy in folder: "Galaxy map of QUORVEX v3.0 - NAME"
+// with the folder's own name, and a leading "*" while there are unsaved changes.
+std::string GalaxyTitle(const std::string& folder, bool bModified);
+// Sets the title for the current folder and the modified flag if it shows otherwise.
+// The message loop calls it after each message, so that it follows every edit and save.
+void KeepTitleInStep(HWND hwnd);
+
+// folder_commands.cpp
+// Open galaxy folder, Recent folders, Reload galaxy and Save galaxy as; false for any
+// other command.
+bool OnFolderCommand(HWND hwnd, WPARAM wId);
+// Files dropped on the window: a galaxy folder, or one of its files, is opened.
+void OnDropFiles(HWND hwnd, HDROP hDrop);
+// Recent folders shows the remembered folders, last opened first, the missing ones
+// greyed.
+void ShowRecentFolders(HWND hwnd);
 
 // creation.cpp
 LRESULT OnCreate(HWND hwnd);
@@ -95,7 +130,3 @@ void FollowEditHistory(HWND hwnd);
 // Undo (bUndo) or Redo: the galaxy, the info bar and the scroll bars as they were, and a
 // redraw; a beep when there is no step.
 void UndoOrRedo(HWND hwnd, bool bUndo);
-// "Galaxy map of QUORVEX v3.0 - FOLDER", with a leading "*" while bGalaxyModified.
-std::string GalaxyTitle();
-// Sets hwnd's title to GalaxyTitle() when it shows something else.
-void ShowGalaxyTitle(HWND hwnd);

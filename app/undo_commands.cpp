@@ -28,29 +28,10 @@ void HistoryChanged() {
     HMENU hMenu = GetMenu(hwndHistory);
     ShowStepItem(hMenu, IDM_UNDO, "&Undo", UndoStepName());
     ShowStepItem(hMenu, IDM_REDO, "Re&do", RedoStepName());
-    ShowGalaxyTitle(hwndHistory);
+    KeepTitleInStep(hwndHistory);
 }
 
 } // namespace
-
-std::string GalaxyTitle() {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    std::string name = folder.filename().string();
-    if (name.empty()) {
-        name = folder.string(); // the root has no name of its own
-    }
-    return (bGalaxyModified ? "*" : "") + std::string(szAppDescr) + " - " + name;
-}
-
-void ShowGalaxyTitle(HWND hwnd) {
-    const std::string title = GalaxyTitle();
-    char szShown[512];
-    GetWindowText(hwnd, szShown, sizeof szShown);
-    if (title != szShown) {
-        SetWindowText(hwnd, title.c_str());
-    }
-}
 
 void FollowEditHistory(HWND hwnd) {
     hwndHistory = hwnd;

@@ -48,9 +48,7 @@ void HandleLoopMessage(HWND hwnd, HACCEL hAccelerators, MSG* pMsg) {
         TranslateMessage(pMsg);
         DispatchMessage(pMsg);
     }
-    if (IsWindow(hwnd)) {
-        ShowGalaxyTitle(hwnd);
-    }
+    KeepTitleInStep(hwnd);
 }
 
 int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int16_t nCmdShow) {
@@ -66,7 +64,17 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
     ShowMainWindow(hwnd, nCmdShow);
 
     MSG msg{};
-    while (GetMessage(&msg, 0, 0, 0)) {
+    for (;;) {
+        // After every message, and after what the widgets do with input themselves (typing
+        // the galaxy name), the title follows the folder and the unsaved changes.
+        KeepTitleInStep(hwnd);
+        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            WaitMessage();
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            break;
+        }
         HandleLoopMessage(hwnd, hAccelerators, &msg);
     }
     return static_cast<int16_t>(msg.wParam);

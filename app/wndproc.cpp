@@ -33,6 +33,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         OnCommand(hwnd, wParam);
         return 0;
+    case WM_DROPFILES:
+        OnDropFiles(hwnd, wParam);
+        return 0;
     case WM_KEYDOWN:
         OnKeyDown(hwnd, wParam);
         return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/commctrl.h"
+#include "platform/shellapi.h"
 #include "platform/winbase.h"
 #include "platform/winclipboard.h"
 #include "platform/wingdi.h"

@@ -358,6 +358,7 @@ struct ACCEL {
 inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_ENABLED = 0x0000;
+inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_UNCHECKED = 0x0000;
@@ -475,6 +476,9 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int16_t exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+// Returns once a message is queued, or once the user's input that the widgets handle
+// themselves (typing in an edit control) has been handled: a loop's idle work follows it.
+void WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LONG DispatchMessage(const MSG* msg);
 BOOL IsDialogMessage(HWND hDlg, MSG* msg);
@@ -515,6 +519,13 @@ UINT GetMenuItemID(HMENU menu, int16_t position);
 UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 int16_t GetMenuString(HMENU menu, UINT id, LPSTR buffer, int16_t maxCount, UINT flags);
 void DrawMenuBar(HWND hwnd);
+// Adds an item at the menu's end: a command (flags MF_STRING with MF_GRAYED ...), an
+// MF_SEPARATOR, or an MF_POPUP whose id is the submenu's handle.
+BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text);
+// Removes an item (by command or position); a popup's submenu is destroyed with it.
+BOOL DeleteMenu(HMENU menu, UINT id, UINT flags);
+// An empty menu, for AppendMenu.
+HMENU CreatePopupMenu();
 
 // ---- Message boxes, beeps, cursors, icons --------------------------------
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

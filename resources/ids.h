@@ -49,6 +49,12 @@ inline constexpr WPARAM IDM_SPIRAL = 1001;
 inline constexpr WPARAM IDM_ELLIPSE = 1002;
 inline constexpr WPARAM IDM_RECTANGLE = 1003;
 inline constexpr WPARAM IDM_BAR_SPIRAL = 1004;
+// File's galaxy folders: Open, Reload, Save as, and Recent folders' items, one id each
+// for the remembered folders in their order.
+inline constexpr WPARAM IDM_OPEN_FOLDER = 3001;
+inline constexpr WPARAM IDM_RELOAD_GALAXY = 3002;
+inline constexpr WPARAM IDM_SAVE_GALAXY_AS = 3003;
+inline constexpr WPARAM IDM_RECENT_FOLDER_FIRST = 3010; // to 3017
 
 // ---- the info bar ("InfoDlgBox") ----
 

@@ -200,3 +200,67 @@ void DrawMenuBar(HWND hwnd) {
         window->peer->menuChanged();
     }
 }
+
+HMENU CreatePopupMenu() {
+    return BuildMenu(nullptr, 0, 0);
+}
+
+BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text) {
+    Menu* object = FindMenuObject(menu);
+    if (!object) {
+        return FALSE;
+    }
+    MenuItem item;
+    item.flags = flags & ~MF_BYPOSITION;
+    if (flags & MF_POPUP) {
+        Menu* popup = FindMenuObject(static_cast<HMENU>(id));
+        if (!popup || popup->parent != 0) {
+            return FALSE;
+        }
+        popup->parent = menu;
+        item.popup = static_cast<HMENU>(id);
+    } else if (!(flags & MF_SEPARATOR)) {
+        item.id = id;
+    }
+    item.text = (flags & MF_SEPARATOR) || !text ? "" : text;
+    object->items.push_back(std::move(item));
+    MenuChanged(menu);
+    return TRUE;
+}
+
+BOOL DeleteMenu(HMENU menu, UINT id, UINT flags) {
+    Menu* owner = nullptr;
+    size_t index = 0;
+    // The menu that holds the item, searched as FindItem does.
+    auto find = [&](auto& self, HMENU in) -> bool {
+        Menu* object = FindMenuObject(in);
+        if (!object) {
+            return false;
+        }
+        for (size_t i = 0; i < object->items.size(); ++i) {
+            const MenuItem& item = object->items[i];
+            const bool hit = (flags & MF_BYPOSITION)
+                                 ? in == menu && i == id
+                                 : !(item.flags & (MF_POPUP | MF_SEPARATOR)) && item.id == id;
+            if (hit) {
+                owner = object;
+                index = i;
+                return true;
+            }
+            if (!(flags & MF_BYPOSITION) && item.popup && self(self, item.popup)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!find(find, menu)) {
+        return FALSE;
+    }
+    const HMENU popup = owner->items[index].popup;
+    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (popup) {
+        DestroyMenu(popup);
+    }
+    MenuChanged(menu);
+    return TRUE;
+}

@@ -81,6 +81,13 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
                                                                                         : FALSE;
 }
 
+void WaitMessage() {
+    MSG msg;
+    if (!TakeMessage(&msg, 0, 0, 0, false)) {
+        TheBackend().waitForEvents();
+    }
+}
+
 // Qt widgets take their typed characters themselves, so no WM_CHAR is made here: only the
 // keys that the dialog manager and the procedures handle as WM_KEYDOWN are queued.
 BOOL TranslateMessage(const MSG*) {

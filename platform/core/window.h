@@ -77,6 +77,7 @@ struct Window : HandleObject {
     std::unique_ptr<DialogState> dialog; // dialogs only
     std::unique_ptr<ControlState> control;
     bool destroying = false;
+    bool acceptsFiles = false; // DragAcceptFiles: WM_DROPFILES for files dropped on it
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
 };

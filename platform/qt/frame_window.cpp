@@ -188,7 +188,9 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
 // ---- FrameWidget ---------------------------------------------------------
 
 FrameWidget::FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags, bool border)
-    : QWidget(parent, flags), hwnd_(hwnd), border_(border ? 1 : 0) {}
+    : QWidget(parent, flags), hwnd_(hwnd), border_(border ? 1 : 0) {
+    setAcceptDrops(true); // whether a drop is taken is the window's DragAcceptFiles
+}
 
 void FrameWidget::layoutParts() {
     QRect inner = rect().adjusted(border_, border_, -border_, -border_);

@@ -15,17 +15,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace platform::testing {
@@ -445,6 +450,29 @@ bool ChooseMenuItem(HWND hwnd, UINT id) {
     action->trigger();
     ProcessMessages();
     return true;
+}
+
+bool DropPaths(HWND hwnd, const std::vector<std::string>& paths) {
+    QWidget* frame = FrameOf(hwnd);
+    if (!frame) {
+        return false;
+    }
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls.append(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+    }
+    data.setUrls(urls);
+    const QPoint middle = frame->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    ProcessMessages();
+    return drop.isAccepted();
 }
 
 void CloseFromTitleBar(HWND hwnd) {

@@ -184,6 +184,9 @@ void RunEventsFor(int milliseconds);
 // Chooses the menu item with this id from the window's menu bar, as a click would.
 // Returns false when the window's menu has no enabled item with the id.
 bool ChooseMenuItem(HWND hwnd, UINT id);
+// Drags the paths (file system bytes) from the desktop onto the window's frame and lets
+// them go over its middle. True when the window took the drop.
+bool DropPaths(HWND hwnd, const std::vector<std::string>& paths);
 // Closes a window from its title bar (the system menu's Close).
 void CloseFromTitleBar(HWND hwnd);
 // Has Qt repaint the window's client area of its own accord, as when the window is

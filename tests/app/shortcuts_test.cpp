@@ -94,6 +94,8 @@ TEST_F(ShortcutsTest, EachKeyReachesItsCommand) {
          },
          [&] { return finds == 1; }},
         {"Ctrl+C Copy", 'C', true, false, [] {}, [&] { return PictureOnClipboard(); }},
+        {"Ctrl+O Open galaxy folder", 'O', true, false, [] { QueueFolderCancel(); },
+         [] { return FolderChoosers().size() == 1; }},
         {"F1 Help", VK_F1, false, false, [] {},
          [] { return BoxSaid("Cannot open the help ZENORAMA.HLP"); }},
         {"Delete Remove planet", VK_DELETE, false, false, [] {},
@@ -183,6 +185,7 @@ TEST_F(ShortcutsTest, TheMenuShowsEachKeyBesideItsItem) {
         {IDM_ZOOM_IN, "Zoom &in\tCtrl+Plus"},
         {IDM_ZOOM_OUT, "Zoom &out\tCtrl+Minus"},
         {IDM_FIT_GALAXY, "Fit &whole galaxy\tCtrl+0"},
+        {IDM_OPEN_FOLDER, "&Open galaxy folder...\tCtrl+O"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MenuItemText(hwnd_, c.id), c.shown);

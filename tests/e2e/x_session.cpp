@@ -84,6 +84,10 @@ std::vector<std::string> MainWindows() {
     return WindowsMatching(std::string("^\\*?") + kTitle + " - ");
 }
 
+std::string MainWindowTitle(const fs::path& folder, bool modified) {
+    return std::string(modified ? "*" : "") + kTitle + " - " + folder.filename().string();
+}
+
 std::string WindowTitle(const std::string& window) {
     std::string title = Capture("xdotool getwindowname " + window + " 2>/dev/null");
     if (!title.empty() && title.back() == '\n') {

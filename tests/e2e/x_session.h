@@ -23,6 +23,7 @@ extern std::string program, galaxyTool, probe, screenshotDir;
 // The caption of the program's message boxes; the main window's title is it followed by
 // " - " and the galaxy's folder, with a leading "*" while there are unsaved edits.
 inline constexpr const char kTitle[] = "Galaxy map of QUORVEX v3.0";
+std::string MainWindowTitle(const fs::path& folder, bool modified = false);
 
 Bytes ReadBytes(const fs::path& path);
 uint16_t Word(const Bytes& b, size_t at);
@@ -93,8 +94,7 @@ void Menu(const std::string& window, char menu, char item);
 // "Up Right Return" for an item without a mnemonic).
 void MenuKeys(const std::string& window, char menu, const std::string& keys);
 // Answers the message box titled caption that the last command opened with Enter, its
-// default button (OK, Yes), and waits until that box is gone. The main window shares its
-// title with some of its boxes.
+// default button (OK, Yes), and waits until that box is gone.
 bool AnswerMessageBox(const std::string& caption);
 
 // Waits until the program's map is painted; the main window's id, or "" when the map did

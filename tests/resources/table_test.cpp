@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -653,7 +654,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         ++keys;
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 36u);
+    EXPECT_EQ(menuItems, 40u);
     ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
     EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
@@ -702,11 +703,30 @@ TEST(ResourceTable, Menu) {
                 {IDM_FONT, "&Font", false},
                 {IDM_PRINTER_SETUP, "P&rinter setup", false},
                 {IDM_COPY, "Copy to clipboard", false},
-                {0, "", false},
-                {IDM_PRINT_PREVIEW, "Print pre&view...", false},
-                {0, "", false},
-                {IDM_EXIT, "E&xit", false}});
-    EXPECT_EQ(menu.items[0].childCount, 9u);
+                {0, "", false}});
+    // The galaxy folders' commands in a group of their own, Exit still last.
+    const MenuItemTemplate& file = menu.items[0];
+    ASSERT_EQ(file.childCount, 14u);
+    const MenuRow folderRows[] = {{IDM_OPEN_FOLDER, "&Open galaxy folder...", false},
+                                  {0, "Recen&t folders", false},
+                                  {IDM_RELOAD_GALAXY, "Re&load galaxy", false},
+                                  {IDM_SAVE_GALAXY_AS, "Save galaxy &as...", false},
+                                  {0, "", false},
+                                  {IDM_PRINT_PREVIEW, "Print pre&view...", false},
+                                  {0, "", false},
+                                  {IDM_EXIT, "E&xit", false}};
+    for (size_t i = 0; i < std::size(folderRows); ++i) {
+        const MenuItemTemplate& item = file.children[6 + i];
+        EXPECT_STREQ(item.text, folderRows[i].text);
+        EXPECT_EQ(item.id, folderRows[i].id) << item.text;
+        EXPECT_EQ((item.flags & MF_SEPARATOR) != 0, folderRows[i].text[0] == '\0');
+    }
+    // Recent folders: filled from the remembered folders; until then one greyed item.
+    const MenuItemTemplate& recent = file.children[7];
+    EXPECT_TRUE(recent.flags & MF_POPUP);
+    ASSERT_EQ(recent.childCount, 1u);
+    EXPECT_EQ(recent.children[0].id, IDM_RECENT_FOLDER_FIRST);
+    EXPECT_TRUE(recent.children[0].flags & MF_GRAYED);
     CheckPopup(menu.items[1], "&Options",
                {{IDM_NAMES, "Show planet &Names", true},
                 {IDM_IDS, "Show &Planet numbers", true},
@@ -779,6 +799,7 @@ TEST(ResourceTable, Accelerators) {
         {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, IDM_ZOOM_IN},
         {FVIRTKEY | FCONTROL, VK_OEM_MINUS, IDM_ZOOM_OUT},
         {FVIRTKEY | FCONTROL, '0', IDM_FIT_GALAXY},
+        {FVIRTKEY | FCONTROL, 'O', IDM_OPEN_FOLDER},
     };
     ASSERT_EQ(keys.entryCount, std::size(expected));
     for (size_t i = 0; i < keys.entryCount; ++i) {
