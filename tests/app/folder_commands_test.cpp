@@ -2,8 +2,11 @@
 // the title that names the galaxy's folder, on the main window's real widgets.
 #include "tests/app/main_window_fixture.h"
 
+#include "edit/edit_history.h"
+
 #include "app/main_window_parts.h"
 #include "app/settings.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy.h"
 #include "model/modified.h"
@@ -286,6 +289,19 @@ TEST_F(FolderCommandsTest, ReloadReadsWhatAnotherProgramWrote) {
     Command(IDM_SAVE);
     ASSERT_EQ(t::MessageBoxes().size(), 1u);
     EXPECT_EQ(t::MessageBoxes()[0].text, kConfirmation);
+}
+
+// What was undoable belongs to the galaxy before: a load starts a history of its own.
+TEST_F(FolderCommandsTest, ALoadLeavesNothingToUndo) {
+    MakeCurrent(3);
+    Command(IDM_REMOVE_PLANET);
+    ASSERT_EQ(UndoStepName(), "Remove planet");
+    t::QueueMessageBoxAnswer(IDNO); // the Exit question: the edit goes unwritten
+    OpenSecond();
+    ExpectOnSecondGalaxy();
+    EXPECT_EQ(UndoStepName(), "");
+    EXPECT_EQ(RedoStepName(), "");
+    EXPECT_EQ(GetMenuState(GetMenu(hwnd_), IDM_UNDO, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
 }
 
 TEST_F(FolderCommandsTest, ReloadWithUnsavedChangesAsksAndCancelKeepsThem) {
