@@ -44,8 +44,7 @@ const DialogFace& FaceOf(const std::string& fontName, int pointSize) {
         const QString letters =
             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         int width = metrics.horizontalAdvance(letters);
-        POINT base{static_cast<int16_t>((width + 26) / 52),
-                   static_cast<int16_t>(metrics.height())};
+        POINT base{static_cast<int16_t>((width + 26) / 52), static_cast<int16_t>(metrics.height())};
         it = faces.emplace(std::move(key), DialogFace{font, base}).first;
     }
     return it->second;
