@@ -10,8 +10,8 @@
 namespace platform {
 
 RealisedFont::RealisedFont(const FontDesc& d, int32_t height, int16_t dpi)
-    : desc(d), pixelHeight(height), dpiY(dpi), font(RealizeFont(d, height, dpi)),
-      metrics(font), ascent(metrics.ascent()), descent(metrics.descent()),
+    : desc(d), pixelHeight(height), dpiY(dpi), font(RealizeFont(d, height, dpi)), metrics(font),
+      ascent(metrics.ascent()), descent(metrics.descent()),
       exactAscent(QFontMetricsF(font).ascent()) {}
 
 RealisedFont::Run& RealisedFont::run(std::string_view text) {
