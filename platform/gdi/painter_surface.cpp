@@ -44,7 +44,7 @@ void PainterSurface::setPainter(QPainter* painter) {
 }
 
 RealisedFont& PainterSurface::realise(const RealFont& font) {
-    const int16_t dpiY = caps().dpiY;
+    const int16_t dpiY = fontDpiY();
     auto same = [&](const RealisedFont& r) {
         return r.pixelHeight == font.pixelHeight && r.dpiY == dpiY && r.desc == *font.desc;
     };

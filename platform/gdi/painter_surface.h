@@ -30,6 +30,11 @@ class PainterSurface : public Surface {
     void drawPolygon(const RealPen& pen, const BrushDesc& brush,
                      const std::vector<DevicePoint>& corners) override;
 
+  protected:
+    // The vertical resolution fonts are realised for; a surface whose caps cost more
+    // than a look-up gives it straight, since every text measured asks for it.
+    virtual int16_t fontDpiY() const { return caps().dpiY; }
+
   private:
     RealisedFont& realise(const RealFont& font);
     // The painter's pen and brush change only when a call needs other ones; text is
