@@ -15,9 +15,7 @@
 #include "printer/label_font.h"
 #include "view/display_options.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QSvgGenerator>
 
 #include <filesystem>
 #include <optional>
@@ -144,15 +142,9 @@ int RunRender(const QCommandLineParser& parser, const QStringList& arguments) {
     const int32_t heightPx = PicturePixels(area.height, pictureDpi);
     QByteArray bytes;
     if (svg) {
-        QBuffer buffer(&bytes);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(widthPx, heightPx));
-        generator.setViewBox(QRect(0, 0, widthPx, heightPx));
-        generator.setResolution(kSvgDpi);
         char szName[GALAXY_NAME_BUFFER];
-        generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
-        HDC hdc = platform::CreateSvgDC(&generator);
+        HDC hdc = platform::CreateSvgDC(
+            {widthPx, heightPx, kSvgDpi, platform::AnsiToUtf8(GetGalaxyName(szName))}, &bytes);
         DrawMap(hdc, kSvgDpi, options, area, widthPx, heightPx);
         DeleteDC(hdc);
     } else {
