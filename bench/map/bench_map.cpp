@@ -47,6 +47,21 @@ void BM_XYMap(benchmark::State& state) {
 }
 BENCHMARK(BM_XYMap)->Unit(benchmark::kMillisecond);
 
+// A paint on a context of its own, as each paint of a window opens one: what the process
+// keeps between contexts (fonts, their metrics, texts laid out) is all it has.
+void BM_XYMapFreshContext(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const DISPLAY_OPTIONS options = Options();
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        HDC hdc = platform::CreateImageDC(&image, kDpi);
+        SetUpScreen(hdc);
+        XYMap(hdc, hPlanets, &options, kMaxX, kMaxY);
+        DeleteDC(hdc);
+    }
+}
+BENCHMARK(BM_XYMapFreshContext)->Unit(benchmark::kMillisecond);
+
 void Floor(benchmark::State& state, bool staticText) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -43,6 +43,7 @@ class PagedPrinterSurface : public PainterSurface {
     virtual std::string outputError() const { return {}; }
     void setError(std::string text) { error_ = std::move(text); }
     QPainter& jobPainter() { return painter_; }
+    int16_t fontDpiY() const override { return dpi_; }
 
   private:
     QPagedPaintDevice* device_;

@@ -1,8 +1,5 @@
 #include "platform/gdi/painter_surface.h"
 
-#include "platform/gdi/font_faces.h"
-#include "platform/gdi/text.h"
-
 #include <QPaintEngine>
 
 namespace platform {
@@ -46,53 +43,34 @@ void PainterSurface::setPainter(QPainter* painter) {
     }
 }
 
-PainterSurface::Realised& PainterSurface::realise(const RealFont& font) {
-    if (lastFont_ && lastFont_->pixelHeight == font.pixelHeight && lastFont_->desc == *font.desc) {
+RealisedFont& PainterSurface::realise(const RealFont& font) {
+    const int16_t dpiY = fontDpiY();
+    auto same = [&](const RealisedFont& r) {
+        return r.pixelHeight == font.pixelHeight && r.dpiY == dpiY && r.desc == *font.desc;
+    };
+    if (lastFont_ && same(*lastFont_)) {
         return *lastFont_;
     }
-    for (Realised& r : fonts_) {
-        if (r.pixelHeight == font.pixelHeight && r.desc == *font.desc) {
-            lastFont_ = &r;
-            return r;
+    for (const auto& r : fonts_) {
+        if (same(*r)) {
+            lastFont_ = r.get();
+            return *r;
         }
     }
     if (fonts_.size() >= 8) {
+        if (painterFont_ == fonts_.front().get()) {
+            painterFont_ = nullptr;
+        }
         fonts_.erase(fonts_.begin());
     }
-    QFont q = RealizeFont(*font.desc, font.pixelHeight, caps().dpiY);
-    fonts_.push_back(
-        {*font.desc, font.pixelHeight, q, QFontMetrics(q), QFontMetricsF(q).ascent(), {}});
-    // The vector may have moved its fonts.
-    painterFont_ = nullptr;
-    lastRun_ = nullptr;
-    lastFont_ = &fonts_.back();
-    return fonts_.back();
-}
-
-PainterSurface::Run& PainterSurface::run(Realised& font, std::string_view text) {
-    if (lastRun_ && lastRunFont_ == &font && lastText_ == text) {
-        return *lastRun_;
-    }
-    auto it = font.runs.find(std::string(text));
-    if (it == font.runs.end()) {
-        // Enough for every label and grid value of a map; beyond that, start again.
-        if (font.runs.size() >= 4096) {
-            font.runs.clear();
-        }
-        QString q = ToQString(text);
-        int32_t width = font.metrics.horizontalAdvance(q);
-        it = font.runs.emplace(std::string(text), Run{q, width, QStaticText(), false}).first;
-    }
-    lastText_.assign(text);
-    lastRun_ = &it->second;
-    lastRunFont_ = &font;
-    return it->second;
+    fonts_.push_back(Realise(*font.desc, font.pixelHeight, dpiY));
+    lastFont_ = fonts_.back().get();
+    return *lastFont_;
 }
 
 TextBox PainterSurface::measure(const RealFont& font, std::string_view text) {
-    Realised& r = realise(font);
-    const QFontMetrics& m = r.metrics;
-    return {run(r, text).width, m.ascent() + m.descent(), m.ascent()};
+    RealisedFont& r = realise(font);
+    return {r.run(text).width, r.ascent + r.descent, r.ascent};
 }
 
 void PainterSurface::usePen(const RealPen& pen) {
@@ -117,8 +95,8 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
     if (!painter_) {
         return;
     }
-    Realised& r = realise(font);
-    Run& laidOut = run(r, text);
+    RealisedFont& r = realise(font);
+    RealisedFont::Run& laidOut = r.run(text);
     if (background) {
         painter_->fillRect(QRect(p.x, p.y, box.width, box.height), ToQColor(*background));
     }
@@ -127,16 +105,17 @@ void PainterSurface::drawText(const RealFont& font, DevicePoint p, const TextBox
         painterFont_ = &r;
     }
     usePen({PS_SOLID, 0, color});
-    if (painter_->paintEngine()->type() == QPaintEngine::Raster) {
-        if (!laidOut.prepared) {
+    // Other engines, such as PDF, take the plain text.
+    if (painter_->paintEngine()->type() == QPaintEngine::Raster && ++laidOut.drawn >= 2) {
+        if (laidOut.drawn == 2) {
             laidOut.laidOut.setText(laidOut.text);
             laidOut.laidOut.setTextFormat(Qt::PlainText);
             laidOut.laidOut.prepare(QTransform(), r.font);
-            laidOut.prepared = true;
         }
         // A static text hangs from its top at the font's exact ascent; the box's
         // baseline lies at the rounded one.
         painter_->drawStaticText(QPointF(p.x, p.y + box.ascent - r.exactAscent), laidOut.laidOut);
+        laidOut.drawn = 2;
     } else {
         painter_->drawText(QPoint(p.x, p.y + box.ascent), laidOut.text);
     }

@@ -4,14 +4,13 @@
 
 #include "platform/core/device_context.h"
 
-#include <QFont>
-#include <QFontMetrics>
+#include "platform/gdi/realised_font.h"
+
 #include <QPainter>
 #include <QPen>
-#include <QStaticText>
 
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -31,41 +30,23 @@ class PainterSurface : public Surface {
     void drawPolygon(const RealPen& pen, const BrushDesc& brush,
                      const std::vector<DevicePoint>& corners) override;
 
+  protected:
+    // The vertical resolution fonts are realised for; a surface whose caps cost more
+    // than a look-up gives it straight, since every text measured asks for it.
+    virtual int16_t fontDpiY() const { return caps().dpiY; }
+
   private:
-    // A text laid out once in a font: a map draws the same labels at every paint, and
-    // laying text out costs more than drawing it.
-    // Measuring needs only the width; the static text is laid out when a raster painter
-    // first draws the run (other engines, such as PDF, take the plain text).
-    struct Run {
-        QString text;
-        int32_t width;
-        QStaticText laidOut;
-        bool prepared = false;
-    };
-    struct Realised {
-        FontDesc desc;
-        int32_t pixelHeight;
-        QFont font;
-        QFontMetrics metrics;
-        qreal exactAscent;
-        std::unordered_map<std::string, Run> runs;
-    };
-    Realised& realise(const RealFont& font);
-    // TextOut measures its text and then draws it: the second look-up is the last one.
-    Run& run(Realised& font, std::string_view text);
+    RealisedFont& realise(const RealFont& font);
     // The painter's pen and brush change only when a call needs other ones; text is
     // drawn with the pen of its colour.
     void usePen(const RealPen& pen);
     void useBrush(const BrushDesc& brush);
 
     QPainter* painter_ = nullptr;
-    // A few fonts realised lately; a map uses one or two.
-    std::vector<Realised> fonts_;
-    const Realised* painterFont_ = nullptr;
-    Realised* lastFont_ = nullptr;
-    std::string lastText_;
-    Run* lastRun_ = nullptr;
-    const Realised* lastRunFont_ = nullptr;
+    // A few fonts used lately; a map uses one or two.
+    std::vector<std::shared_ptr<RealisedFont>> fonts_;
+    const RealisedFont* painterFont_ = nullptr;
+    RealisedFont* lastFont_ = nullptr;
     RealPen painterPen_{};
     BrushDesc painterBrush_{};
     bool painterPenSet_ = false;

@@ -4,9 +4,7 @@
 #include "platform/gdi/surfaces.h"
 #include "platform/win.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -28,16 +26,12 @@ int32_t PicturePixels(int16_t twips, int16_t dpi) {
 }
 
 QByteArray PictureSvg(const TwipsPicture& picture) {
-    const QSize size(PicturePixels(picture.xExt, kPictureSvgDpi),
-                     PicturePixels(picture.yExt, kPictureSvgDpi));
+    SvgDocument document{PicturePixels(picture.xExt, kPictureSvgDpi),
+                         PicturePixels(picture.yExt, kPictureSvgDpi),
+                         kPictureSvgDpi,
+                         {}};
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kPictureSvgDpi);
-    Play(CreateSvgDC(&generator), picture);
+    Play(CreateSvgDC(document, &bytes), picture);
     return bytes;
 }
 

@@ -1,11 +1,10 @@
-// Contexts over images, SVG generators, open painters and nothing at all.
+// Contexts over images, open painters and nothing at all.
 #include "platform/gdi/surfaces.h"
 
 #include "platform/gdi/painter_surface.h"
 #include "platform/qt/qt_backend.h"
 
 #include <QImage>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -63,15 +62,6 @@ HDC CreateImageDC(QImage* image, int16_t dpi) {
     }
     SurfaceCaps caps{dx, dy, image->width(), image->height(), 0, 0};
     return CreateContext(std::make_unique<OwnPainterSurface>(image, caps));
-}
-
-HDC CreateSvgDC(QSvgGenerator* generator) {
-    if (!generator || generator->resolution() <= 0) {
-        return 0;
-    }
-    auto dpi = int16_t(generator->resolution());
-    SurfaceCaps caps{dpi, dpi, generator->size().width(), generator->size().height(), 0, 0};
-    return CreateContext(std::make_unique<OwnPainterSurface>(generator, caps));
 }
 
 HDC CreatePainterDC(QPainter* painter, int16_t dpiX, int16_t dpiY, int32_t widthPx,

@@ -1,4 +1,4 @@
-// The drawing surfaces that platform_gdi draws with QPainter: images, SVG files, painters
+// The drawing surfaces that platform_gdi draws with QPainter: images, SVG documents, painters
 // the caller opened (printer pages), PDF printers, and contexts that only convert points
 // and measure text as those draw it. Every function returns a context that DeleteDC
 // frees; 0 on failure.
@@ -11,7 +11,7 @@
 
 class QImage;
 class QPainter;
-class QSvgGenerator;
+class QByteArray;
 
 namespace platform {
 
@@ -22,9 +22,17 @@ struct SurfaceCaps;
 // pixels; 0 takes the resolution stored in the image.
 HDC CreateImageDC(QImage* image, int16_t dpi = 0);
 
-// Draws into the generator (its size, resolution and output already set), which must
-// outlive the context; DeleteDC finishes the SVG document.
-HDC CreateSvgDC(QSvgGenerator* generator);
+// An SVG document of this many pixels, the logical inch `dpi` of them; the title in
+// UTF-8 (none when empty).
+struct SvgDocument {
+    int32_t widthPx = 0;
+    int32_t heightPx = 0;
+    int16_t dpi = 96;
+    std::string title;
+};
+// Draws an SVG document; DeleteDC finishes it and appends it to `out`, which must outlive
+// the context.
+HDC CreateSvgDC(const SvgDocument& document, QByteArray* out);
 
 // Draws with a painter the caller keeps open (a printer's pages), over a device of the
 // given size and resolution; the painter must outlive the context.

@@ -2,9 +2,15 @@
 
 #include "platform/gdi/text.h"
 
-namespace platform {
+#include <QFontMetrics>
 
-QFont DialogFont(const std::string& fontName, int pointSize) {
+#include <map>
+#include <utility>
+
+namespace platform {
+namespace {
+
+QFont MakeDialogFont(const std::string& fontName, int pointSize) {
     if (!fontName.empty() && pointSize > 0) {
         QFont font(ToQString(fontName));
         // Points at 96 pixels per inch, whatever the screen says, so that layouts in
@@ -18,6 +24,40 @@ QFont DialogFont(const std::string& fontName, int pointSize) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     return font;
+}
+
+struct DialogFace {
+    QFont font;
+    POINT baseUnits;
+};
+
+// Every dialog of a template's font lays itself out in the same units, and the font its
+// controls draw with is the one measured: each face is loaded and measured once.
+const DialogFace& FaceOf(const std::string& fontName, int pointSize) {
+    // Never destroyed: fonts must not outlive the application that made them.
+    static auto& faces = *new std::map<std::pair<std::string, int>, DialogFace>;
+    auto key = std::make_pair(fontName, pointSize);
+    auto it = faces.find(key);
+    if (it == faces.end()) {
+        QFont font = MakeDialogFont(fontName, pointSize);
+        QFontMetrics metrics(font);
+        const QString letters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        int width = metrics.horizontalAdvance(letters);
+        POINT base{static_cast<int16_t>((width + 26) / 52), static_cast<int16_t>(metrics.height())};
+        it = faces.emplace(std::move(key), DialogFace{font, base}).first;
+    }
+    return it->second;
+}
+
+} // namespace
+
+QFont DialogFont(const std::string& fontName, int pointSize) {
+    return FaceOf(fontName, pointSize).font;
+}
+
+POINT DialogFontBaseUnits(const std::string& fontName, int pointSize) {
+    return FaceOf(fontName, pointSize).baseUnits;
 }
 
 } // namespace platform

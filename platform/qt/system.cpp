@@ -5,7 +5,6 @@
 #include "platform/winuser.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -67,10 +66,7 @@ bool IsOffscreen() {
 }
 
 POINT DialogBaseUnits(const std::string& fontName, int16_t pointSize) {
-    QFontMetrics metrics(DialogFont(fontName, pointSize));
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    int width = metrics.horizontalAdvance(letters);
-    return {static_cast<int16_t>((width + 26) / 52), static_cast<int16_t>(metrics.height())};
+    return DialogFontBaseUnits(fontName, pointSize);
 }
 
 } // namespace platform::backend

@@ -161,8 +161,9 @@ TEST_F(ShipPictures, SvgCarriesTheOwnersColoursAndNames) {
     for (uint16_t race : {1, 4, 9, int(kUnusedRace)}) {
         SCOPED_TRACE(race);
         const QRgb rgb = Rgb(SHIP_COLORS[race - 1]);
+        // The colour as the document writes it, in its style sheet or on an item.
         const std::string fill =
-            QString("fill=\"#%1\"").arg(rgb & 0xFFFFFF, 6, 16, QChar('0')).toStdString();
+            QString("#%1").arg(rgb & 0xFFFFFF, 6, 16, QChar('0')).toStdString();
         EXPECT_EQ(shown.find(fill) != std::string::npos, race != kUnusedRace) << fill;
         EXPECT_EQ(hidden.find(fill), std::string::npos) << fill;
         const std::string name = std::string(">") + kAdjectives[race - 1] + "<";

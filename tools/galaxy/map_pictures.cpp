@@ -10,10 +10,8 @@
 #include "platform/wmf.h"
 #include "view/clipboard_picture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QString>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -53,15 +51,9 @@ std::string WriteMapSvg(const DISPLAY_OPTIONS& options, const MapArea& area,
     const int32_t widthPx = PicturePixels(area.width, kSvgDpi);
     const int32_t heightPx = PicturePixels(area.height, kSvgDpi);
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(widthPx, heightPx));
-    generator.setViewBox(QRect(0, 0, widthPx, heightPx));
-    generator.setResolution(kSvgDpi);
     char szName[GALAXY_NAME_BUFFER];
-    generator.setTitle(QString::fromStdString(platform::AnsiToUtf8(GetGalaxyName(szName))));
-    HDC hdc = platform::CreateSvgDC(&generator);
+    HDC hdc = platform::CreateSvgDC(
+        {widthPx, heightPx, kSvgDpi, platform::AnsiToUtf8(GetGalaxyName(szName))}, &bytes);
     DrawMap(hdc, kSvgDpi, options, area, widthPx, heightPx);
     DeleteDC(hdc);
     return Written(out, std::string_view(bytes.constData(), size_t(bytes.size())));
