@@ -215,18 +215,18 @@ bool SaveGalaxy(const std::string& window, const fs::path& file) {
            WaitUntil([&] { return fs::last_write_time(file) != written; });
 }
 
-Program::Program(const fs::path& dir) {
+Program::Program(const fs::path& dir, const fs::path& config) {
     pid_ = fork();
     if (pid_ == 0) {
         if (chdir(dir.c_str()) != 0) {
             _exit(127);
         }
-        // Each run starts with nothing remembered from another, and leaves the user's
-        // own settings alone.
+        // Each run starts with nothing remembered from another, unless it is given the
+        // folder of one, and leaves the user's own settings alone.
         const char* runtime = getenv("XDG_RUNTIME_DIR");
-        const std::string config =
+        const std::string own =
             std::string(runtime ? runtime : "/tmp") + "/config-" + std::to_string(getpid());
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.empty() ? own.c_str() : config.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -112,7 +112,9 @@ bool SaveGalaxy(const std::string& window, const fs::path& file);
 // The program, started in a galaxy directory and ended when the test ends.
 class Program {
   public:
-    explicit Program(const fs::path& dir);
+    // The program on the galaxy in dir, with nothing remembered from another run; or with
+    // what earlier runs given the same config folder remembered.
+    explicit Program(const fs::path& dir, const fs::path& config = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
