@@ -149,8 +149,8 @@ class FolderCommandsTest : public OpenWindowTest {
         EXPECT_EQ(wGalaxyYFrom, 610);
         EXPECT_EQ(wGalaxyYTo, 2500);
         // The view at the range's start, no current planet, nothing unsaved.
-        EXPECT_EQ(DisplayOptions.xOffset, 600);
-        EXPECT_EQ(DisplayOptions.yOffset, 610);
+        EXPECT_EQ(int32_t{DisplayOptions.xOffset}, 600);
+        EXPECT_EQ(int32_t{DisplayOptions.yOffset}, 610);
         EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), 600);
         EXPECT_EQ(BarInfo.bOK, 0);
         EXPECT_EQ(BarInfo.planet.ID, 0);

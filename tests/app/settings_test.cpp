@@ -64,8 +64,8 @@ TEST_F(SettingsTest, ARestartComesUpAsTheWindowWasLeft) {
 
     Restart();
     EXPECT_EQ(DisplayOptions.iZoom, 12);
-    EXPECT_EQ(DisplayOptions.xOffset, 1210);
-    EXPECT_EQ(DisplayOptions.yOffset, 1120);
+    EXPECT_EQ(int32_t{DisplayOptions.xOffset}, 1210);
+    EXPECT_EQ(int32_t{DisplayOptions.yOffset}, 1120);
     EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), 1210);
     EXPECT_EQ(DisplayOptions.bGrid, 0);
     EXPECT_EQ(DisplayOptions.bMarkSheets, 1);
@@ -93,8 +93,8 @@ TEST_F(SettingsTest, ADamagedProfileGivesTheStartValues) {
     Reopen();
     const DISPLAY_OPTIONS start = StartDisplayOptions();
     EXPECT_EQ(DisplayOptions.iZoom, start.iZoom);
-    EXPECT_EQ(DisplayOptions.xOffset, start.xOffset);
-    EXPECT_EQ(DisplayOptions.yOffset, start.yOffset);
+    EXPECT_EQ(int32_t{DisplayOptions.xOffset}, int32_t{start.xOffset});
+    EXPECT_EQ(int32_t{DisplayOptions.yOffset}, int32_t{start.yOffset});
     EXPECT_EQ(DisplayOptions.bGrid, 1);
     EXPECT_STREQ(lfTemp.lfFaceName, "Courier");
     EXPECT_EQ(lfTemp.lfHeight, -13);

@@ -119,7 +119,7 @@ TEST_F(ZoomTest, TheMiddleButtonDragsTheMapAlong) {
     MouseRelease(hwnd_, to, MK_MBUTTON, 0);
     ProcessMessages();
     EXPECT_LE(Distance(PixelOf(k), to), 2);
-    EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), DisplayOptions.xOffset);
+    EXPECT_EQ(GetScrollPos(hwnd_, SB_HORZ), int32_t{DisplayOptions.xOffset});
     // Moving without the button moves nothing.
     MouseMove(hwnd_, from, 0);
     EXPECT_LE(Distance(PixelOf(k), to), 2);
