@@ -153,8 +153,8 @@ void ExportMap(HWND hwnd) {
         error = error.empty() ? "" : Sentence(error);
         break;
     case MapFile::Unknown:
-        error = "The map is exported as a .png, .svg, .pdf or .wmf file; " + path +
-                " is none of them.";
+        error =
+            "The map is exported as a .png, .svg, .pdf or .wmf file; " + path + " is none of them.";
         break;
     }
     if (!error.empty()) {

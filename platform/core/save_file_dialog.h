@@ -16,7 +16,7 @@ struct SaveFileRequest {
     std::string name;   // offered in the name field
     // Each a description and its patterns, "*.png" or "*.png;*.svg".
     std::vector<std::pair<std::string, std::string>> filters;
-    size_t filter = 0; // the one shown first, from 0
+    size_t filter = 0;            // the one shown first, from 0
     std::string defaultExtension; // without the dot, given to a name typed without one
     bool overwritePrompt = false;
 };
