@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 namespace {
 
 namespace t = platform::testing;
@@ -27,16 +25,9 @@ namespace fs = std::filesystem;
 // Runs a program to its end and gives what it wrote to standard output; fails the test
 // when it does not end with 0.
 std::string RunToEnd(std::vector<std::string> command) {
-    ChildProcess child = StartChild(command);
     std::string out, err;
-    const bool ended = ReadChild(child, out, err, 60000);
-    int status = 0;
-    if (!ended) {
-        kill(child.pid, SIGKILL);
-    }
-    waitpid(child.pid, &status, 0);
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << command[0] << " " << command[1] << ": " << err;
+    const int code = RunChild(command, out, err, 60000);
+    EXPECT_EQ(code, 0) << command[0] << " " << command[1] << ": " << err;
     return out;
 }
 
@@ -147,8 +138,8 @@ TEST_F(ExportMapTest, PicturesAreTheToolsForTheSameView) {
             ASSERT_FALSE(exported.empty());
             const std::string tool = Tool("render", view, std::string(ext) != "wmf",
                                           (out_ / (std::string("tool.") + ext)).string());
-            EXPECT_TRUE(exported == tool) << exported.size() << " bytes, the tool's "
-                                          << tool.size();
+            EXPECT_TRUE(exported == tool)
+                << exported.size() << " bytes, the tool's " << tool.size();
         }
     }
 }
