@@ -11,9 +11,12 @@ namespace platform {
 
 namespace {
 
-// "PNG picture (*.png)": Qt's filter for a commdlg pair, whose patterns ";" separates.
+// Qt's filter for a commdlg pair, whose patterns ";" separates: the description with its
+// patterns in brackets, which Qt reads them from, unless it ends in them already.
 QString QtFilter(const std::pair<std::string, std::string>& filter) {
-    return ToQString(filter.first) + " (" + ToQString(filter.second).replace(';', ' ') + ")";
+    const QString description = ToQString(filter.first);
+    const QString patterns = "(" + ToQString(filter.second).replace(';', ' ') + ")";
+    return description.endsWith(patterns) ? description : description + " " + patterns;
 }
 
 } // namespace
