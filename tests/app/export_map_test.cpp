@@ -4,6 +4,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "platform/testing/testing.h"
+#include "printer/printer_dc.h"
 #include "resources/ids.h"
 #include "tests/support/child_process.h"
 #include "view/display_options.h"
@@ -105,8 +106,9 @@ class ExportMapTest : public OpenWindowTest {
         EXPECT_EQ(t::PendingSaveFileChoices(), 0u);
     }
     std::string Tool(const std::string& command, const View& view, bool withZoom,
-                     const std::string& out) {
+                     const std::string& out, const std::vector<std::string>& more = {}) {
         std::vector<std::string> line = {ZENORAMA_GALAXY, command};
+        line.insert(line.end(), more.begin(), more.end());
         for (std::string& s : Switches(view, withZoom)) {
             line.push_back(std::move(s));
         }
@@ -168,9 +170,40 @@ TEST_F(ExportMapTest, PdfHasEverySheetThatPrintPrints) {
         EXPECT_GT(pages, 1);
         EXPECT_EQ(PageCount(mine), pages);
         const std::string text = RunToEnd({"/usr/bin/pdftotext", mine, "-"});
-        EXPECT_EQ(text, RunToEnd({"/usr/bin/pdftotext", tool, "-"}));
+        EXPECT_TRUE(text == RunToEnd({"/usr/bin/pdftotext", tool, "-"}))
+            << "the pages' text differs from the tool's";
         EXPECT_NE(text.find("Page (1,1)"), std::string::npos);
     }
+}
+
+// A printer chosen whose printable area is 300 x 400 mm: the PDF's pages are that area
+// inside print's margins, the sheets as the tool prints them on such paper, and the
+// printer's sheet size is the window's again afterwards.
+TEST_F(ExportMapTest, PdfSheetsAreThoseOfTheChosenPrinter) {
+    const uint16_t saved[] = {xSheet, ySheet};
+    const bool savedKnown = bSheetSizeKnown;
+    bSheetSizeKnown = true;
+    xSheet = 300;
+    ySheet = 400;
+    const View view = {"zoom 12", 12, true, true, true, false};
+    Show(view);
+    const std::string mine = (out_ / "map.pdf").string();
+    Export(mine);
+    EXPECT_TRUE(t::MessageBoxes().empty());
+    EXPECT_EQ(xSheet, 300);
+    EXPECT_EQ(ySheet, 400);
+    const std::string a4 = (out_ / "a4.pdf").string();
+    const std::string tall = (out_ / "tall.pdf").string();
+    Tool("print", view, true, a4);
+    Tool("print", view, true, tall, {"--paper=313x413mm"});
+    EXPECT_NE(PageCount(tall), PageCount(a4));
+    EXPECT_EQ(PageCount(mine), PageCount(tall));
+    EXPECT_TRUE(RunToEnd({"/usr/bin/pdftotext", mine, "-"}) ==
+                RunToEnd({"/usr/bin/pdftotext", tall, "-"}))
+        << "the pages' text differs from the tool's";
+    xSheet = saved[0];
+    ySheet = saved[1];
+    bSheetSizeKnown = savedKnown;
 }
 
 // The dialog asks before replacing a file, offers the four types, and a name typed
