@@ -25,6 +25,9 @@ constexpr char kFilter[] = "PNG picture (*.png)\0*.png\0"
                            "PDF sheets (*.pdf)\0*.pdf\0"
                            "Windows metafile (*.wmf)\0*.wmf\0";
 
+// A PNG's pixels per inch: the screen's, as render's default.
+constexpr long kPngDpi = 96;
+
 // Room for a path as the file system allows it.
 constexpr size_t kPathBytes = 4096;
 
@@ -81,7 +84,7 @@ std::string WritePicture(const DISPLAY_OPTIONS& shown, MapFile type, const std::
     options.xOffset = wGalaxyXFrom;
     options.yOffset = wGalaxyYFrom;
     const std::string error = type == MapFile::Svg ? WriteMapSvg(options, area, path)
-                                                   : WriteMapPng(options, area, 96, path);
+                                                   : WriteMapPng(options, area, kPngDpi, path);
     return error.empty() ? "" : Sentence(error);
 }
 
