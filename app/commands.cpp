@@ -92,6 +92,9 @@ void RunCommand(HWND hwnd, WPARAM wId) {
     case IDM_PRINT_PREVIEW:
         PreviewPage(hwnd, hPlanets, &DisplayOptions);
         break;
+    case IDM_EXPORT_MAP:
+        ExportMap(hwnd);
+        break;
     case IDM_PRINTER_SETUP:
         PrinterSetup();
         break;

@@ -79,6 +79,9 @@ void OnCommand(HWND hwnd, WPARAM wId);
 // clipboard.cpp: command 181, the whole galaxy range as a picture on the clipboard.
 void CopyToClipboard(HWND hwnd);
 
+// export_map.cpp: the map written to a PNG, SVG, PDF or WMF file the user names.
+void ExportMap(HWND hwnd);
+
 // saving.cpp: true when the files were written.
 bool SaveGalaxy(HWND hwnd);
 // Exit and Close: true when the program may end, after asking whether to save edits

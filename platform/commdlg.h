@@ -140,4 +140,52 @@ BOOL ChooseFont(CHOOSEFONT* cf);
 // does not fit.
 BOOL GetFolderName(HWND owner, LPCSTR title, LPSTR buffer, int16_t size);
 
+// ---- the save-file dialog ----
+
+// OPENFILENAME.Flags.
+inline constexpr DWORD OFN_READONLY = 0x00000001;
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+
+using LPOFNHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
+
+// The fields in their documented order; lStructSize is the 16-bit platform's 76.
+// lpstrFilter is pairs of NUL-terminated strings, a description and its patterns
+// ("*.png;*.svg"), ended by an empty one; nFilterIndex counts them from 1.
+struct OPENFILENAME {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+};
+
+// Shows the save-file dialog, titled lpstrTitle, in lpstrInitialDir (else the current
+// folder) with the name in lpstrFile offered. On OK it writes the chosen path into
+// lpstrFile (nMaxFile bytes, terminated), the filter chosen into nFilterIndex, the
+// offsets of the name and its extension into nFileOffset and nFileExtension, and returns
+// TRUE. A name typed without an extension gets that of the filter chosen ("*.png"),
+// else lpstrDefExt. With OFN_OVERWRITEPROMPT
+// the dialog asks before a file is replaced. FALSE on Cancel, when no dialog could be
+// shown, and when the path does not fit.
+BOOL GetSaveFileName(OPENFILENAME* ofn);
+
 #include "platform/print_preview.h"

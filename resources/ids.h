@@ -39,6 +39,7 @@ inline constexpr WPARAM IDM_SHOW_SHIPS = 2101;
 inline constexpr WPARAM IDM_SHIP_TABLE = 176;
 inline constexpr WPARAM IDM_COPY = 181;
 inline constexpr WPARAM IDM_PRINT_PREVIEW = 182;
+inline constexpr WPARAM IDM_EXPORT_MAP = 183;
 inline constexpr WPARAM IDM_UNDO = 190;
 inline constexpr WPARAM IDM_REDO = 191;
 inline constexpr WPARAM IDM_ZOOM_IN = 192;

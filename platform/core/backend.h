@@ -6,6 +6,7 @@
 
 #include "platform/core/common_dialogs.h"
 #include "platform/core/print_preview.h"
+#include "platform/core/save_file_dialog.h"
 #include "platform/core/window_peer.h"
 #include "platform/picture.h"
 #include "platform/wintypes.h"
@@ -68,6 +69,10 @@ class Backend {
     // Shows a folder chooser with this title, starting in the current folder; the chosen
     // folder, or nullopt for Cancel (and where no one can answer it).
     virtual std::optional<std::string> chooseFolder(HWND owner, const std::string& title) = 0;
+
+    // Shows a save-file dialog for the request; the path chosen and the filter it was
+    // chosen with, or nullopt for Cancel (and where no one can answer it, as here).
+    virtual std::optional<SaveFileAnswer> saveFileDialog(const SaveFileRequest& request);
 
     // The window whose widget holds the mouse (pressed and not yet let go) or has a list
     // dropped down, or 0: where a modal loop about to start sends WM_CANCELMODE. A backend

@@ -30,6 +30,7 @@ class QtBackend final : public Backend {
                            UINT type, WPARAM pressKey) override;
     void beep() override;
     std::optional<std::string> chooseFolder(HWND owner, const std::string& title) override;
+    std::optional<SaveFileAnswer> saveFileDialog(const SaveFileRequest& request) override;
     HWND mouseHolder() override;
     void applyCursor(HCURSOR cursor) override;
     POINT cursorPos() override;

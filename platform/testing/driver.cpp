@@ -183,6 +183,8 @@ void ClearRecords() {
     driver.refusedAllocations = 0;
     driver.folderChoices.clear();
     driver.folderChoosers.clear();
+    driver.saveFileAnswers.clear();
+    driver.saveFileDialogs.clear();
     driver.previewAnswers.clear();
     driver.previews.clear();
 }

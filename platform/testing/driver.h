@@ -39,6 +39,8 @@ class Driver final {
                const std::function<std::optional<FontDialogAnswer>()>& show);
     // The folder the user chooses in the chooser titled title; nullopt for Cancel.
     std::optional<std::string> chooseFolder(const std::string& title);
+    // The answer queued for the save-file dialog; nullopt for Cancel.
+    std::optional<SaveFileAnswer> saveFileDialog(const SaveFileRequest& request);
     // The preview's answer: true for Print. show(key) shows the real preview, presses key
     // in it when key is not 0, and returns what it makes of that.
     bool printPreview(const PrintPreviewRequest& request,
@@ -56,6 +58,8 @@ class Driver final {
     std::vector<FontDialogRequest> fontRequests;
     std::deque<std::optional<std::string>> folderChoices;
     std::vector<std::string> folderChoosers; // their titles
+    std::deque<std::optional<SaveFileAnswer>> saveFileAnswers;
+    std::vector<SaveFileRequest> saveFileDialogs;
     struct PreviewAnswer {
         PrintPreviewScript script; // else the preview is shown and key pressed
         WPARAM key;

@@ -7,6 +7,7 @@
 #include "platform/gdi_calls.h"
 #include "platform/surfaces.h"
 #include "platform/testing/print_preview.h"
+#include "platform/testing/save_file_dialog.h"
 #include "platform/winuser.h"
 
 #include <functional>

@@ -64,6 +64,10 @@ std::optional<std::string> TestingBackend::chooseFolder(HWND, const std::string&
     return driver.chooseFolder(title);
 }
 
+std::optional<SaveFileAnswer> TestingBackend::saveFileDialog(const SaveFileRequest& request) {
+    return driver.saveFileDialog(request);
+}
+
 void TestingBackend::runModalLoop(HWND hDlg, const std::string& templateName) {
     driver.run(hDlg, templateName);
 }

@@ -1,6 +1,7 @@
 // The backend that tests run on: it wraps the real one (Qt's or the null one) and stands
 // in for the user where the program waits for one: it answers message boxes and runs
-// modal dialogs by the driver's queues, answers the print, font and folder dialogs,
+// modal dialogs by the driver's queues, answers the print, font, folder and save-file
+// dialogs,
 // refuses memory when told to, and offers recording printers beside the real ones.
 // Everything else goes to the real backend as it is.
 #pragma once
@@ -28,6 +29,7 @@ class TestingBackend final : public Backend {
     int16_t messageBox(const MessageBoxCall& box) override;
     void beep() override;
     std::optional<std::string> chooseFolder(HWND owner, const std::string& title) override;
+    std::optional<SaveFileAnswer> saveFileDialog(const SaveFileRequest& request) override;
     void runModalLoop(HWND hDlg, const std::string& templateName) override;
     bool refusesAllocation() override;
     std::unique_ptr<Surface> printerSurface(const PrinterChoice& printer) override;

@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
-
 namespace {
 
 namespace t = platform::testing;
@@ -27,15 +25,8 @@ constexpr const char* kConfirmation =
 int RunTool(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {ZENORAMA_GALAXY};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    ChildProcess child = StartChild(command);
     std::string out, err;
-    const bool ended = ReadChild(child, out, err, 30000);
-    int status = 0;
-    if (!ended) {
-        kill(child.pid, SIGKILL);
-    }
-    waitpid(child.pid, &status, 0);
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunChild(command, out, err, 30000);
 }
 
 class OverwriteTest : public MainWindowTest {

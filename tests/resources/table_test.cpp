@@ -654,7 +654,7 @@ TEST(ResourceScript, NamesEveryMenuAndControlId) {
         ++keys;
     }
     // Every statement was looked at: as many as the compiled table holds.
-    EXPECT_EQ(menuItems, 40u);
+    EXPECT_EQ(menuItems, 41u);
     ASSERT_EQ(ZenoramaResources().acceleratorCount, 1u);
     EXPECT_EQ(keys, ZenoramaResources().accelerators[0].entryCount);
     const auto& table = ZenoramaResources();
@@ -706,13 +706,14 @@ TEST(ResourceTable, Menu) {
                 {0, "", false}});
     // The galaxy folders' commands in a group of their own, Exit still last.
     const MenuItemTemplate& file = menu.items[0];
-    ASSERT_EQ(file.childCount, 14u);
+    ASSERT_EQ(file.childCount, 15u);
     const MenuRow folderRows[] = {{IDM_OPEN_FOLDER, "&Open galaxy folder...", false},
                                   {0, "Recen&t folders", false},
                                   {IDM_RELOAD_GALAXY, "Re&load galaxy", false},
                                   {IDM_SAVE_GALAXY_AS, "Save galaxy &as...", false},
                                   {0, "", false},
                                   {IDM_PRINT_PREVIEW, "Print pre&view...", false},
+                                  {IDM_EXPORT_MAP, "Export &map...", false},
                                   {0, "", false},
                                   {IDM_EXIT, "E&xit", false}};
     for (size_t i = 0; i < std::size(folderRows); ++i) {

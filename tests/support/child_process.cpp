@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -83,4 +85,16 @@ bool ReadChild(ChildProcess& child, std::string& out, std::string& err, int time
         }
     }
     return !enough || enough();
+}
+
+int RunChild(const std::vector<std::string>& arguments, std::string& out, std::string& err,
+             int timeLimitMs) {
+    ChildProcess child = StartChild(arguments);
+    const bool ended = ReadChild(child, out, err, timeLimitMs);
+    int status = 0;
+    if (!ended) {
+        kill(child.pid, SIGKILL);
+    }
+    waitpid(child.pid, &status, 0);
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -24,3 +24,9 @@ ChildProcess StartChild(std::vector<std::string> arguments, std::vector<std::str
 // first (the child is left running) or both ended without enough().
 bool ReadChild(ChildProcess& child, std::string& out, std::string& err, int timeLimitMs,
                const std::function<bool()>& enough = {});
+
+// Runs arguments as StartChild does, without settings, to its end, reading what it writes
+// into out and err; its exit code, -1 when it did not end by itself within the time (it
+// is killed then).
+int RunChild(const std::vector<std::string>& arguments, std::string& out, std::string& err,
+             int timeLimitMs);

@@ -1,6 +1,6 @@
 // The pictures zenorama-galaxy writes replace the old ones whole.
+#include "map_files/picture_file.h"
 #include "tests/support/scratch_dir.h"
-#include "tools/galaxy/picture_file.h"
 
 #include <QFile>
 

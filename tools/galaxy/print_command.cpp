@@ -3,15 +3,12 @@
 #include "galaxy_io.h"
 #include "load_galaxy.h"
 #include "map_options.h"
+#include "map_pdf.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
-#include "output_file.h"
-#include "platform/gdi/surfaces.h"
-#include "platform/surfaces.h"
 #include "platform/win.h"
 #include "print/print_sheets.h"
 #include "printer/label_font.h"
-#include "printer/printer_dc.h"
 #include "printer/sheet_grid.h"
 #include "view/display_options.h"
 
@@ -25,9 +22,6 @@
 #include <optional>
 
 namespace {
-
-// A quarter inch on every side that no printer is asked to print on.
-constexpr double kMarginMm = 6.35;
 
 const CommandOption kZoom(
     "zoom",
@@ -104,17 +98,13 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
         return kExitGalaxyError;
     }
 
-    // The job goes to the output's partial file, which takes OUT's place once complete.
-    RemoveEarlierPartial(outPath + ".partial");
-    OutputFile output;
-    if (const std::string error = output.Open(outPath); !error.empty()) {
-        PrintError("cannot write " + outPath + ": " + error);
+    MapPdf pdf;
+    if (const std::string error =
+            pdf.open({paper->widthMm, paper->heightMm, kPdfMarginMm, 600}, outPath);
+        !error.empty()) {
+        PrintError(error);
         return kExitGalaxyError;
     }
-    platform::PdfPaper sheet{paper->widthMm, paper->heightMm, kMarginMm, 600};
-    HDC hdcPrn = platform::CreatePdfPrinterDC(sheet, output.WritableName());
-    xSheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, HORZSIZE));
-    ySheet = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTSIZE));
 
     DISPLAY_OPTIONS options = DisplayOptions;
     options.iZoom = int16_t(*zoom);
@@ -122,7 +112,6 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
     ApplyDisplaySwitches(parser, options);
     int16_t cx = SheetColumns(options.iZoom), cy = SheetRows(options.iZoom);
     if (!PageNumbersFit(cx, cy)) {
-        DeleteDC(hdcPrn);
         return UsageError("the map needs too many sheets at this zoom level");
     }
     uint16_t wBase = PageNumberBase(cx, cy);
@@ -131,7 +120,6 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
     if (pages) {
         if (pages->first < first || pages->second > last || pages->first > last ||
             pages->second < first) {
-            DeleteDC(hdcPrn);
             return UsageError("the pages " + std::to_string(pages->first) + "-" +
                               std::to_string(pages->second) + " are not among the pages " +
                               std::to_string(first) + "-" + std::to_string(last) + " of this map");
@@ -141,7 +129,6 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
         if (!ValidSheetRange(choice)) {
             char szText[80];
             InvalidRangeText(wBase, szText, sizeof szText);
-            DeleteDC(hdcPrn);
             return UsageError(QString(szText).replace('\n', ' ').toStdString());
         }
     }
@@ -149,33 +136,10 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
     // What the program does at start before it first prints.
     MakeLabelFont();
     OrderPlanetNames(hPlanets);
-    const DOCINFO info = {10, "Quorvex 3.0 galaxy map", nullptr};
-    std::string error;
-    if (StartDoc(hdcPrn, &info) <= 0) {
-        error = platform::PrinterJobError(hdcPrn);
-    } else if (PrintSheets(hdcPrn, hPlanets, options, choice) <= 0) {
-        // A job that could not be written stops the sheets too.
-        error = platform::PrinterJobError(hdcPrn);
-        if (error.empty()) {
-            error = "no sheet of the pages chosen lies on the map";
-        }
-        AbortDoc(hdcPrn);
-    } else if (EndDoc(hdcPrn) <= 0) {
-        error = platform::PrinterJobError(hdcPrn);
-    }
-    DeleteDC(hdcPrn);
+    const std::string error = pdf.print(options, choice);
     DeleteLabelFont();
-    // The job names the file it wrote by the name it was given; the user gave OUT.
-    const std::string written = output.WritableName();
-    if (error.empty()) {
-        error = output.Commit();
-    }
     if (!error.empty()) {
-        for (size_t at; (at = error.find(written)) != std::string::npos;) {
-            error.replace(at, written.size(), outPath);
-        }
-        std::replace(error.begin(), error.end(), '\n', ' ');
-        PrintError("cannot write " + outPath + ": " + error);
+        PrintError(error);
         return kExitGalaxyError;
     }
     return kExitOk;
