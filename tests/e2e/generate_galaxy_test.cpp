@@ -122,20 +122,25 @@ TEST_F(GenerateEndToEnd, SpiralFromTheLibraryMenuSavesWhatTheCommandLineGives) {
     // The program seeded from the time between the two readings.
     const Bytes saved = ReadBytes(root_ / "program" / "XYPLAN.DAT");
     std::vector<unsigned> matching;
+    std::string tried; // each seed with the planets it moves, for a failure's message
     for (time_t t = before - 1; t <= after + 1; ++t) {
         const unsigned seed = unsigned(t) & 0xFFFF;
         const std::string copy = FreshCopy("seed-" + std::to_string(seed));
         ASSERT_EQ(Tool("generate '" + copy + "' spiral --random 400 --correct --seed " +
                        std::to_string(seed)),
                   0);
+        // The seed that made the program's spiral gives the same galaxy but for what the two
+        // saves' separations and the corrections that take them back made of it: small moves,
+        // which may touch many planets by a unit. Any other seed gives another spiral.
         const int moved = MovedApart(saved, ReadBytes(fs::path(copy) / "XYPLAN.DAT"));
-        if (moved < 25) {
+        tried += " " + std::to_string(seed) + ":" + std::to_string(moved);
+        if (moved < kPlanets) {
             matching.push_back(seed);
             EXPECT_EQ(ReadBytes(fs::path(copy) / "PLANET.NM"),
                       ReadBytes(root_ / "program" / "PLANET.NM"));
         }
     }
-    ASSERT_EQ(matching.size(), 1u) << "seeds from " << (unsigned(before - 1) & 0xFFFF);
+    ASSERT_EQ(matching.size(), 1u) << "seeds and the planets they move:" << tried;
     for (const char* file : {"RACE.NM", "SHIP.HST"}) {
         EXPECT_EQ(ReadBytes(root_ / "program" / file), ReadBytes(root_ / "fresh" / file)) << file;
     }
