@@ -14,16 +14,7 @@
 
 #include <string>
 
-#include <unistd.h>
-
 namespace {
-
-fs::path NewGalaxy(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    EXPECT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
-    return dir;
-}
 
 bool TitleBecomes(const std::string& window, const std::string& title) {
     return WaitUntil([&] { return WindowTitle(window) == title; }, 10);

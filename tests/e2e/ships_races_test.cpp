@@ -19,8 +19,6 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr size_t kHeader = 2; // SHIP.HST
@@ -39,14 +37,6 @@ void StepRight(const DialogFrame& ships) {
     Xdo("mousemove --window " + ships.window + " " + std::to_string(px) + " " + std::to_string(py) +
         " click 1");
     EXPECT_TRUE(Settle(ships.window));
-}
-
-// A fresh galaxy from the tool, in a folder of the test's own.
-fs::path NewGalaxy(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    EXPECT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
-    return dir;
 }
 
 // Ships, View ships, once the map is up: the dialog, with no window when it did not come.

@@ -45,6 +45,13 @@ int Shell(const std::string& command) {
     return std::system(command.c_str());
 }
 
+fs::path NewGalaxy(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    EXPECT_EQ(Shell("'" + galaxyTool + "' new '" + dir.string() + "' >/dev/null"), 0);
+    return dir;
+}
+
 // xdotool with the arguments; returns its exit status.
 int Xdo(const std::string& args) {
     return Shell("xdotool " + args);

@@ -33,6 +33,10 @@ void PutWord(Bytes& b, size_t at, uint16_t w);
 std::string Capture(const std::string& command);
 int Shell(const std::string& command);
 
+// A fresh galaxy from the tool, in a folder of the test's own (named after name and the
+// test's process).
+fs::path NewGalaxy(const std::string& name);
+
 // xdotool with the arguments; returns its exit status.
 int Xdo(const std::string& args);
 // Waits until the program has dealt with the input sent so far and painted what it asked
