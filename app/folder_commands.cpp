@@ -3,9 +3,11 @@
 #include "app/main_window.h"
 #include "app/main_window_parts.h"
 #include "app/settings.h"
+#include "model/galaxy.h"
 #include "model/galaxy_files.h"
 #include "platform/commdlg.h"
 #include "resources/ids.h"
+#include "view/display_options.h"
 
 #include <filesystem>
 #include <string>
@@ -40,6 +42,10 @@ bool OpenFolder(HWND hwnd, const std::string& folder) {
         return false;
     }
     if (LoadGalaxyHere(hwnd)) {
+        // Another galaxy is shown from the start of its range.
+        DisplayOptions.xOffset = wGalaxyXFrom;
+        DisplayOptions.yOffset = wGalaxyYFrom;
+        SetGalaxyScrollBars(hwnd);
         return true;
     }
     const std::string text = LoadErrorText(CurrentFolder(), GetGalaxyFileError());

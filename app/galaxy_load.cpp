@@ -11,7 +11,6 @@
 #include "model/galaxy_name.h"
 #include "model/modified.h"
 #include "ships/ship_table.h"
-#include "view/display_options.h"
 
 #include <filesystem>
 #include <string>
@@ -70,9 +69,6 @@ bool LoadGalaxyHere(HWND hwnd) {
     }
     ReportGalaxyNotice(hwnd);
     ReportGalaxyFileSizes(hwnd);
-    DisplayOptions.xOffset = wGalaxyXFrom;
-    DisplayOptions.yOffset = wGalaxyYFrom;
-    SetGalaxyScrollBars(hwnd);
     // dChecksum starts at the load, so that the separation of coincident planets counts.
     BarInfo = {};
     AlignPlanetNames();

@@ -34,19 +34,9 @@ void ShowSeparation(HWND hwnd, const ALIGNMENT& alignment) {
 // program's files: the program stays as it was.
 class GalaxyBeforeSave {
   public:
-    GalaxyBeforeSave() : info_(BarInfo), modified_(bGalaxyModified) {
-        const auto* pPlanets = static_cast<const PLANET*>(GlobalLock(hPlanets));
-        if (pPlanets != nullptr) {
-            planets_.assign(pPlanets, pPlanets + NUM_PLANETS);
-        }
-        GlobalUnlock(hPlanets);
-    }
+    GalaxyBeforeSave() : planets_(CopyOfPlanets()), info_(BarInfo), modified_(bGalaxyModified) {}
     void Restore(HWND hwnd) const {
-        auto* pPlanets = static_cast<PLANET*>(GlobalLock(hPlanets));
-        if (pPlanets != nullptr && planets_.size() == NUM_PLANETS) {
-            std::copy(planets_.begin(), planets_.end(), pPlanets);
-        }
-        GlobalUnlock(hPlanets);
+        PutPlanets(planets_);
         BarInfo = info_;
         bGalaxyModified = modified_;
         RefreshInfoBar();

@@ -65,10 +65,11 @@ int16_t WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine,
 
     MSG msg{};
     for (;;) {
-        // After every message, and after what the widgets do with input themselves (typing
-        // the galaxy name), the title follows the folder and the unsaved changes.
-        KeepTitleInStep(hwnd);
         if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            // Each message brings the title in step as it is handled; before the wait it
+            // also follows what the widgets did with input themselves (typing the galaxy
+            // name).
+            KeepTitleInStep(hwnd);
             WaitMessage();
             continue;
         }

@@ -55,9 +55,17 @@ bool Walk(bool bUndo) {
 
 } // namespace
 
+std::vector<PLANET> CopyOfPlanets() {
+    return CopyTable<PLANET>(hPlanets, NUM_PLANETS);
+}
+
+void PutPlanets(const std::vector<PLANET>& planets) {
+    PutTable(hPlanets, planets);
+}
+
 GALAXY_STATE TakeGalaxyState() {
     GALAXY_STATE state{};
-    state.planets = CopyTable<PLANET>(hPlanets, NUM_PLANETS);
+    state.planets = CopyOfPlanets();
     state.ships = CopyTable<SHIPDATA>(hShips, NUM_SHIPS);
     std::memcpy(state.szRaceNames, szRaceNames, sizeof state.szRaceNames);
     state.wRange[0] = wGalaxyXFrom;
@@ -73,7 +81,7 @@ GALAXY_STATE TakeGalaxyState() {
 }
 
 void PutGalaxyState(const GALAXY_STATE& state) {
-    PutTable(hPlanets, state.planets);
+    PutPlanets(state.planets);
     PutTable(hShips, state.ships);
     std::memcpy(szRaceNames, state.szRaceNames, sizeof szRaceNames);
     wGalaxyXFrom = state.wRange[0];

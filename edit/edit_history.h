@@ -27,6 +27,10 @@ struct GALAXY_STATE {
     int16_t bOK;
 };
 
+// The planet table as it is now (empty when it cannot be locked), and written back.
+std::vector<PLANET> CopyOfPlanets();
+void PutPlanets(const std::vector<PLANET>& planets);
+
 GALAXY_STATE TakeGalaxyState();
 // Writes state into the tables, the range, the races and BarInfo.
 void PutGalaxyState(const GALAXY_STATE& state);

@@ -1,6 +1,7 @@
 #include "edit/save_sequence.h"
 
 #include "edit/checksum.h"
+#include "edit/edit_history.h"
 #include "edit/info_bar.h"
 #include "model/galaxy_name.h"
 
@@ -8,16 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<PLANET> CopyOfPlanets() {
-    const auto* pPlanets = static_cast<const PLANET*>(GlobalLock(hPlanets));
-    std::vector<PLANET> copy;
-    if (pPlanets != nullptr) {
-        copy.assign(pPlanets, pPlanets + NUM_PLANETS);
-    }
-    GlobalUnlock(hPlanets);
-    return copy;
-}
 
 // Marks the planets whose name or position differs from before.
 void MarkChanged(const std::vector<PLANET>& before, std::array<bool, NUM_PLANETS>& marks) {
