@@ -9,6 +9,16 @@
 
 using namespace platform;
 
+namespace {
+
+// Where the file's name starts in path: after the last '/'.
+size_t NameStart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+} // namespace
+
 namespace platform {
 
 std::optional<SaveFileAnswer> Backend::saveFileDialog(const SaveFileRequest&) {
@@ -16,8 +26,7 @@ std::optional<SaveFileAnswer> Backend::saveFileDialog(const SaveFileRequest&) {
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExtension) {
-    const size_t slash = path.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t nameStart = NameStart(path);
     if (defaultExtension.empty() || path.size() == nameStart ||
         path.find('.', nameStart) != std::string::npos) {
         return path;
@@ -82,8 +91,7 @@ BOOL GetSaveFileName(OPENFILENAME* ofn) {
     }
     std::memcpy(ofn->lpstrFile, path.c_str(), path.size() + 1);
     ofn->nFilterIndex = DWORD(answer->filter + 1);
-    const size_t slash = path.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t nameStart = NameStart(path);
     const size_t dot = path.rfind('.');
     ofn->nFileOffset = WORD(nameStart);
     ofn->nFileExtension = WORD(dot == std::string::npos || dot < nameStart ? path.size() : dot + 1);
