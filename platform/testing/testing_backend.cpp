@@ -52,12 +52,12 @@ class RecordingPrinterSurface final : public RecordingSurface {
 
 int16_t TestingBackend::messageBox(const MessageBoxCall& box) {
     return driver.answer(
-        box, [&](WPARAM key) { return key ? ShowMessageBox(box, key) : real_.messageBox(box); });
+        box, [&](WPARAM key) { return key ? ShowMessageBox(box, key) : real().messageBox(box); });
 }
 
 void TestingBackend::beep() {
     ++driver.beeps;
-    real_.beep();
+    real().beep();
 }
 
 std::optional<std::string> TestingBackend::chooseFolder(HWND, const std::string& title) {
@@ -79,7 +79,7 @@ bool TestingBackend::refusesAllocation() {
 std::unique_ptr<Surface> TestingBackend::printerSurface(const PrinterChoice& printer) {
     auto it = recordingPrinters.find(printer.device);
     if (it == recordingPrinters.end()) {
-        return real_.printerSurface(printer);
+        return real().printerSurface(printer);
     }
     auto surface = std::make_unique<RecordingPrinterSurface>(it->second);
     surface->creation = {printer.driver, printer.device, printer.port, printer.hasSettings};
@@ -87,16 +87,16 @@ std::unique_ptr<Surface> TestingBackend::printerSurface(const PrinterChoice& pri
 }
 
 std::optional<PrintDialogAnswer> TestingBackend::printDialog(const PrintDialogRequest& request) {
-    return driver.printDialog(request, [&] { return real_.printDialog(request); });
+    return driver.printDialog(request, [&] { return real().printDialog(request); });
 }
 
 bool TestingBackend::printPreview(const PrintPreviewRequest& request, WPARAM) {
     return driver.printPreview(request,
-                               [&](WPARAM key) { return real_.printPreview(request, key); });
+                               [&](WPARAM key) { return real().printPreview(request, key); });
 }
 
 std::optional<FontDialogAnswer> TestingBackend::fontDialog(const FontDialogRequest& request) {
-    return driver.fontDialog(request, [&] { return real_.fontDialog(request); });
+    return driver.fontDialog(request, [&] { return real().fontDialog(request); });
 }
 
 TestingBackend& TheTestingBackend() {
