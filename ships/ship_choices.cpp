@@ -15,3 +15,11 @@ const char szTorp[NUM_TORPS][20] = {
     "Gamma bomb",    "Mark 3 Photon", "Mark 4 Photon", "Mark 5 Photon",
     "Mark 6 Photon", "Mark 7 Photon", "Mark 8 Phoont",
 };
+
+std::string EngineText(uint16_t wLevel) {
+    return wLevel >= 1 && wLevel <= NUM_DRIVES ? szDrive[wLevel - 1] : std::to_string(wLevel);
+}
+
+std::string TorpedoText(uint16_t wLevel) {
+    return wLevel < NUM_TORPS ? szTorp[wLevel] : std::to_string(wLevel);
+}

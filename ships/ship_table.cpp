@@ -75,15 +75,6 @@ std::string NameText(const SHIPDATA& ship) {
     return name;
 }
 
-// As the ship editor lists them: drive level p + 1 is the list's entry p.
-std::string EngineText(uint16_t wLevel) {
-    return wLevel >= 1 && wLevel <= NUM_DRIVES ? szDrive[wLevel - 1] : std::to_string(wLevel);
-}
-
-std::string TorpedoText(uint16_t wLevel) {
-    return wLevel < NUM_TORPS ? szTorp[wLevel] : std::to_string(wLevel);
-}
-
 SHIPROW RowOf(const SHIPDATA& ship, int16_t iSlot) {
     SHIPROW row{iSlot, {}};
     for (int16_t c = 0; c < NUM_SHIP_COLUMNS; ++c) {

@@ -31,13 +31,6 @@ enum Column : size_t {
 };
 static_assert(kCredits + 1 == kShipColumnCount);
 
-// The text of a list's entry for value, or the value itself when the list has none.
-template <size_t Count, size_t Width>
-std::string ListText(const char (&list)[Count][Width], uint16_t value, uint16_t first) {
-    return value >= first && size_t(value - first) < Count ? list[value - first]
-                                                           : std::to_string(value);
-}
-
 ShipRow RowOf(const SHIPDATA& ship, const GalaxySnapshot& galaxy) {
     ShipRow row;
     auto& cells = row.cells;
@@ -49,9 +42,9 @@ ShipRow RowOf(const SHIPDATA& ship, const GalaxySnapshot& galaxy) {
     cells[kX] = std::to_string(ship.xCoord);
     cells[kY] = std::to_string(ship.yCoord);
     cells[kHull] = std::to_string(ship.wShipType);
-    cells[kEngine] = ListText(szDrive, ship.wDriveLevel, 1);
+    cells[kEngine] = EngineText(ship.wDriveLevel);
     cells[kBeams] = std::to_string(ship.wBeamWeapons);
-    cells[kTorpedo] = ListText(szTorp, ship.wTorpLevel, 0);
+    cells[kTorpedo] = TorpedoText(ship.wTorpLevel);
     cells[kFuel] = std::to_string(ship.wFuel);
     cells[kCrew] = std::to_string(ship.wCrew);
     cells[kColonists] = std::to_string(ship.wColonists);
