@@ -4,7 +4,6 @@
 #include "print/abort_dialog.h"
 #include "printer/sheet_grid.h"
 #include "view/map_renderer.h"
-#include "view/ship_markers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,10 +95,11 @@ void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_
     DisOp.bYNumbers = pSheet->xPage == xFirst ? 1 : 0;
     DisOp.bXNumbers = pSheet->yPage == yLast ? 1 : 0;
     std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", pSheet->xPage, pSheet->yPage);
-    XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
     // The first sheet tells which colour is whose.
-    if (DisOp.bShips && pSheet->xPage == 1 && pSheet->yPage == 1) {
-        DrawShipLegend(hdcPrn, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    if (pSheet->xPage == 1 && pSheet->yPage == 1) {
+        XYMapWithShipLegend(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    } else {
+        XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
     }
 }
 
