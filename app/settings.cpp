@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "model/galaxy.h"
+#include "platform/printer_blocks.h"
 #include "printer/label_font.h"
 #include "printer/printer_dc.h"
 #include "resources/ids.h"
@@ -55,52 +56,6 @@ constexpr OptionItem kOptions[] = {
     {"Grid", IDM_GRID, &DISPLAY_OPTIONS::bGrid},
     {"Printer sheets", IDM_MARK_SHEETS, &DISPLAY_OPTIONS::bMarkSheets},
     {"Ships", IDM_SHOW_SHIPS, &DISPLAY_OPTIONS::bShips}};
-
-// A DEVNAMES block as the print dialog keeps one: the four 16-bit fields, then the
-// driver, device and port names.
-HGLOBAL MakeDevNames(const std::string& driver, const std::string& device,
-                     const std::string& port) {
-    const std::string* names[] = {&driver, &device, &port};
-    size_t size = sizeof(DEVNAMES);
-    for (const std::string* s : names) {
-        size += s->size() + 1;
-    }
-    if (size > 0xFFFF) {
-        return 0;
-    }
-    HGLOBAL hBlock = GlobalAlloc(GHND, DWORD(size));
-    auto* pNames = hBlock != 0 ? static_cast<DEVNAMES*>(GlobalLock(hBlock)) : nullptr;
-    if (!pNames) {
-        return hBlock;
-    }
-    char* pBytes = reinterpret_cast<char*>(pNames);
-    WORD wOffset = sizeof(DEVNAMES);
-    WORD* offsets[] = {&pNames->wDriverOffset, &pNames->wDeviceOffset, &pNames->wOutputOffset};
-    for (int i = 0; i < 3; ++i) {
-        *offsets[i] = wOffset;
-        std::memcpy(pBytes + wOffset, names[i]->c_str(), names[i]->size() + 1);
-        wOffset = WORD(wOffset + names[i]->size() + 1);
-    }
-    GlobalUnlock(hBlock);
-    return hBlock;
-}
-
-HGLOBAL MakeDevMode(const std::string& device, int16_t iOrientation) {
-    HGLOBAL hBlock = GlobalAlloc(GHND, sizeof(DEVMODE));
-    auto* pMode = hBlock != 0 ? static_cast<DEVMODE*>(GlobalLock(hBlock)) : nullptr;
-    if (!pMode) {
-        return hBlock;
-    }
-    std::strncpy(pMode->dmDeviceName, device.c_str(), CCHDEVICENAME - 1);
-    pMode->dmSpecVersion = DM_SPECVERSION;
-    pMode->dmSize = sizeof(DEVMODE);
-    pMode->dmFields = DM_ORIENTATION;
-    pMode->dmOrientation = iOrientation;
-    pMode->dmScale = 100;
-    pMode->dmCopies = 1;
-    GlobalUnlock(hBlock);
-    return hBlock;
-}
 
 } // namespace
 
@@ -157,10 +112,10 @@ void RestorePrinter() {
     if (device.empty() || pd.hDevNames != 0) {
         return;
     }
-    pd.hDevNames = MakeDevNames(Text(kPrinter, "Driver"), device, Text(kPrinter, "Port"));
-    pd.hDevMode =
-        MakeDevMode(device, static_cast<int16_t>(Number(kPrinter, "Orientation", DMORIENT_PORTRAIT,
-                                                        DMORIENT_LANDSCAPE, DMORIENT_PORTRAIT)));
+    pd.hDevNames = platform::MakeDevNames(Text(kPrinter, "Driver"), device, Text(kPrinter, "Port"));
+    pd.hDevMode = platform::MakeDevMode(
+        device, static_cast<int16_t>(Number(kPrinter, "Orientation", DMORIENT_PORTRAIT,
+                                            DMORIENT_LANDSCAPE, DMORIENT_PORTRAIT)));
 }
 
 void SaveSettings(HWND hwnd) {

@@ -5,7 +5,6 @@
 #include "platform/win.h"
 #include "printer/label_font.h"
 #include "view/map_renderer.h"
-#include "view/ship_markers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -90,8 +89,5 @@ void DrawMap(HDC hdc, int16_t dpi, const DISPLAY_OPTIONS& options, const MapArea
     SetMapMode(hdc, MM_TWIPS);
     SetViewportOrg(hdc, int16_t(kMargin * dpi / 1440),
                    int16_t((kMargin + area.height) * dpi / 1440));
-    XYMap(hdc, hPlanets, &options, uint32_t(area.width), uint32_t(area.height));
-    if (options.bShips) {
-        DrawShipLegend(hdc, uint32_t(area.width), uint32_t(area.height));
-    }
+    XYMapWithShipLegend(hdc, hPlanets, &options, uint32_t(area.width), uint32_t(area.height));
 }

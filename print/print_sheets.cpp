@@ -4,7 +4,6 @@
 #include "print/abort_dialog.h"
 #include "printer/sheet_grid.h"
 #include "view/map_renderer.h"
-#include "view/ship_markers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,15 +37,6 @@ void ShowProgress(int16_t iCount, int16_t iPages) {
                     reinterpret_cast<LPARAM>(szBuffer));
     }
 }
-
-// A sheet of the walk: its column and row, and how far its map starts from the galaxy
-// range's lower-left corner, in galaxy units.
-struct SHEET {
-    int16_t xPage;
-    int16_t yPage;
-    int32_t lxFrom;
-    int32_t lyFrom;
-};
 
 // The printable area of the sheet in twips less the margins: the map's width and height.
 SHEET_TWIPS MapArea(HDC hdcPrn) {
@@ -105,14 +95,22 @@ void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_
     DisOp.bYNumbers = pSheet->xPage == xFirst ? 1 : 0;
     DisOp.bXNumbers = pSheet->yPage == yLast ? 1 : 0;
     std::snprintf(DisOp.szText, sizeof DisOp.szText, "Page (%d,%d)", pSheet->xPage, pSheet->yPage);
-    XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
     // The first sheet tells which colour is whose.
-    if (DisOp.bShips && pSheet->xPage == 1 && pSheet->yPage == 1) {
-        DrawShipLegend(hdcPrn, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    if (pSheet->xPage == 1 && pSheet->yPage == 1) {
+        XYMapWithShipLegend(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
+    } else {
+        XYMap(hdcPrn, hPlanets, &DisOp, uint32_t{x} + 1440, uint32_t{y} + 1440);
     }
 }
 
 } // namespace
+
+std::vector<SHEET> ChosenSheets(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
+    if (Choice.bSelection) {
+        return {};
+    }
+    return WalkSheets(hdcPrn, iZoom, Choice);
+}
 
 int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
     if (Choice.bSelection) {
@@ -122,15 +120,8 @@ int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
 }
 
 void DrawChosenSheet(HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& DisOp,
-                     const SHEET_CHOICE& Choice, int16_t iSheet) {
-    if (Choice.bSelection) {
-        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, nullptr);
-        return;
-    }
-    std::vector<SHEET> Sheets = WalkSheets(hdcPrn, DisOp.iZoom, Choice);
-    if (iSheet >= 0 && static_cast<size_t>(iSheet) < Sheets.size()) {
-        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, &Sheets[static_cast<size_t>(iSheet)]);
-    }
+                     const SHEET_CHOICE& Choice, const SHEET* pSheet) {
+    DrawSheet(hdcPrn, hPlanets, DisOp, Choice, pSheet);
 }
 
 int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,

@@ -2,7 +2,6 @@
 
 #include "model/galaxy.h"
 #include "view/map_renderer.h"
-#include "view/ship_markers.h"
 
 #include <algorithm>
 
@@ -40,10 +39,8 @@ int16_t RecordGalaxyPicture(const DISPLAY_OPTIONS* pDisOp, METAFILEPICT* pMfp) {
     DisOp.xOffset = wGalaxyXFrom;
     DisOp.yOffset = wGalaxyYFrom;
     DisOp.iZoom = iZoom;
-    XYMap(hdcMeta, hPlanets, &DisOp, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy));
-    if (DisOp.bShips) {
-        DrawShipLegend(hdcMeta, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy));
-    }
+    XYMapWithShipLegend(hdcMeta, hPlanets, &DisOp, static_cast<uint32_t>(cx),
+                        static_cast<uint32_t>(cy));
 
     HMETAFILE hMF = CloseMetaFile(hdcMeta);
     if (hMF == 0) {

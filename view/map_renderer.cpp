@@ -153,18 +153,23 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
 
 } // namespace
 
-void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
-           uint32_t wMaxY) {
+namespace {
+
+// XYMap, with the legend of the ships' owners when bShipLegend is set. The ships are
+// gathered once for the markers, the ids and the legend.
+void DrawMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
+             uint32_t wMaxY, bool bShipLegend) {
+    const SHIP_SPOTS Ships = pDisOp->bShips ? GatherShipSpots() : SHIP_SPOTS{};
     // Without the label font the surface's own font serves.
     HFONT hfOld = hfFont != 0 ? SelectObject(hdc, hfFont) : 0;
     SetTextColor(hdc, crColor);
 
     if (pDisOp->bShips) {
-        DrawShipMarkers(hdc, pDisOp, wMaxX, wMaxY);
+        DrawShipMarkers(hdc, Ships, pDisOp, wMaxX, wMaxY);
     }
     DrawPlanets(hdc, hPlanetTable, pDisOp, wMaxX, wMaxY);
     if (pDisOp->bShips) {
-        DrawShipIds(hdc, pDisOp, wMaxX, wMaxY);
+        DrawShipIds(hdc, Ships, pDisOp, wMaxX, wMaxY);
     }
     if (pDisOp->bGrid) {
         DrawGrid(hdc, pDisOp, wMaxX, wMaxY);
@@ -182,4 +187,19 @@ void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_
     if (hfOld != 0) {
         SelectObject(hdc, hfOld);
     }
+    if (bShipLegend && pDisOp->bShips) {
+        DrawShipLegend(hdc, Ships, wMaxX, wMaxY);
+    }
+}
+
+} // namespace
+
+void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
+           uint32_t wMaxY) {
+    DrawMap(hdc, hPlanetTable, pDisOp, wMaxX, wMaxY, false);
+}
+
+void XYMapWithShipLegend(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp,
+                         uint32_t wMaxX, uint32_t wMaxY) {
+    DrawMap(hdc, hPlanetTable, pDisOp, wMaxX, wMaxY, true);
 }

@@ -17,3 +17,8 @@ inline constexpr COLORREF crSheetColor = 0x008000;
 // 0 and the text colour of the last layer drawn.
 void XYMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
            uint32_t wMaxY);
+// XYMap, and when the options show ships, the legend of their owners in the map area's
+// top-right corner, drawn last: what a picture that stands alone carries (the first
+// printed sheet, an exported map, the clipboard picture).
+void XYMapWithShipLegend(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp,
+                         uint32_t wMaxX, uint32_t wMaxY);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,39 +19,15 @@ const COLORREF SHIP_COLORS[11] = {
 
 namespace {
 
-// A spot where ships stand: the lowest id there, its slot and owner, and how many ships.
-struct ShipSpot {
-    uint16_t wID;
-    int iSlot;
-    uint16_t wRace;
-    int iCount;
-};
-using Spots = std::map<std::pair<uint16_t, uint16_t>, ShipSpot>;
-
-// The ships with an owner, gathered by their coordinates.
-Spots GatherShips() {
-    Spots spots;
-    auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips));
-    if (!pShips) {
-        return spots;
-    }
-    for (int i = 0; i < NUM_SHIPS; ++i) {
-        const uint16_t wRace = pShips[i].wRace;
-        const uint16_t wID = pShips[i].wID;
-        if (wRace < 1 || wRace > NUM_RACES) {
-            continue;
+// The races (0 to 10) that own at least one ship, in race order.
+std::vector<int> Owners(const SHIP_SPOTS& Ships) {
+    std::vector<int> owners;
+    for (int r = 0; r < NUM_RACES; ++r) {
+        if (Ships.bOwns[r]) {
+            owners.push_back(r);
         }
-        // By value: the packed record's fields may lie at odd addresses.
-        const uint16_t x = pShips[i].xCoord;
-        const uint16_t y = pShips[i].yCoord;
-        auto [it, fresh] = spots.try_emplace({x, y}, ShipSpot{wID, i, wRace, 0});
-        if (!fresh && wID < it->second.wID) {
-            it->second = {wID, i, wRace, it->second.iCount};
-        }
-        ++it->second.iCount;
     }
-    GlobalUnlock(hShips);
-    return spots;
+    return owners;
 }
 
 // The triangle pointing up around (lx, ly), in the owner's colour.
@@ -87,33 +64,40 @@ bool InsideMap(const std::pair<uint16_t, uint16_t>& where, const DISPLAY_OPTIONS
            static_cast<uint32_t>(at.y) <= wMaxY && int32_t(where.second) > pDisOp->yOffset;
 }
 
-// The races (0 to 10) that own at least one ship, in race order.
-std::vector<int> OwnersWithShips() {
-    bool bOwns[NUM_RACES] = {};
-    if (auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips))) {
-        for (int i = 0; i < NUM_SHIPS; ++i) {
-            const uint16_t wRace = pShips[i].wRace;
-            if (wRace >= 1 && wRace <= NUM_RACES) {
-                bOwns[wRace - 1] = true;
-            }
-        }
-        GlobalUnlock(hShips);
-    }
-    std::vector<int> owners;
-    for (int r = 0; r < NUM_RACES; ++r) {
-        if (bOwns[r]) {
-            owners.push_back(r);
-        }
-    }
-    return owners;
-}
-
 } // namespace
 
-void DrawShipMarkers(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY) {
+SHIP_SPOTS GatherShipSpots() {
+    static_assert(std::extent_v<decltype(SHIP_SPOTS::bOwns)> == NUM_RACES);
+    SHIP_SPOTS Ships{};
+    auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips));
+    if (!pShips) {
+        return Ships;
+    }
+    for (int i = 0; i < NUM_SHIPS; ++i) {
+        const uint16_t wRace = pShips[i].wRace;
+        const uint16_t wID = pShips[i].wID;
+        if (wRace < 1 || wRace > NUM_RACES) {
+            continue;
+        }
+        Ships.bOwns[wRace - 1] = true;
+        // By value: the packed record's fields may lie at odd addresses.
+        const uint16_t x = pShips[i].xCoord;
+        const uint16_t y = pShips[i].yCoord;
+        auto [it, fresh] = Ships.Spots.try_emplace({x, y}, SHIP_SPOT{wID, i, wRace, 0});
+        if (!fresh && wID < it->second.wID) {
+            it->second = {wID, i, wRace, it->second.iCount};
+        }
+        ++it->second.iCount;
+    }
+    GlobalUnlock(hShips);
+    return Ships;
+}
+
+void DrawShipMarkers(HDC hdc, const SHIP_SPOTS& Ships, const DISPLAY_OPTIONS* pDisOp,
+                     uint32_t wMaxX, uint32_t wMaxY) {
     HPEN hpOutline = CreatePen(PS_SOLID, 0, crShipOutline);
     SelectObject(hdc, hpOutline);
-    for (const auto& [where, spot] : GatherShips()) {
+    for (const auto& [where, spot] : Ships.Spots) {
         POINTL at;
         if (InsideMap(where, pDisOp, wMaxX, wMaxY, at)) {
             DrawMarker(hdc, at.x, at.y, spot.wRace);
@@ -123,9 +107,9 @@ void DrawShipMarkers(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uin
     DeleteObject(hpOutline);
 }
 
-void DrawShipIds(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t wMaxY) {
-    const Spots spots = GatherShips();
-    if (spots.empty()) {
+void DrawShipIds(HDC hdc, const SHIP_SPOTS& Ships, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX,
+                 uint32_t wMaxY) {
+    if (Ships.Spots.empty()) {
         return;
     }
     HFONT hfIds = MakeIdFont();
@@ -134,7 +118,7 @@ void DrawShipIds(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_
     const COLORREF crOldText = SetTextColor(hdc, 0x000000);
     SetTextAlign(hdc, TA_CENTER | TA_TOP);
     char szBuf[32];
-    for (const auto& [where, spot] : spots) {
+    for (const auto& [where, spot] : Ships.Spots) {
         POINTL at;
         if (!InsideMap(where, pDisOp, wMaxX, wMaxY, at)) {
             continue;
@@ -159,7 +143,7 @@ void DrawShipIds(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_
 int ShipSlotAt(const DISPLAY_OPTIONS* pDisOp, int32_t lx, int32_t ly) {
     int iSlot = -1;
     int64_t llNearest = INT64_MAX;
-    for (const auto& [where, spot] : GatherShips()) {
+    for (const auto& [where, spot] : GatherShipSpots().Spots) {
         const int32_t sx = GalaxyToLogical(where.first, pDisOp->xOffset, pDisOp->iZoom);
         const int32_t sy = GalaxyToLogical(where.second, pDisOp->yOffset, pDisOp->iZoom);
         const int64_t dx = int64_t(lx) - sx;
@@ -176,8 +160,8 @@ int ShipSlotAt(const DISPLAY_OPTIONS* pDisOp, int32_t lx, int32_t ly) {
     return iSlot;
 }
 
-void DrawShipLegend(HDC hdc, uint32_t wMaxX, uint32_t wMaxY) {
-    const std::vector<int> owners = OwnersWithShips();
+void DrawShipLegend(HDC hdc, const SHIP_SPOTS& Ships, uint32_t wMaxX, uint32_t wMaxY) {
+    const std::vector<int> owners = Owners(Ships);
     if (owners.empty()) {
         return;
     }

@@ -6,10 +6,10 @@
 #include "platform/core/backend.h"
 #include "platform/core/cancel_mode.h"
 #include "platform/core/services.h"
+#include "platform/printer_blocks.h"
 #include "platform/winbase.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -30,56 +30,6 @@ std::optional<PrinterChoice> ChosenPrinter(const PRINTDLG& pd) {
     }
     GlobalUnlock(pd.hDevNames);
     return choice;
-}
-
-// A DEVNAMES block: the four 16-bit fields, then the driver, device and port names, each
-// NUL-terminated, in that order.
-HGLOBAL MakeDevNames(const PrinterChoice& printer) {
-    const std::string* strings[] = {&printer.driver, &printer.device, &printer.port};
-    DWORD size = sizeof(DEVNAMES);
-    for (const std::string* s : strings) {
-        size += DWORD(s->size() + 1);
-    }
-    if (size > 0xFFFF) {
-        return 0; // offsets are 16-bit
-    }
-    HGLOBAL block = GlobalAlloc(GHND, size);
-    auto* names = block ? static_cast<DEVNAMES*>(GlobalLock(block)) : nullptr;
-    if (!names) {
-        return block;
-    }
-    char* bytes = reinterpret_cast<char*>(names);
-    WORD offset = sizeof(DEVNAMES);
-    WORD* offsets[] = {&names->wDriverOffset, &names->wDeviceOffset, &names->wOutputOffset};
-    for (int i = 0; i < 3; ++i) {
-        *offsets[i] = offset;
-        std::memcpy(bytes + offset, strings[i]->c_str(), strings[i]->size() + 1);
-        offset = WORD(offset + strings[i]->size() + 1);
-    }
-    names->wDefault = printer.isDefault ? DN_DEFAULTPRN : 0;
-    GlobalUnlock(block);
-    return block;
-}
-
-HGLOBAL MakeDevMode(const PrinterChoice& printer) {
-    HGLOBAL block = GlobalAlloc(GHND, sizeof(DEVMODE));
-    auto* mode = block ? static_cast<DEVMODE*>(GlobalLock(block)) : nullptr;
-    if (!mode) {
-        return block;
-    }
-    size_t n = std::min<size_t>(printer.device.size(), CCHDEVICENAME - 1);
-    std::memcpy(mode->dmDeviceName, printer.device.data(), n);
-    mode->dmSpecVersion = DM_SPECVERSION;
-    mode->dmSize = sizeof(DEVMODE);
-    mode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
-    mode->dmOrientation = printer.orientation;
-    mode->dmPaperSize = printer.paperSize;
-    mode->dmPaperWidth = printer.paperWidth;
-    mode->dmPaperLength = printer.paperLength;
-    mode->dmScale = 100;
-    mode->dmCopies = 1;
-    GlobalUnlock(block);
-    return block;
 }
 
 void Replace(HGLOBAL* slot, HGLOBAL block) {
@@ -116,8 +66,12 @@ BOOL PrintDlg(PRINTDLG* pd) {
             pd->nToPage = std::clamp(answer->toPage, pd->nMinPage, pd->nMaxPage);
         }
     }
-    Replace(&pd->hDevNames, MakeDevNames(answer->printer));
-    Replace(&pd->hDevMode, MakeDevMode(answer->printer));
+    const PrinterChoice& chosen = answer->printer;
+    Replace(&pd->hDevNames,
+            MakeDevNames(chosen.driver, chosen.device, chosen.port, chosen.isDefault));
+    Replace(&pd->hDevMode,
+            MakeDevMode(chosen.device, chosen.orientation,
+                        DevModePaper{chosen.paperSize, chosen.paperWidth, chosen.paperLength}));
     pd->hDC = 0;
     if (pd->Flags & PD_RETURNDC) {
         auto* mode = pd->hDevMode ? static_cast<const DEVMODE*>(GlobalLock(pd->hDevMode)) : nullptr;

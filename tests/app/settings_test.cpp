@@ -170,6 +170,7 @@ TEST_F(SettingsTest, APrinterStillThereIsChosenWithItsOrientation) {
     ASSERT_NE(pd.hDevMode, 0);
     auto* mode = static_cast<const DEVMODE*>(GlobalLock(pd.hDevMode));
     EXPECT_EQ(mode->dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(mode->dmFields, DM_ORIENTATION); // no paper is remembered: the printer's serves
     GlobalUnlock(pd.hDevMode);
     EXPECT_EQ(xSheet, 0); // not asked for yet
     LearnSheetSize();

@@ -136,6 +136,47 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"Selection", 200, 270, 25, PD_SELECTION, 0, 0, {""}}),
     [](const ::testing::TestParamInfo<PreviewCase>& p) { return p.param.name; });
 
+// Whatever decides the sheets may change between two previews: each preview shows the
+// sheets that its own Print then prints, never those of the preview before.
+TEST_F(PrintPreviewTest, EachPreviewShowsItsOwnSheets) {
+    struct Step {
+        const char* change;
+        int32_t widthMm, heightMm;
+        int16_t iZoom;
+        uint16_t wGalaxyXTo;
+        DWORD range;
+        WORD from, to;
+        size_t sheets;
+    };
+    const Step steps[] = {
+        {"first", 240, 270, 12, 3000, PD_ALLPAGES, 0, 0, 4},
+        {"zoom", 240, 270, 25, 3000, PD_ALLPAGES, 0, 0, 25},
+        {"paper", 200, 270, 25, 3000, PD_ALLPAGES, 0, 0, 30},
+        {"pages", 200, 270, 25, 3000, PD_PAGENUMS, 23, 45, 9},
+        {"galaxy range", 200, 270, 25, 4000, PD_ALLPAGES, 0, 0, 40},
+        {"selection", 200, 270, 25, 4000, PD_SELECTION, 0, 0, 1},
+        {"after the selection", 200, 270, 12, 4000, PD_ALLPAGES, 0, 0, 8},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        log.clear();
+        previewed.clear();
+        t::ClearRecords();
+        UsePrinter(step.widthMm, step.heightMm);
+        DisplayOptions.iZoom = step.iZoom;
+        wGalaxyXTo = step.wGalaxyXTo;
+        AnswerPrintDialog(step.range, step.from, step.to);
+        AnswerPreview(true);
+        Preview();
+        ASSERT_EQ(t::PrintPreviews().size(), 1u);
+        EXPECT_EQ(t::PrintPreviews()[0].pages, step.sheets);
+        const std::vector<std::vector<std::string>> printed = Pages();
+        ASSERT_EQ(printed.size(), step.sheets);
+        EXPECT_EQ(previewed, printed);
+        EXPECT_EQ(CaptionsOf(previewed), Captions());
+    }
+}
+
 TEST_F(PrintPreviewTest, ClosePrintsNothing) {
     UsePrinter(200, 270);
     AnswerPrintDialog(PD_PAGENUMS, 23, 45);

@@ -147,7 +147,7 @@ TEST_F(ShipMarkers, LegendListsTheOwnersInRaceOrder) {
     Ship(2, 3, 4, 1700, 1300);
     Draw(10000, 8000);
     platform::ClearRecordedCalls(hdc);
-    DrawShipLegend(hdc, 10000, 8000);
+    DrawShipLegend(hdc, GatherShipSpots(), 10000, 8000);
     EXPECT_EQ(Fills(), (std::vector<COLORREF>{SHIP_COLORS[1], SHIP_COLORS[3]}));
     std::vector<std::string> names;
     for (const platform::GdiCall& call : Calls()) {
@@ -158,11 +158,59 @@ TEST_F(ShipMarkers, LegendListsTheOwnersInRaceOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Ombrine", "Quillan"}));
 }
 
+// A picture that stands alone draws the ships once: the markers under the planets, the
+// ids over them, the caption, then the legend, which names every owner, also one whose
+// only ship shares a spot with a lower id of another owner's.
+TEST_F(ShipMarkers, AStandAlonePictureHasMarkersIdsAndLegend) {
+    std::strcpy(szRaceNames[1][RACE_ADJECTIVE], "Ombrine");
+    std::strcpy(szRaceNames[2][RACE_ADJECTIVE], "Pellish");
+    std::strcpy(szRaceNames[3][RACE_ADJECTIVE], "Quillan");
+    std::strcpy(options.szText, "Map");
+    Ship(0, 7, 3, 1100, 1200);
+    Ship(1, 9, 4, 1300, 1300);
+    Ship(2, 5, 2, 1300, 1300);
+    Draw(10000, 8000);
+    platform::ClearRecordedCalls(hdc);
+    XYMapWithShipLegend(hdc, hPlanets, &options, 10000, 8000);
+    std::vector<std::string> drawn;
+    for (const platform::GdiCall& call : Calls()) {
+        if (call.op == GdiOp::Polygon || call.op == GdiOp::Rectangle || call.op == GdiOp::TextOut) {
+            drawn.push_back(platform::Describe(call));
+        }
+    }
+    // (1100, 1200) is (2500, 5000) in twips, (1300, 1300) is (7500, 7500). The legend's box
+    // is 60 + 250 + 60 + 7 characters + 60 wide, 60 + 3 lines of 280 + 60 high.
+    const std::vector<std::string> expected = {
+        "Polygon 2500 5150 2375 4910 2625 4910",
+        "Polygon 7500 7650 7375 7410 7625 7410",
+        "TextOut 2500 5000 \"Tarn/40\"",
+        "Rectangle 2480 4980 2520 5020",
+        "TextOut 2500 4900 \"7\"",
+        "TextOut 7500 7400 \"5 \xD7"
+        "2\"",
+        "TextOut 0 -180 \"Map\"",
+        "Rectangle 8870 8000 10000 7040",
+        "Polygon 9055 7920 8930 7680 9180 7680",
+        "TextOut 9240 7710 \"Ombrine\"",
+        "Polygon 9055 7640 8930 7400 9180 7400",
+        "TextOut 9240 7430 \"Pellish\"",
+        "Polygon 9055 7360 8930 7120 9180 7120",
+        "TextOut 9240 7150 \"Quillan\"",
+    };
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(Fills(), (std::vector<COLORREF>{SHIP_COLORS[2], SHIP_COLORS[1], SHIP_COLORS[1],
+                                              SHIP_COLORS[2], SHIP_COLORS[3]}));
+    // XYMap alone is the same picture without the legend.
+    const std::vector<std::string> map =
+        Draw(10000, 8000, {GdiOp::Polygon, GdiOp::Rectangle, GdiOp::TextOut});
+    EXPECT_EQ(map, std::vector<std::string>(expected.begin(), expected.begin() + 7));
+}
+
 TEST_F(ShipMarkers, NoLegendWithoutOwnedShips) {
     Ship(0, 1, 0, 1200, 1200);
     Draw(10000, 8000);
     platform::ClearRecordedCalls(hdc);
-    DrawShipLegend(hdc, 10000, 8000);
+    DrawShipLegend(hdc, GatherShipSpots(), 10000, 8000);
     EXPECT_TRUE(Calls().empty());
 }
 
