@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace platform::backend {
 namespace {
@@ -31,11 +32,16 @@ constexpr PaperId kPapers[] = {{DMPAPER_LETTER, QPageSize::Letter},
                                {DMPAPER_A4, QPageSize::A4},
                                {DMPAPER_A5, QPageSize::A5}};
 
-QPageSize PageSizeOf(const PrinterChoice& choice) {
+std::optional<QPageSize> PageSizeOf(const PrinterChoice& choice) {
     for (const PaperId& p : kPapers) {
         if (p.id == choice.paperSize) {
             return QPageSize(p.qt);
         }
+    }
+    // A DEVMODE may carry the orientation alone (the remembered printer does): Qt would
+    // take a paper of 0 x 0 mm as given, so the printer keeps its own paper instead.
+    if (choice.paperWidth <= 0 || choice.paperLength <= 0) {
+        return std::nullopt;
     }
     return QPageSize(QSizeF(choice.paperWidth / 10.0, choice.paperLength / 10.0),
                      QPageSize::Millimeter);
@@ -160,7 +166,9 @@ bool SetUpPrinter(QPrinter& printer, const PrinterChoice& choice) {
         printer.setPrinterName(queue);
     }
     if (choice.hasSettings) {
-        printer.setPageSize(PageSizeOf(choice));
+        if (std::optional<QPageSize> paper = PageSizeOf(choice)) {
+            printer.setPageSize(*paper);
+        }
         printer.setPageOrientation(choice.orientation == DMORIENT_LANDSCAPE
                                        ? QPageLayout::Landscape
                                        : QPageLayout::Portrait);

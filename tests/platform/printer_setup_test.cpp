@@ -117,4 +117,34 @@ TEST(PrinterSetupDialogTest, TheSetupRequestShowsTheSetupDialog) {
     EXPECT_FALSE(shown.contains("Print")) << shown.join(", ").toStdString();
 }
 
+// The remembered printer's DEVMODE carries the orientation alone: the printer keeps its
+// paper, and a paper the DEVMODE does name replaces it.
+TEST(PrinterSetupTest, APrinterChoiceSetsOnlyThePaperItNames) {
+    struct Case {
+        const char* what;
+        int16_t paperSize, paperWidth, paperLength;
+        QPageSize::PageSizeId expected;
+    };
+    const Case cases[] = {
+        {"orientation alone", DMPAPER_USER, 0, 0, QPageSize::Letter},
+        {"a known paper", DMPAPER_A5, 0, 0, QPageSize::A5},
+        {"a paper by its size", DMPAPER_USER, 2100, 2970, QPageSize::A4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer;
+        ToPdfFile(printer);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        platform::PrinterChoice choice = platform::backend::ChoiceOf(printer);
+        choice.hasSettings = true;
+        choice.orientation = DMORIENT_LANDSCAPE;
+        choice.paperSize = c.paperSize;
+        choice.paperWidth = c.paperWidth;
+        choice.paperLength = c.paperLength;
+        ASSERT_TRUE(platform::backend::SetUpPrinter(printer, choice));
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), c.expected);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    }
+}
+
 } // namespace
