@@ -184,11 +184,17 @@ void DrawMap(HDC hdc, HGLOBAL hPlanetTable, const DISPLAY_OPTIONS* pDisOp, uint3
     TextOut(hdc, 0, -180, pDisOp->szText,
             static_cast<int16_t>(strnlen(pDisOp->szText, DISPLAY_TEXT_MAX)));
 
+    // The legend hangs below the x values along the top edge, which it would cover.
+    uint32_t wLegendTop = wMaxY;
+    const bool bLegend = bShipLegend && pDisOp->bShips;
+    if (bLegend && pDisOp->bGrid && pDisOp->bXNumbers) {
+        wLegendTop -= HIWORD(GetTextExtent(hdc, "0", 1));
+    }
     if (hfOld != 0) {
         SelectObject(hdc, hfOld);
     }
-    if (bShipLegend && pDisOp->bShips) {
-        DrawShipLegend(hdc, Ships, wMaxX, wMaxY);
+    if (bLegend) {
+        DrawShipLegend(hdc, Ships, wMaxX, wLegendTop);
     }
 }
 

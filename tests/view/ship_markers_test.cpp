@@ -206,6 +206,34 @@ TEST_F(ShipMarkers, AStandAlonePictureHasMarkersIdsAndLegend) {
     EXPECT_EQ(map, std::vector<std::string>(expected.begin(), expected.begin() + 7));
 }
 
+// With the grid's x values along the top edge the legend hangs just below them instead of
+// covering the one at the right.
+TEST_F(ShipMarkers, TheLegendHangsBelowTheTopGridValues) {
+    options.bGrid = 1;
+    Ship(0, 7, 3, 1100, 1200);
+    for (bool bNumbers : {false, true}) {
+        SCOPED_TRACE(bNumbers ? "x values shown" : "no x values");
+        options.bXNumbers = bNumbers ? 1 : 0;
+        Draw(10000, 8000);
+        platform::ClearRecordedCalls(hdc);
+        XYMapWithShipLegend(hdc, hPlanets, &options, 10000, 8000);
+        int32_t lValueHeight = 0;
+        int32_t lLegendTop = -1;
+        for (const platform::GdiCall& call : Calls()) {
+            if (call.op == GdiOp::TextOut && call.state.textAlign == (TA_CENTER | TA_TOP) &&
+                call.args[1] == 8000) {
+                lValueHeight = HIWORD(GetTextExtent(hdc, call.text.c_str(),
+                                                    static_cast<int16_t>(call.text.size())));
+            }
+            if (call.op == GdiOp::Rectangle && call.args[2] == 10000) {
+                lLegendTop = call.args[1];
+            }
+        }
+        EXPECT_EQ(lValueHeight > 0, bNumbers);
+        EXPECT_EQ(lLegendTop, 8000 - lValueHeight);
+    }
+}
+
 TEST_F(ShipMarkers, NoLegendWithoutOwnedShips) {
     Ship(0, 1, 0, 1200, 1200);
     Draw(10000, 8000);
