@@ -222,8 +222,8 @@ TEST_F(ShipMarkers, TheLegendHangsBelowTheTopGridValues) {
         for (const platform::GdiCall& call : Calls()) {
             if (call.op == GdiOp::TextOut && call.state.textAlign == (TA_CENTER | TA_TOP) &&
                 call.args[1] == 8000) {
-                lValueHeight = HIWORD(GetTextExtent(hdc, call.text.c_str(),
-                                                    static_cast<int16_t>(call.text.size())));
+                lValueHeight = HIWORD(
+                    GetTextExtent(hdc, call.text.c_str(), static_cast<int16_t>(call.text.size())));
             }
             if (call.op == GdiOp::Rectangle && call.args[2] == 10000) {
                 lLegendTop = call.args[1];
