@@ -114,6 +114,7 @@ TEST_F(ToolboxCli, ExportThenImportOfAnUnchangedGalaxyChangesNoByte) {
         SetName(p[11], "Line\r\nbreak");
         SetName(p[12], "\x01\t\x81\x9D\xFF\x80\xE9");
         SetName(p[13], "");
+        SetName(p[21], "\x7F\x8D\x8F\x90\x1B[2J");
         SetName(p[14], " ABCDEFGHIJKLMNOPQRS");
         p[15].bUnplaced = 2;
         SetName(p[16], p[17].szPlanetName);
