@@ -26,12 +26,14 @@ std::string GalaxyJsonOf(const PLANET* planets, const SHIPDATA* ships) {
     for (int k = 0; k < NUM_PLANETS; ++k) {
         const PLANET& p = planets[k];
         placed += p.bUnplaced == 0 ? 1 : 0;
-        planetList.push_back({{"id", p.ID},
-                              {"name", JsonText(p.szPlanetName)},
-                              {"x", p.xCoord},
-                              {"y", p.yCoord},
-                              {"char1", p.Char1},
-                              {"unplaced", p.bUnplaced}});
+        // Member by member: a list of pairs would build each pair as an array first.
+        Json& planet = planetList.emplace_back();
+        planet["id"] = p.ID;
+        planet["name"] = JsonText(p.szPlanetName);
+        planet["x"] = p.xCoord;
+        planet["y"] = p.yCoord;
+        planet["char1"] = p.Char1;
+        planet["unplaced"] = p.bUnplaced;
     }
     Json races = Json::array();
     for (int race = 0; race < NUM_RACES; ++race) {
