@@ -143,6 +143,23 @@ TEST_F(ToolboxCli, ExportThenImportOfAnUnchangedGalaxyChangesNoByte) {
     EXPECT_EQ(Bytes(), before);
 }
 
+TEST_F(ToolboxCli, ImportReadsBackTheJsonThatExportWrites) {
+    Copy("galaxy", "other");
+    Edit("other", [](PLANET* p, SHIPDATA*) {
+        SetName(p[0], "Caf\xE9 \x81\x8D\x8F\x90\x9D\xFF");
+        SetName(p[1], "Quote \" and \\ back");
+        p[2].xCoord = 1500;
+        p[2].yCoord = 2500;
+        p[3].bUnplaced = 1;
+    });
+    ASSERT_EQ(Galaxy({"export", Dir("other"), File("other.json")}).exitCode, 0);
+    const ProcessResult imported = Galaxy({"import", Dir(), File("other.json")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.out, "planet 1: renamed")) << imported.out;
+    const ProcessResult diff = Galaxy({"diff", "--json", Dir("other"), Dir()});
+    EXPECT_EQ(Json(diff.out)["planets"].toArray().size(), 0) << diff.out;
+}
+
 TEST_F(ToolboxCli, ExportWritesTheTableAndTheInfoDocument) {
     const ProcessResult csv = Galaxy({"export", Dir(), "-"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
