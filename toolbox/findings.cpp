@@ -5,31 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-JsonFields& JsonFields::put(std::string_view key, const std::string& json) {
-    body_ += (body_.empty() ? "\"" : ", \"") + std::string(key) + "\": " + json;
-    return *this;
-}
-
-JsonFields& JsonFields::text(std::string_view key, std::string_view ansi) {
-    return put(key, JsonString(ansi));
-}
-
-JsonFields& JsonFields::number(std::string_view key, int64_t value) {
-    return put(key, std::to_string(value));
-}
-
-JsonFields& JsonFields::decimal(std::string_view key, double value) {
-    return put(key, OneDecimal(value));
-}
-
-JsonFields& JsonFields::raw(std::string_view key, std::string_view json) {
-    return put(key, std::string(json));
-}
-
-std::string Quoted(std::string_view ansi) {
-    return JsonString(ansi);
-}
-
 std::string Signed(int64_t value) {
     return (value < 0 ? "" : "+") + std::to_string(value);
 }
@@ -61,10 +36,10 @@ std::string FindingLines(const std::vector<Finding>& findings) {
     return text;
 }
 
-std::string FindingArray(const std::vector<Finding>& findings) {
-    std::string json = "[";
-    for (size_t i = 0; i < findings.size(); ++i) {
-        json += (i ? ",\n  " : "\n  ") + findings[i].json;
+nlohmann::ordered_json FindingArray(const std::vector<Finding>& findings) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Finding& finding : findings) {
+        array.push_back(finding.json);
     }
-    return json + (findings.empty() ? "]" : "\n]");
+    return array;
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // The scroll bars hold signed 16-bit positions.
 constexpr uint16_t kLargestBound = 32767;
 
@@ -18,19 +20,20 @@ bool Inside(const GalaxySnapshot& g, uint16_t x, uint16_t y) {
 
 // Names with a byte that a terminal, or the game, would take for a command.
 void ControlCharacters(const GalaxySnapshot& galaxy, std::vector<Finding>& found) {
-    auto report = [&](std::string_view name, const std::string& label, JsonFields json) {
+    // where: what holds the name, as members after "kind" and "of".
+    auto report = [&](std::string_view name, const std::string& label, const char* of,
+                      const Json& where) {
         if (const auto byte = ControlByte(name)) {
-            found.push_back({label + ": the name holds " + ControlByteText(*byte),
-                             json.number("byte", *byte).str()});
+            Json json{{"kind", "control character in a name"}, {"of", of}};
+            json.update(where);
+            json["byte"] = *byte;
+            found.push_back({label + ": the name holds " + ControlByteText(*byte), json});
         }
     };
-    auto kind = [](const char* of) {
-        return JsonFields().text("kind", "control character in a name").text("of", of);
-    };
-    report(galaxy.galaxyName, "galaxy name " + Quoted(galaxy.galaxyName), kind("galaxy"));
+    report(galaxy.galaxyName, "galaxy name " + Quoted(galaxy.galaxyName), "galaxy", Json::object());
     for (const PLANET& planet : galaxy.planets) {
-        report(planet.szPlanetName, PlanetLabel(planet.ID, planet.szPlanetName),
-               kind("planet").number("planet", planet.ID));
+        report(planet.szPlanetName, PlanetLabel(planet.ID, planet.szPlanetName), "planet",
+               {{"planet", planet.ID}});
     }
     static const char* const kKinds[3] = {"long", "plural", "adjective"};
     for (int race = 0; race < NUM_RACES; ++race) {
@@ -38,7 +41,7 @@ void ControlCharacters(const GalaxySnapshot& galaxy, std::vector<Finding>& found
             const char* name = galaxy.raceNames[race][k];
             report(name,
                    "race " + std::to_string(race + 1) + " " + kKinds[k] + " name " + Quoted(name),
-                   kind("race").number("race", race + 1).text("field", kKinds[k]));
+                   "race", {{"race", race + 1}, {"field", kKinds[k]}});
         }
     }
     for (int slot = 0; slot < NUM_SHIPS; ++slot) {
@@ -48,7 +51,7 @@ void ControlCharacters(const GalaxySnapshot& galaxy, std::vector<Finding>& found
             report(name,
                    "ship " + std::to_string(ship.wID) + " (slot " + std::to_string(slot + 1) +
                        ") " + Quoted(name),
-                   kind("ship").number("ship", ship.wID).number("slot", slot + 1));
+                   "ship", {{"ship", uint16_t{ship.wID}}, {"slot", slot + 1}});
         }
     }
 }
@@ -67,13 +70,11 @@ void DuplicateNames(const GalaxySnapshot& galaxy, const GalaxySnapshot& placed,
         found.push_back({PlanetLabel(planet.ID, planet.szPlanetName) +
                              ": the same name as planet " + std::to_string(first + 1) +
                              "; the program renames it " + Quoted(placed.planets[k].szPlanetName),
-                         JsonFields()
-                             .text("kind", "duplicate name")
-                             .number("planet", planet.ID)
-                             .text("name", planet.szPlanetName)
-                             .number("sameAs", first + 1)
-                             .text("renamedTo", placed.planets[k].szPlanetName)
-                             .str()});
+                         Json{{"kind", "duplicate name"},
+                              {"planet", planet.ID},
+                              {"name", JsonText(planet.szPlanetName)},
+                              {"sameAs", first + 1},
+                              {"renamedTo", JsonText(placed.planets[k].szPlanetName)}}});
     }
 }
 
@@ -86,13 +87,11 @@ void CoincidentPlanets(const GalaxySnapshot& galaxy, std::vector<Finding>& found
                                  PointText(planet.xCoord, planet.yCoord) +
                                  ": on the same spot as planet " + std::to_string(at->second) +
                                  "; the program moves it by up to 50 units",
-                             JsonFields()
-                                 .text("kind", "coincident planets")
-                                 .number("planet", planet.ID)
-                                 .number("sameSpotAs", at->second)
-                                 .number("x", planet.xCoord)
-                                 .number("y", planet.yCoord)
-                                 .str()});
+                             Json{{"kind", "coincident planets"},
+                                  {"planet", planet.ID},
+                                  {"sameSpotAs", at->second},
+                                  {"x", planet.xCoord},
+                                  {"y", planet.yCoord}}});
         }
     }
 }
@@ -105,13 +104,11 @@ void PlanetsOutside(const GalaxySnapshot& galaxy, std::vector<Finding>& found) {
                                  (removed ? " (removed)" : "") + " at " +
                                  PointText(planet.xCoord, planet.yCoord) +
                                  ": outside the galaxy range " + RangeOf(galaxy),
-                             JsonFields()
-                                 .text("kind", "planet outside the range")
-                                 .number("planet", planet.ID)
-                                 .number("x", planet.xCoord)
-                                 .number("y", planet.yCoord)
-                                 .raw("removed", removed ? "true" : "false")
-                                 .str()});
+                             Json{{"kind", "planet outside the range"},
+                                  {"planet", planet.ID},
+                                  {"x", planet.xCoord},
+                                  {"y", planet.yCoord},
+                                  {"removed", removed}}});
         }
     }
 }
@@ -131,43 +128,35 @@ void Ships(const GalaxySnapshot& galaxy, bool rangeUsable, std::vector<Finding>&
         if (gapFrom >= 0) {
             found.push_back({"ship slots " + std::to_string(gapFrom + 1) + " to " +
                                  std::to_string(slot) + ": empty before " + label,
-                             JsonFields()
-                                 .text("kind", "gap among ship slots")
-                                 .number("fromSlot", gapFrom + 1)
-                                 .number("toSlot", slot)
-                                 .str()});
+                             Json{{"kind", "gap among ship slots"},
+                                  {"fromSlot", gapFrom + 1},
+                                  {"toSlot", slot}}});
             gapFrom = -1;
         }
         if (const auto [first, isNew] = firstSlotOf.emplace(id, slot); !isNew) {
             found.push_back(
                 {label + ": the same id as the ship in slot " + std::to_string(first->second + 1),
-                 JsonFields()
-                     .text("kind", "two ships with one id")
-                     .number("ship", id)
-                     .number("slot", slot + 1)
-                     .number("firstSlot", first->second + 1)
-                     .str()});
+                 Json{{"kind", "two ships with one id"},
+                      {"ship", id},
+                      {"slot", slot + 1},
+                      {"firstSlot", first->second + 1}}});
         }
         if (race > NUM_RACES) {
             found.push_back({label + ": owned by race " + std::to_string(race) + ", above the " +
                                  std::to_string(NUM_RACES) + " races",
-                             JsonFields()
-                                 .text("kind", "ship of no race")
-                                 .number("ship", id)
-                                 .number("slot", slot + 1)
-                                 .number("race", race)
-                                 .str()});
+                             Json{{"kind", "ship of no race"},
+                                  {"ship", id},
+                                  {"slot", slot + 1},
+                                  {"race", race}}});
         }
         if (rangeUsable && !Inside(galaxy, x, y)) {
             found.push_back(
                 {label + " at " + PointText(x, y) + ": outside the galaxy range " + RangeOf(galaxy),
-                 JsonFields()
-                     .text("kind", "ship outside the range")
-                     .number("ship", id)
-                     .number("slot", slot + 1)
-                     .number("x", x)
-                     .number("y", y)
-                     .str()});
+                 Json{{"kind", "ship outside the range"},
+                      {"ship", id},
+                      {"slot", slot + 1},
+                      {"x", x},
+                      {"y", y}}});
         }
     }
 }
@@ -184,17 +173,15 @@ std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnaps
     if (pendingSave == SAVE_MAY_BE_MIXED) {
         found.push_back({"a save in place was cut off: the galaxy files may be part from before "
                          "it, part from it (its notice names which)",
-                         JsonFields().text("kind", "save in place cut off").str()});
+                         Json{{"kind", "save in place cut off"}}});
     } else if (pendingSave != SAVE_NOT_PENDING) {
         const bool complete = pendingSave == SAVE_PENDING_COMPLETE;
-        found.push_back({std::string("an interrupted save is waiting: the next load or save "
-                                     "will ") +
-                             (complete ? "complete" : "undo") +
-                             " it (shown here as that will leave the galaxy)",
-                         JsonFields()
-                             .text("kind", "interrupted save")
-                             .text("next", complete ? "complete" : "undo")
-                             .str()});
+        found.push_back(
+            {std::string("an interrupted save is waiting: the next load or save "
+                         "will ") +
+                 (complete ? "complete" : "undo") +
+                 " it (shown here as that will leave the galaxy)",
+             Json{{"kind", "interrupted save"}, {"next", complete ? "complete" : "undo"}}});
     }
     ControlCharacters(galaxy, found);
     DuplicateNames(galaxy, placed, found);
@@ -206,13 +193,11 @@ std::vector<Finding> CheckGalaxy(const GalaxySnapshot& galaxy, const GalaxySnaps
                              ": stored, but the map cannot use it (each side must run from a "
                              "smaller to a larger value, up to " +
                              std::to_string(kLargestBound) + ")",
-                         JsonFields()
-                             .text("kind", "unusable range")
-                             .number("xFrom", galaxy.xFrom)
-                             .number("xTo", galaxy.xTo)
-                             .number("yFrom", galaxy.yFrom)
-                             .number("yTo", galaxy.yTo)
-                             .str()});
+                         Json{{"kind", "unusable range"},
+                              {"xFrom", galaxy.xFrom},
+                              {"xTo", galaxy.xTo},
+                              {"yFrom", galaxy.yFrom},
+                              {"yTo", galaxy.yTo}}});
     } else {
         PlanetsOutside(galaxy, found);
     }
@@ -229,11 +214,7 @@ std::string CheckText(const std::vector<Finding>& problems) {
 }
 
 std::string CheckJson(const std::vector<Finding>& problems) {
-    return JsonFields()
-               .number("count", int64_t(problems.size()))
-               .raw("problems", FindingArray(problems))
-               .str() +
-           "\n";
+    return JsonDocument({{"count", problems.size()}, {"problems", FindingArray(problems)}});
 }
 
 std::vector<Finding> FileSizeFindings() {
@@ -242,12 +223,10 @@ std::vector<Finding> FileSizeFindings() {
     for (int16_t i = 0, count = GetOddGalaxyFileSizes(sizes); i < count; ++i) {
         found.push_back({std::string(sizes[i].pszName) + " has " + std::to_string(sizes[i].size) +
                              " bytes instead of " + std::to_string(sizes[i].expected) + ".",
-                         JsonFields()
-                             .text("kind", "file size")
-                             .text("file", sizes[i].pszName)
-                             .number("size", int64_t(sizes[i].size))
-                             .number("expected", int64_t(sizes[i].expected))
-                             .str()});
+                         Json{{"kind", "file size"},
+                              {"file", sizes[i].pszName},
+                              {"size", int64_t(sizes[i].size)},
+                              {"expected", int64_t(sizes[i].expected)}}});
     }
     return found;
 }

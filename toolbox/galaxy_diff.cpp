@@ -10,38 +10,29 @@
 
 namespace {
 
-std::string PointJson(uint16_t x, uint16_t y) {
-    return JsonFields().number("x", x).number("y", y).str();
+using Json = nlohmann::ordered_json;
+
+Json PointJson(uint16_t x, uint16_t y) {
+    return Json{{"x", x}, {"y", y}};
 }
 
 // ---- Galaxy -----------------------------------------------------------------------------
 
-std::string RangeJson(const GalaxySnapshot& g) {
-    return JsonFields()
-        .number("xFrom", g.xFrom)
-        .number("xTo", g.xTo)
-        .number("yFrom", g.yFrom)
-        .number("yTo", g.yTo)
-        .str();
+Json RangeJson(const GalaxySnapshot& g) {
+    return Json{{"xFrom", g.xFrom}, {"xTo", g.xTo}, {"yFrom", g.yFrom}, {"yTo", g.yTo}};
 }
 
 std::vector<Finding> GalaxyChanges(const GalaxySnapshot& a, const GalaxySnapshot& b) {
     std::vector<Finding> found;
     if (a.galaxyName != b.galaxyName) {
         found.push_back({"galaxy name: " + Quoted(a.galaxyName) + " to " + Quoted(b.galaxyName),
-                         JsonFields()
-                             .text("change", "name")
-                             .text("from", a.galaxyName)
-                             .text("to", b.galaxyName)
-                             .str()});
+                         Json{{"change", "name"},
+                              {"from", JsonText(a.galaxyName)},
+                              {"to", JsonText(b.galaxyName)}}});
     }
     if (a.xFrom != b.xFrom || a.xTo != b.xTo || a.yFrom != b.yFrom || a.yTo != b.yTo) {
         found.push_back({"galaxy range: was " + RangeOf(a) + "; now " + RangeOf(b),
-                         JsonFields()
-                             .text("change", "range")
-                             .raw("from", RangeJson(a))
-                             .raw("to", RangeJson(b))
-                             .str()});
+                         Json{{"change", "range"}, {"from", RangeJson(a)}, {"to", RangeJson(b)}}});
     }
     return found;
 }
@@ -59,12 +50,10 @@ std::vector<Finding> RaceChanges(const GalaxySnapshot& a, const GalaxySnapshot& 
             if (std::strcmp(from, to) != 0) {
                 found.push_back({"race " + std::to_string(race + 1) + " " + kRaceKinds[kind] +
                                      " name: " + Quoted(from) + " to " + Quoted(to),
-                                 JsonFields()
-                                     .number("race", race + 1)
-                                     .text("kind", kRaceKinds[kind])
-                                     .text("from", from)
-                                     .text("to", to)
-                                     .str()});
+                                 Json{{"race", race + 1},
+                                      {"kind", kRaceKinds[kind]},
+                                      {"from", JsonText(from)},
+                                      {"to", JsonText(to)}}});
             }
         }
     }
@@ -148,53 +137,44 @@ std::string ShipLabel(const SHIPDATA& ship, int slot) {
 // Field-by-field changes of one ship, which both galaxies hold.
 void ShipFieldChanges(const SHIPDATA& a, int slotA, const SHIPDATA& b, int slotB,
                       std::vector<Finding>& found) {
-    std::string fieldsJson = "[";
+    Json fields = Json::array();
     std::string text;
     auto add = [&](const std::string& name, const std::string& fromText, const std::string& toText,
-                   const std::string& fromJson, const std::string& toJson) {
+                   Json from, Json to) {
         text += (text.empty() ? "" : ", ") + name + " " + fromText + " to " + toText;
-        fieldsJson +=
-            (fieldsJson.size() > 1 ? ", " : "") +
-            JsonFields().text("field", name).raw("from", fromJson).raw("to", toJson).str();
+        fields.push_back({{"field", name}, {"from", std::move(from)}, {"to", std::move(to)}});
     };
     if (slotA != slotB) {
-        add("slot", std::to_string(slotA + 1), std::to_string(slotB + 1), std::to_string(slotA + 1),
-            std::to_string(slotB + 1));
+        add("slot", std::to_string(slotA + 1), std::to_string(slotB + 1), slotA + 1, slotB + 1);
     }
     for (const ShipField& field : MakeShipFields()) {
         if (field.textSize) {
             const std::string from = ShipText(a, field), to = ShipText(b, field);
             if (std::memcmp(reinterpret_cast<const char*>(&a) + field.at,
                             reinterpret_cast<const char*>(&b) + field.at, field.textSize) != 0) {
-                add(field.name, Quoted(from), Quoted(to), JsonString(from), JsonString(to));
+                add(field.name, Quoted(from), Quoted(to), JsonText(from), JsonText(to));
             }
-        } else if (ShipWord(a, field) != ShipWord(b, field)) {
-            const std::string from = std::to_string(ShipWord(a, field));
-            const std::string to = std::to_string(ShipWord(b, field));
-            add(field.name, from, to, from, to);
+        } else if (const uint16_t from = ShipWord(a, field), to = ShipWord(b, field); from != to) {
+            add(field.name, std::to_string(from), std::to_string(to), from, to);
         }
     }
     if (!text.empty()) {
-        found.push_back({ShipLabel(b, slotB) + ": " + text, JsonFields()
-                                                                .number("id", b.wID)
-                                                                .text("change", "changed")
-                                                                .number("slot", slotB + 1)
-                                                                .raw("fields", fieldsJson + "]")
-                                                                .str()});
+        found.push_back({ShipLabel(b, slotB) + ": " + text, Json{{"id", uint16_t{b.wID}},
+                                                                 {"change", "changed"},
+                                                                 {"slot", slotB + 1},
+                                                                 {"fields", std::move(fields)}}});
     }
 }
 
 Finding ShipPresence(const SHIPDATA& ship, int slot, const char* change) {
     return {ShipLabel(ship, slot) + ": " + change + ", race " + std::to_string(ship.wRace) +
                 " at " + PointText(ship.xCoord, ship.yCoord),
-            JsonFields()
-                .number("id", ship.wID)
-                .text("change", change)
-                .number("slot", slot + 1)
-                .text("name", ShipName(ship))
-                .number("race", ship.wRace)
-                .raw("at", PointJson(ship.xCoord, ship.yCoord))
-                .str()};
+            Json{{"id", uint16_t{ship.wID}},
+                 {"change", change},
+                 {"slot", slot + 1},
+                 {"name", JsonText(ShipName(ship))},
+                 {"race", uint16_t{ship.wRace}},
+                 {"at", PointJson(ship.xCoord, ship.yCoord)}}};
 }
 
 // Ships are matched by id, which the ship editor keeps when it moves a ship to another
@@ -246,8 +226,8 @@ std::vector<Finding> OtherChanges(const GalaxySnapshot& a, const GalaxySnapshot&
     std::vector<Finding> found;
     auto add = [&](int count, const char* what, const char* key) {
         if (count) {
-            found.push_back({std::to_string(count) + " " + what,
-                             JsonFields().text("change", key).number("count", count).str()});
+            found.push_back(
+                {std::to_string(count) + " " + what, Json{{"change", key}, {"count", count}}});
         }
     };
     // The spare bytes that hold the range and the name show as those; the rest are the
@@ -277,12 +257,10 @@ std::vector<Finding> PlanetChanges(const GalaxySnapshot& a, const GalaxySnapshot
         if (std::strcmp(from.szPlanetName, to.szPlanetName) != 0) {
             found.push_back({"planet " + std::to_string(to.ID) + ": renamed " +
                                  Quoted(from.szPlanetName) + " to " + Quoted(to.szPlanetName),
-                             JsonFields()
-                                 .number("id", to.ID)
-                                 .text("change", "renamed")
-                                 .text("from", from.szPlanetName)
-                                 .text("to", to.szPlanetName)
-                                 .str()});
+                             Json{{"id", to.ID},
+                                  {"change", "renamed"},
+                                  {"from", JsonText(from.szPlanetName)},
+                                  {"to", JsonText(to.szPlanetName)}}});
         }
         if (from.xCoord != to.xCoord || from.yCoord != to.yCoord) {
             const double distance =
@@ -291,18 +269,16 @@ std::vector<Finding> PlanetChanges(const GalaxySnapshot& a, const GalaxySnapshot
                                  PointText(from.xCoord, from.yCoord) + " to " +
                                  PointText(to.xCoord, to.yCoord) + ", distance " +
                                  OneDecimal(distance),
-                             JsonFields()
-                                 .number("id", to.ID)
-                                 .text("change", "moved")
-                                 .raw("from", PointJson(from.xCoord, from.yCoord))
-                                 .raw("to", PointJson(to.xCoord, to.yCoord))
-                                 .decimal("distance", distance)
-                                 .str()});
+                             Json{{"id", to.ID},
+                                  {"change", "moved"},
+                                  {"from", PointJson(from.xCoord, from.yCoord)},
+                                  {"to", PointJson(to.xCoord, to.yCoord)},
+                                  {"distance", std::round(distance * 10) / 10}}});
         }
         if ((from.bUnplaced == 0) != (to.bUnplaced == 0)) {
             const char* change = to.bUnplaced == 0 ? "placed" : "removed";
             found.push_back({PlanetLabel(to.ID, to.szPlanetName) + ": " + change,
-                             JsonFields().number("id", to.ID).text("change", change).str()});
+                             Json{{"id", to.ID}, {"change", change}}});
         }
     }
     return found;
@@ -320,7 +296,7 @@ GalaxyDiff DiffGalaxies(const GalaxySnapshot& a, const GalaxySnapshot& b) {
     } else {
         // A changed name or range explains differing spare bytes; other marks still count.
         for (Finding& finding : OtherChanges(a, b)) {
-            if (finding.json.find("spare bytes") == std::string::npos) {
+            if (finding.json["change"] != "spare bytes") {
                 diff.other.push_back(std::move(finding));
             }
         }
@@ -338,14 +314,11 @@ std::string DiffText(const GalaxyDiff& diff) {
 }
 
 std::string DiffJson(const GalaxyDiff& diff) {
-    return JsonFields()
-               .raw("equal", diff.equal() ? "true" : "false")
-               .raw("galaxy", FindingArray(diff.galaxy))
-               .raw("planets", FindingArray(diff.planets))
-               .raw("races", FindingArray(diff.races))
-               .raw("ships", FindingArray(diff.ships))
-               .raw("other", FindingArray(diff.other))
-               .number("xSumChange", diff.xSumChange)
-               .str() +
-           "\n";
+    return JsonDocument({{"equal", diff.equal()},
+                         {"galaxy", FindingArray(diff.galaxy)},
+                         {"planets", FindingArray(diff.planets)},
+                         {"races", FindingArray(diff.races)},
+                         {"ships", FindingArray(diff.ships)},
+                         {"other", FindingArray(diff.other)},
+                         {"xSumChange", diff.xSumChange}});
 }

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/winbase.h"
 #include "toolbox/findings.h"
+#include "toolbox/json_output.h"
 #include "toolbox/output_text.h"
 
 #include <cstdio>
@@ -18,48 +19,53 @@ std::string Number(long value) {
 }
 
 std::string GalaxyJsonOf(const PLANET* planets, const SHIPDATA* ships) {
+    using Json = nlohmann::ordered_json;
     char szName[GALAXY_NAME_BUFFER];
     int placed = 0;
-    for (int k = 0; k < NUM_PLANETS; ++k) {
-        placed += planets[k].bUnplaced == 0 ? 1 : 0;
-    }
-
-    std::string json = "{\"galaxyName\": " + JsonString(GetGalaxyName(szName));
-    json += ", \"range\": {\"xFrom\": " + Number(wGalaxyXFrom) +
-            ", \"xTo\": " + Number(wGalaxyXTo) + ", \"yFrom\": " + Number(wGalaxyYFrom) +
-            ", \"yTo\": " + Number(wGalaxyYTo) + "}";
-    json += ", \"placed\": " + Number(placed);
-    json += ",\n\"planets\": [";
+    Json planetList = Json::array();
     for (int k = 0; k < NUM_PLANETS; ++k) {
         const PLANET& p = planets[k];
-        json += std::string(k ? ",\n" : "\n") + "  {\"id\": " + Number(p.ID) +
-                ", \"name\": " + JsonString(p.szPlanetName) + ", \"x\": " + Number(p.xCoord) +
-                ", \"y\": " + Number(p.yCoord) + ", \"char1\": " + Number(p.Char1) +
-                ", \"unplaced\": " + Number(p.bUnplaced) + "}";
+        placed += p.bUnplaced == 0 ? 1 : 0;
+        // Member by member: a list of pairs would build each pair as an array first.
+        Json& planet = planetList.emplace_back();
+        planet["id"] = p.ID;
+        planet["name"] = JsonText(p.szPlanetName);
+        planet["x"] = p.xCoord;
+        planet["y"] = p.yCoord;
+        planet["char1"] = p.Char1;
+        planet["unplaced"] = p.bUnplaced;
     }
-    json += "],\n\"races\": [";
+    Json races = Json::array();
     for (int race = 0; race < NUM_RACES; ++race) {
-        json += std::string(race ? ",\n" : "\n") +
-                "  {\"long\": " + JsonString(szRaceNames[race][RACE_LONG]) +
-                ", \"plural\": " + JsonString(szRaceNames[race][RACE_PLURAL]) +
-                ", \"adjective\": " + JsonString(szRaceNames[race][RACE_ADJECTIVE]) + "}";
+        races.push_back({{"long", JsonText(szRaceNames[race][RACE_LONG])},
+                         {"plural", JsonText(szRaceNames[race][RACE_PLURAL])},
+                         {"adjective", JsonText(szRaceNames[race][RACE_ADJECTIVE])}});
     }
-    json += "],\n\"shipCount\": " + Number(iShipCount) + ", \"newShipId\": " + Number(iNewShipID);
-    json += ",\n\"ships\": [";
-    bool first = true;
+    Json shipList = Json::array();
     for (int slot = 0; slot < NUM_SHIPS; ++slot) {
-        const SHIPDATA& s = ships[slot];
-        if (s.wRace == 0) {
-            continue;
+        const SHIPDATA& s = ships[slot]; // packed: its words are passed on as copies
+        if (s.wRace != 0) {
+            shipList.push_back({{"slot", slot},
+                                {"id", uint16_t{s.wID}},
+                                {"race", uint16_t{s.wRace}},
+                                {"code", JsonText(TrimmedField(s.sCode, sizeof s.sCode))},
+                                {"name", JsonText(TrimmedField(s.sName, sizeof s.sName))},
+                                {"x", uint16_t{s.xCoord}},
+                                {"y", uint16_t{s.yCoord}}});
         }
-        json += std::string(first ? "\n" : ",\n") + "  {\"slot\": " + Number(slot) +
-                ", \"id\": " + Number(s.wID) + ", \"race\": " + Number(s.wRace) +
-                ", \"code\": " + JsonString(TrimmedField(s.sCode, sizeof s.sCode)) +
-                ", \"name\": " + JsonString(TrimmedField(s.sName, sizeof s.sName)) +
-                ", \"x\": " + Number(s.xCoord) + ", \"y\": " + Number(s.yCoord) + "}";
-        first = false;
     }
-    return json + "]}\n";
+    return JsonDocument({{"galaxyName", JsonText(GetGalaxyName(szName))},
+                         {"range",
+                          {{"xFrom", wGalaxyXFrom},
+                           {"xTo", wGalaxyXTo},
+                           {"yFrom", wGalaxyYFrom},
+                           {"yTo", wGalaxyYTo}}},
+                         {"placed", placed},
+                         {"planets", std::move(planetList)},
+                         {"races", std::move(races)},
+                         {"shipCount", iShipCount},
+                         {"newShipId", iNewShipID},
+                         {"ships", std::move(shipList)}});
 }
 
 } // namespace

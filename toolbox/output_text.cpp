@@ -30,7 +30,7 @@ std::string Formatted(const char* format, unsigned value) {
 
 } // namespace
 
-std::string JsonString(std::string_view ansi) {
+std::string Quoted(std::string_view ansi) {
     std::string out = "\"";
     size_t from = 0;
     // Quotes and backslashes are escaped too; the rest goes through EscapingControls.

@@ -11,8 +11,10 @@
 // without trailing spaces.
 std::string TrimmedField(const char* field, size_t width);
 
-// A JSON string: quoted, controls as \u00XX, the rest as UTF-8.
-std::string JsonString(std::string_view ansi);
+// A galaxy name or other 8-bit text as a report line shows it: in double quotes, in
+// UTF-8, with quotes, backslashes and control characters (as \u00XX) escaped, so that no
+// byte of it can act on a terminal.
+std::string Quoted(std::string_view ansi);
 
 // A text for the terminal: controls as C escapes (\x1b), so that a name cannot retitle or
 // clear the user's terminal; the rest as UTF-8.

@@ -3,7 +3,7 @@
 #include "platform/codepage.h"
 #include "ships/ship_choices.h"
 #include "toolbox/csv.h"
-#include "toolbox/findings.h"
+#include "toolbox/json_output.h"
 #include "toolbox/output_text.h"
 
 #include <algorithm>
@@ -91,20 +91,16 @@ std::string ShipsCsv(const std::vector<ShipRow>& rows) {
 }
 
 std::string ShipsJson(const std::vector<ShipRow>& rows) {
-    std::string json = "{\"ships\": [";
-    for (size_t r = 0; r < rows.size(); ++r) {
-        JsonFields ship;
+    nlohmann::ordered_json ships = nlohmann::ordered_json::array();
+    for (const ShipRow& row : rows) {
+        nlohmann::ordered_json& ship = ships.emplace_back(nlohmann::ordered_json::object());
         for (size_t c = 0; c < kShipColumnCount; ++c) {
-            const std::string& cell = rows[r].cells[c];
-            if (ShipColumnIsNumber(c)) {
-                ship.raw(kShipColumns[c], cell);
-            } else {
-                ship.text(kShipColumns[c], cell);
-            }
+            const std::string& cell = row.cells[c];
+            ship[kShipColumns[c]] =
+                ShipColumnIsNumber(c) ? nlohmann::ordered_json(std::stoul(cell)) : JsonText(cell);
         }
-        json += (r ? ",\n  " : "\n  ") + ship.str();
     }
-    return json + "]}\n";
+    return JsonDocument({{"ships", std::move(ships)}});
 }
 
 std::string ShipsText(const std::vector<ShipRow>& rows) {

@@ -32,7 +32,7 @@ std::vector<ShipRow> ShipRows(const GalaxySnapshot& galaxy);
 
 // Under a header row, UTF-8, CRLF: as export writes the planets.
 std::string ShipsCsv(const std::vector<ShipRow>& rows);
-// {"ships": [...]}: one object per row, as info --json writes its ships.
+// {"ships":[...]}: one object per row, as info --json writes its ships.
 std::string ShipsJson(const std::vector<ShipRow>& rows);
 // Aligned columns under their headings, one line per ship, names escaped for the
 // terminal: numbers to the right, texts to the left.

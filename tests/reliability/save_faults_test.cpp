@@ -201,7 +201,7 @@ TEST_F(SaveFaultsTest, SaveInPlaceCutOffIsToldByEveryLaterLoad) {
          1,
          "a save in place was cut off: the galaxy files may be part from before it, part from "
          "it (its notice names which)"},
-        {{"check", "--json", dir}, 1, "\"kind\": \"save in place cut off\""},
+        {{"check", "--json", dir}, 1, "{\"kind\":\"save in place cut off\"}"},
         {{"size", dir}, 0, ""},
     };
     for (const Case& c : cases) {

@@ -146,7 +146,7 @@ TEST_F(GalaxyCliTest, NewWritesAGalaxyThatInfoShowsWhole) {
 }
 
 TEST_F(GalaxyCliTest, JsonCarriesEveryByteOfTheNames) {
-    const std::string odd = "\x80\x81\x9D\xFF\"\\\x01\t \xE9";
+    const std::string odd = "\x80\x81\x9D\xFF\"\\\x01\t \xE9\x7F\x8D\x8F\x90";
     fs::create_directories(dir_ / "odd");
     ASSERT_TRUE(GalaxyBuilder()
                     .Planet(1, odd.c_str(), 0, 0)
@@ -164,6 +164,14 @@ TEST_F(GalaxyCliTest, JsonCarriesEveryByteOfTheNames) {
     EXPECT_EQ(galaxy["galaxyName"].toString(), QString::fromUtf8("Caf\u00E9 \u201Cgalaxy\u201D"));
     EXPECT_EQ(galaxy["shipCount"].toInt(), 0);
     EXPECT_EQ(galaxy["ships"].toArray().size(), 0);
+    // Not one control character reaches the terminal as it is: DEL and the C1 controls
+    // that undefined bytes stand for are escaped, like those below 0x20.
+    for (size_t i = 0; i < json_.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json_[i]);
+        const bool c1 =
+            byte == 0xC2 && i + 1 < json_.size() && static_cast<unsigned char>(json_[i + 1]) < 0xA0;
+        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) << i << json_;
+    }
 }
 
 TEST_F(GalaxyCliTest, NewRefusesToOverwriteWithoutForce) {

@@ -216,7 +216,7 @@ TEST_F(ShipsCli, AGalaxyWithoutShipsGivesTheHeadingsAlone) {
         {"--csv",
          "id,name,owner,x,y,hull,engine,beams,torpedo,fuel,crew,colonists,tritanium,duranium,"
          "molybdenum,credits\r\n"},
-        {"--json", "{\"ships\": []}\n"},
+        {"--json", "{\"ships\":[]}\n"},
     };
     for (const auto& c : cases) {
         const GalaxyRun run = RunGalaxy({"ships", c.option, Dir("empty")});

@@ -114,6 +114,7 @@ TEST_F(ToolboxCli, ExportThenImportOfAnUnchangedGalaxyChangesNoByte) {
         SetName(p[11], "Line\r\nbreak");
         SetName(p[12], "\x01\t\x81\x9D\xFF\x80\xE9");
         SetName(p[13], "");
+        SetName(p[21], "\x7F\x8D\x8F\x90\x1B[2J");
         SetName(p[14], " ABCDEFGHIJKLMNOPQRS");
         p[15].bUnplaced = 2;
         SetName(p[16], p[17].szPlanetName);
@@ -140,6 +141,23 @@ TEST_F(ToolboxCli, ExportThenImportOfAnUnchangedGalaxyChangesNoByte) {
                QByteArray::fromStdString(csv.out));
     EXPECT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(ToolboxCli, ImportReadsBackTheJsonThatExportWrites) {
+    Copy("galaxy", "other");
+    Edit("other", [](PLANET* p, SHIPDATA*) {
+        SetName(p[0], "Caf\xE9 \x81\x8D\x8F\x90\x9D\xFF");
+        SetName(p[1], "Quote \" and \\ back");
+        p[2].xCoord = 1500;
+        p[2].yCoord = 2500;
+        p[3].bUnplaced = 1;
+    });
+    ASSERT_EQ(Galaxy({"export", Dir("other"), File("other.json")}).exitCode, 0);
+    const ProcessResult imported = Galaxy({"import", Dir(), File("other.json")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_TRUE(Has(imported.out, "planet 1: renamed")) << imported.out;
+    const ProcessResult diff = Galaxy({"diff", "--json", Dir("other"), Dir()});
+    EXPECT_EQ(Json(diff.out)["planets"].toArray().size(), 0) << diff.out;
 }
 
 TEST_F(ToolboxCli, ExportWritesTheTableAndTheInfoDocument) {
