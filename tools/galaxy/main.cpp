@@ -6,6 +6,7 @@
 #include "print_command.h"
 #include "render_command.h"
 
+#include "platform/gdi/fontconfig_start.h"
 #include "platform/gdi/qt_start.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/null/headless.h"
@@ -15,8 +16,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
         }
     }
+    // Beside Qt's start and the reading of the galaxy, until the first font.
+    platform::StartLoadingFontConfig();
     // Qt sees only the program's name: every argument is the command's, so that none
     // (-platform, -style) is taken as Qt's.
     int qtArgc = 1;
@@ -58,5 +66,18 @@ int main(int argc, char** argv) {
     const Command* command = nullptr;
     const std::optional<int> status =
         RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), kDrawing, command);
-    return FinishStandardOutput(status.value_or(kExitUsage), command);
+    const int exitCode = FinishStandardOutput(status.value_or(kExitUsage), command);
+    // The command's files are complete and in place and standard output is closed, so the
+    // process ends here, without taking down Qt and every library it loaded one by one.
+    // Fontconfig's loading, when no font waited for it, ends first: it may be writing
+    // its caches.
+    platform::AwaitFontConfig();
+    if (runtimeDir) {
+        runtimeDir->remove();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // What the teardown would have freed is still reachable; what is not is a leak.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(exitCode);
 }
