@@ -20,10 +20,6 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 // Their usage and summary are the command line's.
@@ -72,12 +68,14 @@ int main(int argc, char** argv) {
     // Fontconfig's loading, when no font waited for it, ends first: it may be writing
     // its caches.
     platform::AwaitFontConfig();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check at exit wants the teardown: fontconfig keeps memory that only the
+    // end of Qt's font database gives back, and where no scan finds it.
+    return exitCode;
+#else
     if (runtimeDir) {
         runtimeDir->remove();
     }
-#if defined(__SANITIZE_ADDRESS__)
-    // What the teardown would have freed is still reachable; what is not is a leak.
-    __lsan_do_leak_check();
-#endif
     std::_Exit(exitCode);
+#endif
 }
