@@ -1,6 +1,7 @@
 #include "platform/gdi/font_faces.h"
 
 #include "platform/core/font_families.h"
+#include "platform/gdi/fontconfig_start.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -8,6 +9,7 @@
 namespace platform {
 
 QFont RealizeFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {
+    AwaitFontConfig();
     const LOGFONT& log = desc.log;
     QFont font;
     QStringList families;

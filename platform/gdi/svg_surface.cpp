@@ -12,6 +12,7 @@
 
 #include <QFontInfo>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,22 +20,24 @@
 namespace platform {
 namespace {
 
+void AppendInteger(std::string& out, long long v) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
 // A coordinate: whole, or a half where a line of odd width runs along pixel centres.
 void AppendNumber(std::string& out, double v) {
-    char text[32];
-    double whole = std::round(v);
+    const double whole = std::round(v);
     if (std::fabs(v - whole) < 1e-9) {
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(whole));
-    } else {
-        std::snprintf(text, sizeof text, "%.2f", v);
-        std::string s(text);
-        while (s.back() == '0') {
-            s.pop_back();
-        }
-        out += s;
+        AppendInteger(out, static_cast<long long>(whole));
         return;
     }
-    out += text;
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2).ptr;
+    while (end[-1] == '0') {
+        --end;
+    }
+    out.append(text, end);
 }
 
 std::string Number(double v) {
@@ -119,14 +122,18 @@ class SvgSurface final : public PainterSurface {
     void drawText(const RealFont& font, DevicePoint p, const TextBox& box, std::string_view text,
                   COLORREF color, const COLORREF* background) override {
         if (background) {
-            open(styleClass("fill:" + Colour(*background)), "rect");
+            open(classOf({kTextBackground, {}, {}, {}, 0, *background},
+                         [&] { return "fill:" + Colour(*background); }),
+                 "rect");
             attribute("x", p.x);
             attribute("y", p.y);
             attribute("width", box.width);
             attribute("height", box.height);
             body_ += "/>\n";
         }
-        open(styleClass(fontStyle(font) + ";fill:" + Colour(color)), "text");
+        open(classOf({kText, {}, {}, *font.desc, font.pixelHeight, color},
+                     [&] { return fontStyle(font) + ";fill:" + Colour(color); }),
+             "text");
         attribute("x", p.x);
         attribute("y", p.y + box.ascent);
         body_ += '>';
@@ -143,7 +150,7 @@ class SvgSurface final : public PainterSurface {
         const double half = PenPixels(pen) % 2 ? 0.5 : 0;
         const double dx = from.y == to.y ? 0 : half;
         const double dy = from.x == to.x ? 0 : half;
-        open(styleClass(PenStyle(pen)), "path");
+        open(classOf({kLine, pen, {}, {}, 0, 0}, [&] { return PenStyle(pen); }), "path");
         body_ += " d=\"M";
         AppendNumber(body_, from.x + dx);
         body_ += ' ';
@@ -163,13 +170,19 @@ class SvgSurface final : public PainterSurface {
             return;
         }
         const double half = pen.style != PS_NULL && PenPixels(pen) % 2 ? 0.5 : 0;
-        open(styleClass(shapeStyle(pen, brush)), "path");
+        open(classOf({kRectangle, pen, brush, {}, 0, 0}, [&] { return shapeStyle(pen, brush); }),
+             "path");
         body_ += " d=\"M";
         AppendNumber(body_, r.left + half);
         body_ += ' ';
         AppendNumber(body_, r.top + half);
-        body_ += 'h' + std::to_string(w) + 'v' + std::to_string(h) + 'h' + std::to_string(-w) +
-                 "z\"/>\n";
+        body_ += 'h';
+        AppendInteger(body_, w);
+        body_ += 'v';
+        AppendInteger(body_, h);
+        body_ += 'h';
+        AppendInteger(body_, -w);
+        body_ += "z\"/>\n";
     }
 
     void drawPolygon(const RealPen& pen, const BrushDesc& brush,
@@ -178,7 +191,9 @@ class SvgSurface final : public PainterSurface {
             return;
         }
         const double half = pen.style != PS_NULL && PenPixels(pen) % 2 ? 0.5 : 0;
-        open(styleClass(shapeStyle(pen, brush) + ";fill-rule:evenodd"), "polygon");
+        open(classOf({kPolygon, pen, brush, {}, 0, 0},
+                     [&] { return shapeStyle(pen, brush) + ";fill-rule:evenodd"; }),
+             "polygon");
         body_ += " points=\"";
         for (size_t i = 0; i < corners.size(); ++i) {
             if (i > 0) {
@@ -192,6 +207,34 @@ class SvgSurface final : public PainterSurface {
     }
 
   private:
+    // What an item looks like, as far as its style goes.
+    enum ItemKind { kTextBackground, kText, kLine, kRectangle, kPolygon };
+    struct Look {
+        ItemKind kind;
+        RealPen pen;
+        BrushDesc brush;
+        FontDesc font;
+        int32_t pixelHeight;
+        COLORREF color;
+    };
+    static bool SameLook(const Look& a, const Look& b) {
+        return a.kind == b.kind && a.pen.style == b.pen.style && a.pen.width == b.pen.width &&
+               a.pen.color == b.pen.color && a.brush == b.brush && a.pixelHeight == b.pixelHeight &&
+               a.color == b.color && a.font == b.font;
+    }
+
+    // The class of items that look like this one; its style is written out only for the
+    // first of them.
+    template <typename Css> const std::string& classOf(const Look& look, const Css& css) {
+        for (const auto& [seen, name] : looks_) {
+            if (SameLook(seen, look)) {
+                return name;
+            }
+        }
+        looks_.emplace_back(look, styleClass(css()));
+        return looks_.back().second;
+    }
+
     static std::string shapeStyle(const RealPen& pen, const BrushDesc& brush) {
         return FillStyle(brush) + (pen.style == PS_NULL ? "" : ";" + PenStyle(pen));
     }
@@ -246,13 +289,17 @@ class SvgSurface final : public PainterSurface {
     void open(const std::string& cls, const char* element) {
         body_ += '<';
         body_ += element;
-        body_ += " class=\"" + cls + '"';
+        body_ += " class=\"";
+        body_ += cls;
+        body_ += '"';
     }
 
     void attribute(const char* name, int32_t value) {
         body_ += ' ';
         body_ += name;
-        body_ += "=\"" + std::to_string(value) + '"';
+        body_ += "=\"";
+        AppendInteger(body_, value);
+        body_ += '"';
     }
 
     void finish() {
@@ -285,6 +332,7 @@ class SvgSurface final : public PainterSurface {
     QByteArray* out_;
     std::map<std::string, std::string> classes_;
     std::vector<FontStyle> fonts_;
+    std::vector<std::pair<Look, std::string>> looks_;
     std::string styles_;
     std::string body_;
 };

@@ -254,4 +254,25 @@ TEST_F(GalaxyCliTest, SuccessfulCommandsWriteNothingToStderr) {
     }
 }
 
+// The drawing commands make a runtime directory of their own when there is none, and
+// leave nothing of it behind, whether they drew or stopped at a usage error.
+TEST_F(GalaxyCliTest, DrawingCommandsRemoveTheirOwnRuntimeDirectory) {
+    ASSERT_EQ(Galaxy({"new", Dir()}).exitCode, 0);
+    fs::create_directory(dir_ / "tmp");
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove("XDG_RUNTIME_DIR");
+    bare.insert("TMPDIR", Dir("tmp"));
+    for (const QStringList& arguments :
+         {QStringList{"render", "--zoom", "2", Dir(), Dir("map.svg")},
+          QStringList{"print", "--zoom", "25", Dir(), Dir("map.pdf")},
+          QStringList{"render", "--zoom", "0", Dir(), Dir("map.png")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProcessResult run = Galaxy(arguments, bare);
+        EXPECT_EQ(run.exitCode, arguments.contains("0") ? 2 : 0) << run.err;
+        EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "map.svg"));
+    EXPECT_TRUE(fs::exists(dir_ / "map.pdf"));
+}
+
 } // namespace

@@ -6,17 +6,20 @@
 #include "print_command.h"
 #include "render_command.h"
 
+#include "platform/gdi/fontconfig_start.h"
 #include "platform/gdi/qt_start.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/null/headless.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +29,15 @@ const Command kDrawing[] = {
     {"print", nullptr, nullptr, DeclarePrint, RunPrint},
 };
 
+// A directory of the user's own for the run, where QDir::tempPath() would put it; "" when
+// none could be made. mkdtemp, not QTemporaryDir: Qt's first file calls cost a quarter of
+// a millisecond here, which the fonts' loading would wait for.
+std::string MakeRuntimeDirectory() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/zenorama-galaxy-XXXXXX";
+    return mkdtemp(path.data()) ? path : std::string();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -34,13 +46,15 @@ int main(int argc, char** argv) {
     // The application wants a runtime directory of the user's own and complains on
     // stderr without one (as for root, or under a bare login); a private one for the run,
     // removed at the end, keeps the output of a command its own.
-    std::optional<QTemporaryDir> runtimeDir;
+    std::string runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtimeDir.emplace(QDir::tempPath() + "/zenorama-galaxy-XXXXXX");
-        if (runtimeDir->isValid()) {
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+        runtimeDir = MakeRuntimeDirectory();
+        if (!runtimeDir.empty()) {
+            qputenv("XDG_RUNTIME_DIR", runtimeDir.c_str());
         }
     }
+    // Beside Qt's start and the reading of the galaxy, until the first font.
+    platform::StartLoadingFontConfig();
     // Qt sees only the program's name: every argument is the command's, so that none
     // (-platform, -style) is taken as Qt's.
     int qtArgc = 1;
@@ -58,5 +72,21 @@ int main(int argc, char** argv) {
     const Command* command = nullptr;
     const std::optional<int> status =
         RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), kDrawing, command);
-    return FinishStandardOutput(status.value_or(kExitUsage), command);
+    const int exitCode = FinishStandardOutput(status.value_or(kExitUsage), command);
+    // The command's files are complete and in place and standard output is closed, so the
+    // process ends here, without taking down Qt and every library it loaded one by one.
+    // Fontconfig's loading, when no font waited for it, ends first: it may be writing
+    // its caches.
+    platform::AwaitFontConfig();
+    if (!runtimeDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeDir, ignored);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check at exit wants the teardown: fontconfig keeps memory that only the
+    // end of Qt's font database gives back, and where no scan finds it.
+    return exitCode;
+#else
+    std::_Exit(exitCode);
+#endif
 }
