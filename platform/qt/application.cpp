@@ -6,6 +6,7 @@
 #include "platform/core/services.h"
 #include "platform/gdi/qt_start.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/font_config_preload.h"
 #include "platform/qt/input_router.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_backend.h"
@@ -41,7 +42,12 @@ void Application::start(int& argc, char** argv) {
     // Messages name the program as a shell user calls it, without its folder.
     const char* slash = argv[0] ? std::strrchr(argv[0], '/') : nullptr;
     const char* program = slash ? slash + 1 : argv[0] ? argv[0] : state_->name;
-    StartQt(program, [&] { state_->app = std::make_unique<QApplication>(argc, argv); });
+    {
+        // Joined once the application is made, before anything measures text. Should Qt
+        // ask for the configuration meanwhile, fontconfig keeps one of the two loaded.
+        FontConfigPreload fontConfig;
+        StartQt(program, [&] { state_->app = std::make_unique<QApplication>(argc, argv); });
+    }
     InstallProgramStyle();
     RegisterSystemClasses();
     state_->router = std::make_unique<InputRouter>();
