@@ -17,7 +17,7 @@ QString MenuText(const std::string& text) {
 
 MenuBarView::MenuBarView(QMenuBar* bar, HWND hwnd) : bar_(bar), hwnd_(hwnd) {}
 
-std::string MenuBarView::Shape(HMENU menu) {
+std::string MenuBarView::Shape(HMENU menu, bool nested) {
     std::string shape;
     Menu* object = FindMenuObject(menu);
     if (!object) {
@@ -30,8 +30,8 @@ std::string MenuBarView::Shape(HMENU menu) {
         if (item.flags & MF_HELP) {
             shape += 'h';
         }
-        if (item.popup) {
-            shape += Shape(item.popup);
+        if (item.popup && nested) {
+            shape += Shape(item.popup, true);
         }
     }
     shape += ')';
@@ -39,11 +39,13 @@ std::string MenuBarView::Shape(HMENU menu) {
 }
 
 void MenuBarView::sync(HMENU menu) {
-    std::string shape = Shape(menu);
+    std::string shape = Shape(menu, true);
     if (shape != shape_) {
         shape_ = shape;
-        build(menu);
-        return;
+        if (!refillChangedPopups(menu)) {
+            build(menu);
+            return;
+        }
     }
     for (const Entry& entry : entries_) {
         if (Menu* object = FindMenuObject(entry.menu);
@@ -57,7 +59,9 @@ void MenuBarView::sync(HMENU menu) {
 void MenuBarView::build(HMENU menu) {
     bar_->clear();
     entries_.clear();
+    popups_.clear();
     Menu* object = FindMenuObject(menu);
+    barShape_ = Shape(menu, false);
     if (!object) {
         return;
     }
@@ -71,16 +75,47 @@ void MenuBarView::build(HMENU menu) {
         }
         if (item.popup) {
             QMenu* popup = bar_->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction()});
+            entries_.push_back({menu, i, popup->menuAction(), nullptr});
             showState(popup->menuAction(), item);
-            fill(popup, item.popup);
+            fill(popup, item.popup, popup);
+            popups_.push_back({i, popup, Shape(item.popup, true)});
         } else {
-            bar_->addAction(makeAction(bar_, menu, i));
+            bar_->addAction(makeAction(bar_, menu, i, nullptr));
         }
     }
 }
 
-void MenuBarView::fill(QMenu* target, HMENU menu) {
+bool MenuBarView::refillChangedPopups(HMENU menu) {
+    Menu* object = FindMenuObject(menu);
+    if (!object || Shape(menu, false) != barShape_) {
+        return false;
+    }
+    for (Popup& popup : popups_) {
+        const MenuItem& item = object->items[popup.index];
+        std::string shape = Shape(item.popup, true);
+        if (shape == popup.shape) {
+            continue;
+        }
+        popup.shape = std::move(shape);
+        popup.menu->clear();
+        for (QMenu* submenu : popup.menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            delete submenu;
+        }
+        // The popup's entries follow its title's, where the new ones go too: the first
+        // enabled item of an id is still the one that comes first in the menu.
+        std::erase_if(entries_, [&](const Entry& entry) { return entry.top == popup.menu; });
+        const auto title = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+            return entry.action == popup.menu->menuAction();
+        });
+        std::vector<Entry> after(title + 1, entries_.end());
+        entries_.erase(title + 1, entries_.end());
+        fill(popup.menu, item.popup, popup.menu);
+        entries_.insert(entries_.end(), after.begin(), after.end());
+    }
+    return true;
+}
+
+void MenuBarView::fill(QMenu* target, HMENU menu, QMenu* top) {
     Menu* object = FindMenuObject(menu);
     for (size_t i = 0; object && i < object->items.size(); ++i) {
         const MenuItem& item = object->items[i];
@@ -88,16 +123,16 @@ void MenuBarView::fill(QMenu* target, HMENU menu) {
             target->addSeparator();
         } else if (item.popup) {
             QMenu* popup = target->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction()});
+            entries_.push_back({menu, i, popup->menuAction(), top});
             showState(popup->menuAction(), item);
-            fill(popup, item.popup);
+            fill(popup, item.popup, top);
         } else {
-            target->addAction(makeAction(target, menu, i));
+            target->addAction(makeAction(target, menu, i, top));
         }
     }
 }
 
-QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index) {
+QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* top) {
     const MenuItem& item = FindMenuObject(menu)->items[index];
     auto* action = new QAction(owner);
     UINT id = item.id;
@@ -109,7 +144,7 @@ QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index) {
         }
         PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
     });
-    entries_.push_back({menu, index, action});
+    entries_.push_back({menu, index, action, top});
     showState(action, item);
     return action;
 }

@@ -23,7 +23,8 @@ class MenuBarView {
   public:
     MenuBarView(QMenuBar* bar, HWND hwnd);
 
-    // Shows the menu: rebuilt when its items changed, else only states and texts follow.
+    // Shows the menu: rebuilt when its items changed (only the popups whose items changed,
+    // when the bar's own items stay), else only states and texts follow.
     void sync(HMENU menu);
 
     // The action of the first enabled command item with this id, or nullptr.
@@ -36,17 +37,29 @@ class MenuBarView {
         HMENU menu;
         size_t index;
         QAction* action;
+        QMenu* top; // the popup of the bar it is in; nullptr for the bar's own items
+    };
+    // A popup of the bar: its item's index in the menu, and the shape of its items.
+    struct Popup {
+        size_t index;
+        QMenu* menu;
+        std::string shape;
     };
     void build(HMENU menu);
-    void fill(QMenu* target, HMENU menu);
-    QAction* makeAction(QWidget* owner, HMENU menu, size_t index);
+    // False when the bar's own items changed: then the whole menu is built again.
+    bool refillChangedPopups(HMENU menu);
+    void fill(QMenu* target, HMENU menu, QMenu* top);
+    QAction* makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* top);
     static void showState(QAction* action, const MenuItem& item);
-    static std::string Shape(HMENU menu);
+    // The items, ids and kinds of a menu, with those of its popups when nested.
+    static std::string Shape(HMENU menu, bool nested);
 
     QMenuBar* bar_;
     HWND hwnd_;
     std::string shape_;
+    std::string barShape_;
     std::vector<Entry> entries_;
+    std::vector<Popup> popups_;
 };
 
 // QString of a menu text: Windows-1252, & mnemonics kept, the "\t" accelerator part dropped.
