@@ -42,9 +42,15 @@ void MenuBarView::sync(HMENU menu) {
     std::string shape = Shape(menu, true);
     if (shape != shape_) {
         shape_ = shape;
-        if (!refillChangedPopups(menu)) {
+        if (Shape(menu, false) != barShape_) {
             build(menu);
             return;
+        }
+        Menu* object = FindMenuObject(menu);
+        for (size_t i = 0; object && i < object->items.size(); ++i) {
+            if (object->items[i].popup) {
+                refill(submenuAt(menu, i), object->items[i].popup);
+            }
         }
     }
     for (const Entry& entry : entries_) {
@@ -74,65 +80,83 @@ void MenuBarView::build(HMENU menu) {
             continue;
         }
         if (item.popup) {
-            QMenu* popup = bar_->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction(), nullptr});
-            showState(popup->menuAction(), item);
-            fill(popup, item.popup, popup);
-            popups_.push_back({i, popup, Shape(item.popup, true)});
+            addPopup(bar_->addMenu(MenuText(item.text)), menu, i, nullptr);
         } else {
             bar_->addAction(makeAction(bar_, menu, i, nullptr));
         }
     }
 }
 
-bool MenuBarView::refillChangedPopups(HMENU menu) {
-    Menu* object = FindMenuObject(menu);
-    if (!object || Shape(menu, false) != barShape_) {
-        return false;
+void MenuBarView::refill(QMenu* target, HMENU menu) {
+    Popup& popup = popups_.at(target);
+    std::string nested = Shape(menu, true);
+    if (nested == popup.nested) {
+        return;
     }
-    for (Popup& popup : popups_) {
-        const MenuItem& item = object->items[popup.index];
-        std::string shape = Shape(item.popup, true);
-        if (shape == popup.shape) {
-            continue;
+    if (Shape(menu, false) == popup.items) {
+        popup.nested = std::move(nested);
+        Menu* object = FindMenuObject(menu);
+        for (size_t i = 0; object && i < object->items.size(); ++i) {
+            if (object->items[i].popup) {
+                refill(submenuAt(menu, i), object->items[i].popup);
+            }
         }
-        popup.shape = std::move(shape);
-        popup.menu->clear();
-        for (QMenu* submenu : popup.menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-            delete submenu;
-        }
-        // The popup's entries follow its title's, where the new ones go too: the first
-        // enabled item of an id is still the one that comes first in the menu.
-        std::erase_if(entries_, [&](const Entry& entry) { return entry.top == popup.menu; });
-        const auto title = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-            return entry.action == popup.menu->menuAction();
-        });
-        std::vector<Entry> after(title + 1, entries_.end());
-        entries_.erase(title + 1, entries_.end());
-        fill(popup.menu, item.popup, popup.menu);
-        entries_.insert(entries_.end(), after.begin(), after.end());
+        return;
     }
-    return true;
+    popup.items = Shape(menu, false);
+    popup.nested = std::move(nested);
+    // The popup's entries follow its title's, where the new ones go too: the first
+    // enabled item of an id is still the one that comes first in the menu.
+    const auto inside = [target](QMenu* in) { return in == target || target->isAncestorOf(in); };
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.in && inside(entry.in); });
+    std::erase_if(popups_, [&](const auto& record) {
+        return record.first != target && inside(record.first);
+    });
+    const auto title = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.action == target->menuAction();
+    });
+    std::vector<Entry> after(title + 1, entries_.end());
+    entries_.erase(title + 1, entries_.end());
+    target->clear();
+    for (QMenu* submenu : target->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        delete submenu;
+    }
+    fill(target, menu);
+    entries_.insert(entries_.end(), after.begin(), after.end());
 }
 
-void MenuBarView::fill(QMenu* target, HMENU menu, QMenu* top) {
+QMenu* MenuBarView::submenuAt(HMENU menu, size_t index) const {
+    for (const Entry& entry : entries_) {
+        if (entry.menu == menu && entry.index == index) {
+            return entry.action->menu();
+        }
+    }
+    return nullptr;
+}
+
+void MenuBarView::addPopup(QMenu* popup, HMENU menu, size_t index, QMenu* in) {
+    const MenuItem& item = FindMenuObject(menu)->items[index];
+    entries_.push_back({menu, index, popup->menuAction(), in});
+    showState(popup->menuAction(), item);
+    popups_[popup] = {Shape(item.popup, false), Shape(item.popup, true)};
+    fill(popup, item.popup);
+}
+
+void MenuBarView::fill(QMenu* target, HMENU menu) {
     Menu* object = FindMenuObject(menu);
     for (size_t i = 0; object && i < object->items.size(); ++i) {
         const MenuItem& item = object->items[i];
         if (item.flags & MF_SEPARATOR) {
             target->addSeparator();
         } else if (item.popup) {
-            QMenu* popup = target->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction(), top});
-            showState(popup->menuAction(), item);
-            fill(popup, item.popup, top);
+            addPopup(target->addMenu(MenuText(item.text)), menu, i, target);
         } else {
-            target->addAction(makeAction(target, menu, i, top));
+            target->addAction(makeAction(target, menu, i, target));
         }
     }
 }
 
-QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* top) {
+QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* in) {
     const MenuItem& item = FindMenuObject(menu)->items[index];
     auto* action = new QAction(owner);
     UINT id = item.id;
@@ -144,7 +168,7 @@ QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index, QMenu
         }
         PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
     });
-    entries_.push_back({menu, index, action, top});
+    entries_.push_back({menu, index, action, in});
     showState(action, item);
     return action;
 }

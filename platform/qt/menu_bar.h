@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,20 @@ class MenuBarView {
         HMENU menu;
         size_t index;
         QAction* action;
-        QMenu* top; // the popup of the bar it is in; nullptr for the bar's own items
+        QMenu* in; // the popup it is in; nullptr for the bar's own items
     };
-    // A popup of the bar: its item's index in the menu, and the shape of its items.
+    // The shapes a popup was built from: of its own items, and with its submenus'.
     struct Popup {
-        size_t index;
-        QMenu* menu;
-        std::string shape;
+        std::string items;
+        std::string nested;
     };
     void build(HMENU menu);
-    // False when the bar's own items changed: then the whole menu is built again.
-    bool refillChangedPopups(HMENU menu);
-    void fill(QMenu* target, HMENU menu, QMenu* top);
-    QAction* makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* top);
+    // Rebuilds only the popups (target or its submenus) whose own items changed.
+    void refill(QMenu* target, HMENU menu);
+    QMenu* submenuAt(HMENU menu, size_t index) const;
+    void addPopup(QMenu* popup, HMENU menu, size_t index, QMenu* in);
+    void fill(QMenu* target, HMENU menu);
+    QAction* makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* in);
     static void showState(QAction* action, const MenuItem& item);
     // The items, ids and kinds of a menu, with those of its popups when nested.
     static std::string Shape(HMENU menu, bool nested);
@@ -59,7 +61,7 @@ class MenuBarView {
     std::string shape_;
     std::string barShape_;
     std::vector<Entry> entries_;
-    std::vector<Popup> popups_;
+    std::map<QMenu*, Popup> popups_;
 };
 
 // QString of a menu text: Windows-1252, & mnemonics kept, the "\t" accelerator part dropped.

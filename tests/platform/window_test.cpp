@@ -403,6 +403,10 @@ TEST_F(WindowTest, MenuBarFollowsItemsAddedAndDeleted) {
     EXPECT_EQ(drive::MenuBarTitles(hwnd),
               (std::vector<std::string>{"&File", "&Options", "&Help", "&Now"}));
     EXPECT_TRUE(drive::ChooseMenuItem(hwnd, 1003));
+
+    ASSERT_TRUE(DeleteMenu(options, 3, MF_BYPOSITION)); // the submenu with its items
+    EXPECT_FALSE(drive::ChooseMenuItem(hwnd, 1003));
+    EXPECT_TRUE(drive::ChooseMenuItem(hwnd, 112));
 }
 
 TEST_F(WindowTest, MenuStringsAndSubmenus) {
