@@ -5,7 +5,12 @@
 #include "platform/winbase.h"
 #include "platform/wingdi.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -41,20 +46,76 @@ void AppendSuffix(char* name) {
     out[2 * (suffixes + 1)] = 0;
 }
 
-// The first four characters of a name, zero behind its end: names with different keys
-// differ, so most pairs need no comparison of the whole names.
-uint32_t NameKey(const char* name) {
-    uint32_t key = 0;
-    for (int i = 0; i < 4 && name[i] != 0; ++i) {
-        key |= uint32_t{static_cast<uint8_t>(name[i])} << (8 * i);
-    }
-    return key;
-}
-
 // Moves a coordinate by (draw mod 100) - 50, wrapping in 16 bits.
 uint16_t Jitter(uint16_t coord) {
     return static_cast<uint16_t>(coord + NextRandom() % 100 - 50);
 }
+
+// In a planet's turn every other planet of its name takes a suffix. Only names change
+// here, so the turns can be taken apart from the coordinates; the planets of each name
+// are kept by the name, so that no pair of names needs comparing.
+void SuffixDuplicateNames(PLANET* planets) {
+    std::unordered_map<std::string, std::vector<int>> bearers;
+    bearers.reserve(NUM_PLANETS);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        bearers[planets[k].szPlanetName].push_back(k);
+    }
+    std::vector<int> others;
+    for (int i = 0; i < NUM_PLANETS; ++i) {
+        std::vector<int>& same = bearers[planets[i].szPlanetName];
+        if (same.size() == 1) {
+            continue;
+        }
+        others.clear();
+        std::copy_if(same.begin(), same.end(), std::back_inserter(others),
+                     [i](int k) { return k != i; });
+        same.assign(1, i);
+        for (int j : others) {
+            AppendSuffix(planets[j].szPlanetName);
+            bearers[planets[j].szPlanetName].push_back(j);
+        }
+    }
+}
+
+// The planets by cells of the map as wide and as tall as a neighbour can be away and
+// still count: a planet's neighbours lie in its cell and the eight around it.
+class NeighbourCells {
+  public:
+    explicit NeighbourCells(const PLANET* planets) {
+        cells_.reserve(NUM_PLANETS);
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            cells_[CellOf(planets[k])].push_back(k);
+        }
+    }
+    // Calls visit(k) for every planet in reach of this one (itself included) and some beyond.
+    template <typename Visit> void near(const PLANET& planet, Visit visit) const {
+        const int key = CellOf(planet);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto cell = cells_.find(key + dx * kColumn + dy);
+                if (cell != cells_.end()) {
+                    std::for_each(cell->second.begin(), cell->second.end(), visit);
+                }
+            }
+        }
+    }
+    // Planet k, which was where from is, is now at planet.
+    void move(int k, const PLANET& from, const PLANET& planet) {
+        std::vector<int>& cell = cells_[CellOf(from)];
+        cell.erase(std::find(cell.begin(), cell.end(), k));
+        cells_[CellOf(planet)].push_back(k);
+    }
+
+  private:
+    // dis < kNearDistance needs |x difference| / 5 < 50 and |y difference| < 50.
+    static constexpr int kCellWidth = 250;
+    static constexpr int kCellHeight = 50;
+    static constexpr int kColumn = 2048; // more than 65536 / kCellHeight rows
+    static int CellOf(const PLANET& planet) {
+        return planet.xCoord / kCellWidth * kColumn + planet.yCoord / kCellHeight;
+    }
+    std::unordered_map<int, std::vector<int>> cells_;
+};
 
 } // namespace
 
@@ -68,42 +129,47 @@ void OrderPlanetNames(HGLOBAL hPlanetTable) {
     SeedRandomFromClock();
     auto* planets = static_cast<PLANET*>(GlobalLock(hPlanetTable));
     if (planets) {
-        uint32_t keys[NUM_PLANETS];
-        for (int k = 0; k < NUM_PLANETS; ++k) {
-            keys[k] = NameKey(planets[k].szPlanetName);
-        }
+        SuffixDuplicateNames(planets);
+        NeighbourCells cells(planets);
+        std::vector<int> coincident;
         for (int i = 0; i < NUM_PLANETS; ++i) {
-            // Only other planets change during planet i's turn.
+            // Only other planets change during planet i's turn, and each only after its
+            // distance was taken: the nearest one is found among the coordinates before
+            // the turn, the earliest in the table among equally near ones.
             const int32_t xi = planets[i].xCoord;
             const int32_t yi = planets[i].yCoord;
-            const char* name = planets[i].szPlanetName;
             uint16_t align = ALIGN_CENTRED_BELOW;
             int64_t best = kNearDistance;
-            for (int j = 0; j < NUM_PLANETS; ++j) {
+            int nearest = NUM_PLANETS;
+            coincident.clear();
+            cells.near(planets[i], [&](int j) {
                 if (j == i) {
-                    continue;
+                    return;
                 }
-                PLANET& pj = planets[j];
-                const int32_t xDif = (xi - pj.xCoord) / 5;
-                const int32_t yDif = yi - pj.yCoord;
+                const int32_t xDif = (xi - planets[j].xCoord) / 5;
+                const int32_t yDif = yi - planets[j].yCoord;
                 // Squares summed in 64 bits, so that planets far apart (coordinates of
                 // 32768 and more) never wrap into a small distance; below that the sum is
                 // the same as in 32 bits.
                 const int64_t dis = int64_t{xDif} * xDif + int64_t{yDif} * yDif;
-                if (dis < best) {
+                if (dis < kNearDistance && (dis < best || (dis == best && j < nearest))) {
                     best = dis;
+                    nearest = j;
                     align = (xDif < 0 ? TA_RIGHT : TA_LEFT) | (yDif >= 0 ? TA_BOTTOM : TA_TOP);
                 }
-                if (keys[j] == keys[i] && std::strcmp(pj.szPlanetName, name) == 0) {
-                    AppendSuffix(pj.szPlanetName);
-                    keys[j] = NameKey(pj.szPlanetName);
+                if (planets[j].xCoord == xi && planets[j].yCoord == yi) {
+                    coincident.push_back(j);
                 }
-                if (pj.xCoord == xi && pj.yCoord == yi) {
-                    pj.xCoord = Jitter(pj.xCoord);
-                    pj.yCoord = Jitter(pj.yCoord);
-                }
-            }
+            });
             planets[i].uiAlign = align;
+            // The others at the same point move apart, in table order.
+            std::sort(coincident.begin(), coincident.end());
+            for (int j : coincident) {
+                PLANET& pj = planets[j];
+                pj.xCoord = Jitter(pj.xCoord);
+                pj.yCoord = Jitter(pj.yCoord);
+                cells.move(j, planets[i], pj);
+            }
         }
         GlobalUnlock(hPlanetTable);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/core/controls.h"
 #include "platform/core/services.h"
+#include "platform/gdi/fontconfig_start.h"
 #include "platform/gdi/qt_start.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/input_router.h"
@@ -41,7 +42,11 @@ void Application::start(int& argc, char** argv) {
     // Messages name the program as a shell user calls it, without its folder.
     const char* slash = argv[0] ? std::strrchr(argv[0], '/') : nullptr;
     const char* program = slash ? slash + 1 : argv[0] ? argv[0] : state_->name;
+    // The application needs no font to start; the menu bar's first text then finds the
+    // configuration loaded.
+    StartLoadingFontConfig();
     StartQt(program, [&] { state_->app = std::make_unique<QApplication>(argc, argv); });
+    AwaitFontConfig();
     InstallProgramStyle();
     RegisterSystemClasses();
     state_->router = std::make_unique<InputRouter>();

@@ -17,7 +17,7 @@ QString MenuText(const std::string& text) {
 
 MenuBarView::MenuBarView(QMenuBar* bar, HWND hwnd) : bar_(bar), hwnd_(hwnd) {}
 
-std::string MenuBarView::Shape(HMENU menu) {
+std::string MenuBarView::Shape(HMENU menu, bool nested) {
     std::string shape;
     Menu* object = FindMenuObject(menu);
     if (!object) {
@@ -30,8 +30,8 @@ std::string MenuBarView::Shape(HMENU menu) {
         if (item.flags & MF_HELP) {
             shape += 'h';
         }
-        if (item.popup) {
-            shape += Shape(item.popup);
+        if (item.popup && nested) {
+            shape += Shape(item.popup, true);
         }
     }
     shape += ')';
@@ -39,11 +39,19 @@ std::string MenuBarView::Shape(HMENU menu) {
 }
 
 void MenuBarView::sync(HMENU menu) {
-    std::string shape = Shape(menu);
+    std::string shape = Shape(menu, true);
     if (shape != shape_) {
         shape_ = shape;
-        build(menu);
-        return;
+        if (Shape(menu, false) != barShape_) {
+            build(menu);
+            return;
+        }
+        Menu* object = FindMenuObject(menu);
+        for (size_t i = 0; object && i < object->items.size(); ++i) {
+            if (object->items[i].popup) {
+                refill(submenuAt(menu, i), object->items[i].popup);
+            }
+        }
     }
     for (const Entry& entry : entries_) {
         if (Menu* object = FindMenuObject(entry.menu);
@@ -57,7 +65,9 @@ void MenuBarView::sync(HMENU menu) {
 void MenuBarView::build(HMENU menu) {
     bar_->clear();
     entries_.clear();
+    popups_.clear();
     Menu* object = FindMenuObject(menu);
+    barShape_ = Shape(menu, false);
     if (!object) {
         return;
     }
@@ -70,14 +80,66 @@ void MenuBarView::build(HMENU menu) {
             continue;
         }
         if (item.popup) {
-            QMenu* popup = bar_->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction()});
-            showState(popup->menuAction(), item);
-            fill(popup, item.popup);
+            addPopup(bar_->addMenu(MenuText(item.text)), menu, i, nullptr);
         } else {
-            bar_->addAction(makeAction(bar_, menu, i));
+            bar_->addAction(makeAction(bar_, menu, i, nullptr));
         }
     }
+}
+
+void MenuBarView::refill(QMenu* target, HMENU menu) {
+    Popup& popup = popups_.at(target);
+    std::string nested = Shape(menu, true);
+    if (nested == popup.nested) {
+        return;
+    }
+    if (Shape(menu, false) == popup.items) {
+        popup.nested = std::move(nested);
+        Menu* object = FindMenuObject(menu);
+        for (size_t i = 0; object && i < object->items.size(); ++i) {
+            if (object->items[i].popup) {
+                refill(submenuAt(menu, i), object->items[i].popup);
+            }
+        }
+        return;
+    }
+    popup.items = Shape(menu, false);
+    popup.nested = std::move(nested);
+    // The popup's entries follow its title's, where the new ones go too: the first
+    // enabled item of an id is still the one that comes first in the menu.
+    const auto inside = [target](QMenu* in) { return in == target || target->isAncestorOf(in); };
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.in && inside(entry.in); });
+    std::erase_if(popups_, [&](const auto& record) {
+        return record.first != target && inside(record.first);
+    });
+    const auto title = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.action == target->menuAction();
+    });
+    std::vector<Entry> after(title + 1, entries_.end());
+    entries_.erase(title + 1, entries_.end());
+    target->clear();
+    for (QMenu* submenu : target->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        delete submenu;
+    }
+    fill(target, menu);
+    entries_.insert(entries_.end(), after.begin(), after.end());
+}
+
+QMenu* MenuBarView::submenuAt(HMENU menu, size_t index) const {
+    for (const Entry& entry : entries_) {
+        if (entry.menu == menu && entry.index == index) {
+            return entry.action->menu();
+        }
+    }
+    return nullptr;
+}
+
+void MenuBarView::addPopup(QMenu* popup, HMENU menu, size_t index, QMenu* in) {
+    const MenuItem& item = FindMenuObject(menu)->items[index];
+    entries_.push_back({menu, index, popup->menuAction(), in});
+    showState(popup->menuAction(), item);
+    popups_[popup] = {Shape(item.popup, false), Shape(item.popup, true)};
+    fill(popup, item.popup);
 }
 
 void MenuBarView::fill(QMenu* target, HMENU menu) {
@@ -87,17 +149,14 @@ void MenuBarView::fill(QMenu* target, HMENU menu) {
         if (item.flags & MF_SEPARATOR) {
             target->addSeparator();
         } else if (item.popup) {
-            QMenu* popup = target->addMenu(MenuText(item.text));
-            entries_.push_back({menu, i, popup->menuAction()});
-            showState(popup->menuAction(), item);
-            fill(popup, item.popup);
+            addPopup(target->addMenu(MenuText(item.text)), menu, i, target);
         } else {
-            target->addAction(makeAction(target, menu, i));
+            target->addAction(makeAction(target, menu, i, target));
         }
     }
 }
 
-QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index) {
+QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index, QMenu* in) {
     const MenuItem& item = FindMenuObject(menu)->items[index];
     auto* action = new QAction(owner);
     UINT id = item.id;
@@ -109,7 +168,7 @@ QAction* MenuBarView::makeAction(QWidget* owner, HMENU menu, size_t index) {
         }
         PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
     });
-    entries_.push_back({menu, index, action});
+    entries_.push_back({menu, index, action, in});
     showState(action, item);
     return action;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ class NamePlacementTest : public GalaxyTest {
         Planet(k).yCoord = y;
     }
     void Name(int k, const std::string& name) { std::strcpy(Planet(k).szPlanetName, name.c_str()); }
+    // The placement, on a clock that gives this seed, against PlacePairByPair.
+    void ExpectWhatTheTurnsPairByPairGive(uint16_t seed);
 };
 
 TEST_F(NamePlacementTest, PlanetWithoutNeighbourGetsItsLabelCentredBelow) {
@@ -232,6 +235,124 @@ TEST_F(NamePlacementTest, OffsetsLieBetweenMinus50And49) {
         }
     }
     EXPECT_EQ(offsets.size(), 100u); // every offset from -50 to 49 occurs
+}
+
+// The placement as the turns describe it, pair by pair: in planet i's turn every other
+// planet j in table order is measured, takes a suffix when it bears i's name (the names
+// here are short enough never to give up characters), and moves by two draws when it
+// stands at i's point.
+void PlacePairByPair(PLANET* planets, uint16_t seed) {
+    SeedRandom(seed);
+    for (int i = 0; i < NUM_PLANETS; ++i) {
+        const int32_t xi = planets[i].xCoord, yi = planets[i].yCoord;
+        uint16_t align = 6;
+        int64_t best = 2500;
+        for (int j = 0; j < NUM_PLANETS; ++j) {
+            if (j == i) {
+                continue;
+            }
+            PLANET& pj = planets[j];
+            const int32_t xDif = (xi - pj.xCoord) / 5, yDif = yi - pj.yCoord;
+            const int64_t dis = int64_t{xDif} * xDif + int64_t{yDif} * yDif;
+            if (dis < best) {
+                best = dis;
+                align = static_cast<uint16_t>((xDif < 0 ? 2 : 0) | (yDif >= 0 ? 8 : 0));
+            }
+            if (std::strcmp(pj.szPlanetName, planets[i].szPlanetName) == 0) {
+                std::strcat(pj.szPlanetName, " I");
+            }
+            if (pj.xCoord == xi && pj.yCoord == yi) {
+                pj.xCoord = static_cast<uint16_t>(pj.xCoord + NextRandom() % 100 - 50);
+                pj.yCoord = static_cast<uint16_t>(pj.yCoord + NextRandom() % 100 - 50);
+            }
+        }
+        planets[i].uiAlign = align;
+    }
+}
+
+void NamePlacementTest::ExpectWhatTheTurnsPairByPairGive(uint16_t seed) {
+    std::vector<PLANET> expected(&Planet(0), &Planet(0) + NUM_PLANETS);
+    PlacePairByPair(expected.data(), seed);
+    const int16_t nextDraw = NextRandom();
+
+    OrderPlanetNames(hPlanets);
+    EXPECT_EQ(NextRandom(), nextDraw);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_STREQ(Planet(k).szPlanetName, expected[size_t(k)].szPlanetName);
+        ASSERT_EQ(Planet(k).xCoord, expected[size_t(k)].xCoord);
+        ASSERT_EQ(Planet(k).yCoord, expected[size_t(k)].yCoord);
+        ASSERT_EQ(Planet(k).uiAlign, expected[size_t(k)].uiAlign);
+    }
+}
+
+int64_t ClockAt777() {
+    return 777;
+}
+
+// Crowded, coincident and far-flung galaxies, with names repeated and already suffixed:
+// the placement gives every planet the name, point and label side of the turns taken
+// pair by pair, and draws as often.
+TEST_F(NamePlacementTest, GivesWhatTheTurnsPairByPairGive) {
+    const struct {
+        const char* what;
+        int points;        // distinct points drawn from (0: any)
+        int width, height; // of the area they lie in
+        uint16_t x, y;     // its lower left corner
+    } layouts[] = {
+        {"crowded, many equally near", 0, 400, 120, 20000, 20000},
+        {"crowded on few points", 40, 600, 150, 20000, 20000},
+        {"few points at the edges, moving across them", 12, 60, 60, 65500, 0},
+        {"sparse, nearest neighbours about at the edge of reach", 0, 9000, 1800, 1000, 1000},
+        {"over the whole range", 0, 65536, 65536, 0, 0},
+    };
+    const char* pool[] = {"Ara", "Ara I", "Bel", "", "Cor I I", "Cor"};
+    SetRandomClock(ClockAt777);
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        std::mt19937 draw(1234);
+        std::vector<std::pair<uint16_t, uint16_t>> points;
+        for (int p = 0; p < (layout.points ? layout.points : NUM_PLANETS); ++p) {
+            points.emplace_back(static_cast<uint16_t>(layout.x + draw() % layout.width),
+                                static_cast<uint16_t>(layout.y + draw() % layout.height));
+        }
+        for (int k = 0; k < NUM_PLANETS; ++k) {
+            const auto [x, y] = points[draw() % points.size()];
+            Place(k, x, y);
+            Name(k, k % 37 == 0 ? pool[k / 37 % 6] : "N" + std::to_string(k));
+        }
+        ExpectWhatTheTurnsPairByPairGive(777);
+    }
+}
+
+// Rows and columns of planets just in reach of each other, across every offset of a row or
+// a column to the map's cells.
+TEST_F(NamePlacementTest, NeighboursJustInReachCountAnywhereOnTheMap) {
+    SetRandomClock(ClockAt777);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        Place(k, static_cast<uint16_t>(1000 + k % 25 * 249),
+              static_cast<uint16_t>(1000 + k / 25 * 300));
+    }
+    ExpectWhatTheTurnsPairByPairGive(777);
+    for (int k = 0; k < NUM_PLANETS; ++k) {
+        Place(k, static_cast<uint16_t>(1000 + k / 25 * 300),
+              static_cast<uint16_t>(1000 + k % 25 * 49));
+    }
+    ExpectWhatTheTurnsPairByPairGive(777);
+}
+
+// Planet 5 moves in planet 0's turn onto the point of planets 3, 7 and 9 (the first two
+// draws give +24, -32); in planet 3's turn the three others move in table order.
+TEST_F(NamePlacementTest, PlanetMovedOntoOthersMovesOnInTableOrder) {
+    SetRandomClock(ClockAt5678);
+    for (int k : {0, 5}) {
+        Place(k, 2000, 2000);
+    }
+    for (int k : {3, 7, 9}) {
+        Place(k, 2024, 1968);
+    }
+    ExpectWhatTheTurnsPairByPairGive(0x5678);
+    EXPECT_NE(Planet(5).xCoord, 2024);
 }
 
 std::vector<HCURSOR> cursorCalls;

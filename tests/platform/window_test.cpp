@@ -371,6 +371,44 @@ TEST_F(WindowTest, MenuCommandsArePostedWithTheirIdAndChecksFollowTheProgram) {
     EXPECT_EQ(LogOf(WM_COMMAND).back().wParam, 1002);
 }
 
+// Items added to and deleted from the popups (a submenu among them) and the bar itself
+// show at once, and every other item keeps working and following its state.
+TEST_F(WindowTest, MenuBarFollowsItemsAddedAndDeleted) {
+    HWND hwnd = make();
+    HMENU menu = GetMenu(hwnd);
+    HMENU options = GetSubMenu(menu, 1);
+    HMENU library = GetSubMenu(options, 3);
+    ASSERT_TRUE(AppendMenu(library, MF_STRING, 1003, "&Rectangle"));
+    ASSERT_TRUE(AppendMenu(GetSubMenu(menu, 0), MF_STRING | MF_GRAYED, 141, "Save &as"));
+    ASSERT_TRUE(DeleteMenu(menu, 140, MF_BYCOMMAND));
+    EXPECT_EQ(drive::MenuItemText(hwnd, 1003), "&Rectangle");
+    EXPECT_FALSE(drive::ChooseMenuItem(hwnd, 141)) << "greyed";
+    EXPECT_FALSE(drive::ChooseMenuItem(hwnd, 140)) << "deleted";
+    EnableMenuItem(menu, 141, MF_BYCOMMAND | MF_ENABLED);
+    EXPECT_EQ(drive::MenuItemText(hwnd, 141), "Save &as");
+    CheckMenuItem(menu, 112, MF_BYCOMMAND | MF_CHECKED);
+    EXPECT_TRUE(drive::MenuItemChecked(hwnd, 112));
+    Log().clear();
+    for (UINT id : {1003u, 1001u, 141u, 101u, 105u, 120u}) {
+        EXPECT_TRUE(drive::ChooseMenuItem(hwnd, id)) << id;
+    }
+    std::vector<WPARAM> posted;
+    for (const Received& command : LogOf(WM_COMMAND)) {
+        posted.push_back(command.wParam);
+    }
+    EXPECT_EQ(posted, (std::vector<WPARAM>{1003, 1001, 141, 101, 105, 120}));
+    EXPECT_EQ(drive::MenuBarTitles(hwnd), (std::vector<std::string>{"&File", "&Options", "&Help"}));
+
+    ASSERT_TRUE(AppendMenu(menu, MF_STRING, 150, "&Now")); // after Help: at the right end too
+    EXPECT_EQ(drive::MenuBarTitles(hwnd),
+              (std::vector<std::string>{"&File", "&Options", "&Help", "&Now"}));
+    EXPECT_TRUE(drive::ChooseMenuItem(hwnd, 1003));
+
+    ASSERT_TRUE(DeleteMenu(options, 3, MF_BYPOSITION)); // the submenu with its items
+    EXPECT_FALSE(drive::ChooseMenuItem(hwnd, 1003));
+    EXPECT_TRUE(drive::ChooseMenuItem(hwnd, 112));
+}
+
 TEST_F(WindowTest, MenuStringsAndSubmenus) {
     HMENU menu = LoadMenu(TestInstance(), "testmenu");
     ASSERT_NE(menu, 0);
