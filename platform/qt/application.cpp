@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -42,9 +43,13 @@ void Application::start(int& argc, char** argv) {
     // Messages name the program as a shell user calls it, without its folder.
     const char* slash = argv[0] ? std::strrchr(argv[0], '/') : nullptr;
     const char* program = slash ? slash + 1 : argv[0] ? argv[0] : state_->name;
-    // The application needs no font to start; the menu bar's first text then finds the
-    // configuration loaded.
-    StartLoadingFontConfig();
+    // The application needs no font to start, so fontconfig loads beside it and the menu
+    // bar's first text finds the configuration loaded. Started from a desktop launcher,
+    // though, Qt takes the launcher's startup id out of the environment while it starts,
+    // which fontconfig must not be reading then: Qt loads the configuration itself.
+    if (!std::getenv("DESKTOP_STARTUP_ID")) {
+        StartLoadingFontConfig();
+    }
     StartQt(program, [&] { state_->app = std::make_unique<QApplication>(argc, argv); });
     AwaitFontConfig();
     InstallProgramStyle();
