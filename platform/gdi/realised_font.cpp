@@ -23,14 +23,15 @@ RealisedFont::Run& RealisedFont::run(std::string_view text) {
         // Enough for every label and grid value of a map; beyond that, start again.
         if (runs_.size() >= 4096) {
             runs_.clear();
+            lastRun_ = nullptr;
         }
         QString q = ToQString(text);
         int32_t width = metrics.horizontalAdvance(q);
         it = runs_.emplace(std::string(text), Run{q, width, QStaticText(), 0}).first;
     }
-    lastText_.assign(text);
-    lastRun_ = &it->second;
-    return it->second;
+    lastText_ = it->first;
+    lastRun_ = &it.value();
+    return *lastRun_;
 }
 
 std::shared_ptr<RealisedFont> Realise(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {

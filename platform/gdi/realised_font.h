@@ -10,11 +10,12 @@
 #include <QFontMetrics>
 #include <QStaticText>
 #include <QString>
+#include <tsl/robin_map.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace platform {
 
@@ -30,8 +31,9 @@ struct RealisedFont {
     };
 
     RealisedFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY);
-    // The run of `text`, measured the first time it is asked for. TextOut measures its
-    // text and then draws it: the second look-up is the last one.
+    // The run of `text`, measured the first time it is asked for; it stays where it is
+    // until another text is measured. TextOut measures its text and then draws it: the
+    // second look-up is the last one.
     Run& run(std::string_view text);
 
     FontDesc desc;
@@ -45,12 +47,23 @@ struct RealisedFont {
     qreal exactAscent;
 
   private:
+    // FNV-1a: the texts are a few bytes long, and a print looks up some 200 grid values a
+    // sheet, where the library's hash and the standard map's buckets cost more than the
+    // rest of GetTextExtent.
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        size_t operator()(std::string_view s) const {
+            uint64_t h = 14695981039346656037u;
+            for (char c : s) {
+                h = (h ^ uint8_t(c)) * 1099511628211u;
+            }
+            return size_t(h);
+        }
     };
-    std::unordered_map<std::string, Run, Hash, std::equal_to<>> runs_;
-    std::string lastText_;
+    // Runs move when the table grows: a Run& lasts until the next new text.
+    tsl::robin_map<std::string, Run, Hash, std::equal_to<>> runs_;
+    // The key of the run last asked for, and the run.
+    std::string_view lastText_;
     Run* lastRun_ = nullptr;
 };
 

@@ -104,4 +104,29 @@ TEST(TextMetrics, EachTextAndFontMeasuresAsItsOwn) {
     DeleteObject(wide);
 }
 
+// The widths kept per font outgrow their table and start again after some thousands of
+// texts: every text, old or new, asked for once or twice in a row, keeps its own width.
+TEST(TextMetrics, WidthsHoldWhileTheirTableGrowsAndStartsAgain) {
+    HFONT font = MakeFont("Arial", -15);
+    HDC hdc = platform::CreateNullDC(96, 96, 1000, 1000);
+    SelectObject(hdc, font);
+    auto width = [&](const std::string& text) {
+        return LOWORD(GetTextExtent(hdc, text.c_str(), int16_t(text.size())));
+    };
+    const int wide = width("WWWWWWWW"), narrow = width("i");
+    ASSERT_GT(wide, narrow);
+    for (int i = 0; i < 5000; ++i) {
+        // A new text each time (the table grows, and once starts again), then the same
+        // text again, then a text asked for at the start.
+        const std::string text = std::to_string(i) + (i % 2 ? "WWWWWWWW" : "i");
+        const int first = width(text);
+        ASSERT_EQ(width(text), first) << text;
+        ASSERT_GT(first, i % 2 ? wide : narrow) << text;
+        ASSERT_EQ(width(i % 2 ? "i" : "WWWWWWWW"), i % 2 ? narrow : wide) << text;
+    }
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    DeleteDC(hdc);
+    DeleteObject(font);
+}
+
 } // namespace
