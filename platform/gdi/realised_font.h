@@ -62,8 +62,9 @@ struct RealisedFont {
     };
     // Runs move when the table grows: a Run& lasts until the next new text.
     tsl::robin_map<std::string, Run, Hash, std::equal_to<>> runs_;
-    // The key of the run last asked for, and the run.
+    // The key of the run last asked for, its hash, and the run.
     std::string_view lastText_;
+    size_t lastHash_ = 0;
     Run* lastRun_ = nullptr;
 };
 
