@@ -4,6 +4,7 @@
 // surface only draws what it is told where it is told.
 #pragma once
 
+#include "platform/core/text_hash.h"
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
 #include "platform/wingdi.h"
@@ -123,6 +124,15 @@ inline int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     return static_cast<int32_t>(q);
 }
 
+// The extents GetTextExtent gave on a printer context, for the font and the mapping they
+// were measured in: a print measures the same grid values on every sheet of one context.
+struct ExtentMemo {
+    FontDesc font;
+    POINT windowExt{0, 0};
+    POINT viewportExt{0, 0};
+    tsl::robin_map<std::string, DWORD, TextHash, std::equal_to<>> extents;
+};
+
 struct DeviceContext : HandleObject {
     static constexpr HandleKind Kind = HandleKind::DeviceContext;
     HandleKind kind() const override { return Kind; }
@@ -159,6 +169,7 @@ struct DeviceContext : HandleObject {
     ABORTPROCFN abortProc = nullptr;
     bool jobOpen = false;
     bool jobErrorShown = false;
+    ExtentMemo extentMemo;
 };
 
 // Makes a context over the surface with the default state (MM_TEXT, stock black pen,

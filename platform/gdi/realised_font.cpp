@@ -15,7 +15,7 @@ RealisedFont::RealisedFont(const FontDesc& d, int32_t height, int16_t dpi)
       exactAscent(QFontMetricsF(font).ascent()) {}
 
 RealisedFont::Run& RealisedFont::run(std::string_view text) {
-    const size_t hash = Hash{}(text);
+    const size_t hash = TextHash{}(text);
     if (lastRun_ && hash == lastHash_ && lastText_ == text) {
         return *lastRun_;
     }

@@ -4,6 +4,7 @@
 // labels on every sheet, so the process keeps them and asks Qt once.
 #pragma once
 
+#include "platform/core/text_hash.h"
 #include "platform/gdi_calls.h"
 
 #include <QFont>
@@ -12,7 +13,6 @@
 #include <QString>
 #include <tsl/robin_map.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,21 +47,8 @@ struct RealisedFont {
     qreal exactAscent;
 
   private:
-    // FNV-1a: the texts are a few bytes long, and a print looks up some 200 grid values a
-    // sheet, where the library's hash and the standard map's buckets cost more than the
-    // rest of GetTextExtent.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const {
-            uint64_t h = 14695981039346656037u;
-            for (char c : s) {
-                h = (h ^ uint8_t(c)) * 1099511628211u;
-            }
-            return size_t(h);
-        }
-    };
     // Runs move when the table grows: a Run& lasts until the next new text.
-    tsl::robin_map<std::string, Run, Hash, std::equal_to<>> runs_;
+    tsl::robin_map<std::string, Run, TextHash, std::equal_to<>> runs_;
     // The key of the run last asked for, its hash, and the run.
     std::string_view lastText_;
     size_t lastHash_ = 0;
