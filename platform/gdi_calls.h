@@ -6,6 +6,7 @@
 #include "platform/wingdi.h"
 #include "platform/wintypes.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,10 @@ struct FontDesc {
     // CreateFontIndirect in logical units.
     bool deviceUnits = false;
 };
-bool operator==(const FontDesc& a, const FontDesc& b);
+// Inline: a surface compares the font of every text it measures with the last one.
+inline bool operator==(const FontDesc& a, const FontDesc& b) {
+    return a.deviceUnits == b.deviceUnits && std::memcmp(&a.log, &b.log, sizeof(LOGFONT)) == 0;
+}
 
 // What a SelectObject call selected, by value, so that a recording can be played back
 // after the object itself is gone.

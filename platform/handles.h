@@ -5,8 +5,9 @@
 
 #include "platform/wintypes.h"
 
+#include <tsl/robin_map.h>
+
 #include <memory>
-#include <unordered_map>
 
 namespace platform {
 
@@ -47,7 +48,9 @@ class HandleTable {
     void clear();
 
   private:
-    std::unordered_map<HANDLE, std::unique_ptr<HandleObject>> objects_;
+    // Every drawing call finds its context here: an open-addressing table over the
+    // numbers, without the standard map's prime buckets and nodes.
+    tsl::robin_map<HANDLE, std::unique_ptr<HandleObject>> objects_;
     HANDLE next_ = 1;
 };
 

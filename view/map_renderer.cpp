@@ -6,6 +6,7 @@
 #include "printer/sheet_grid.h"
 #include "view/ship_markers.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,15 @@ LONG Coord(uint32_t l) {
 
 int16_t Length(const char* psz) {
     return static_cast<int16_t>(std::strlen(psz));
+}
+
+// v as "%d" writes it, ended by a 0; gives its length. The grid formats every value on
+// every printed sheet, on or off the sheet, and snprintf cost as much as the rest of
+// an off-sheet value.
+int16_t FormatNumber(char* pBuf, size_t cbBuf, int32_t v) {
+    char* pEnd = std::to_chars(pBuf, pBuf + cbBuf - 1, v).ptr;
+    *pEnd = '\0';
+    return static_cast<int16_t>(pEnd - pBuf);
 }
 
 // The planet's label: name, slash and number; name; number; or empty.
@@ -77,8 +87,8 @@ void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t w
     for (int32_t v = 0; v <= 10000; v += wStep) {
         int32_t lx = GalaxyToLogical(uint32_t(v), pDisOp->xOffset, pDisOp->iZoom);
         int32_t ly = GalaxyToLogical(uint32_t(v), pDisOp->yOffset, pDisOp->iZoom);
-        std::snprintf(szBuf, sizeof szBuf, "%d", v);
-        DWORD dwExtent = GetTextExtent(hdc, szBuf, Length(szBuf));
+        int16_t cbText = FormatNumber(szBuf, sizeof szBuf, v);
+        DWORD dwExtent = GetTextExtent(hdc, szBuf, cbText);
         uint16_t w = LOWORD(dwExtent);
         uint16_t h = HIWORD(dwExtent);
 
@@ -88,7 +98,7 @@ void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t w
             LineTo(hdc, Coord(lx), Coord(wMaxY - h));
             if (lx > 360 && pDisOp->bXNumbers) {
                 SetTextAlign(hdc, TA_CENTER | TA_TOP);
-                TextOut(hdc, Coord(lx), Coord(wMaxY), szBuf, Length(szBuf));
+                TextOut(hdc, Coord(lx), Coord(wMaxY), szBuf, cbText);
             }
         }
 
@@ -97,7 +107,7 @@ void DrawGrid(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t w
                 MoveTo(hdc, static_cast<int16_t>(w), Coord(ly));
                 LineTo(hdc, Coord(wMaxX), Coord(ly));
                 SetTextAlign(hdc, TA_LEFT | TA_BASELINE);
-                TextOut(hdc, 0, Coord(ly - static_cast<uint16_t>(h / 3)), szBuf, Length(szBuf));
+                TextOut(hdc, 0, Coord(ly - static_cast<uint16_t>(h / 3)), szBuf, cbText);
             } else {
                 MoveTo(hdc, 0, Coord(ly));
                 LineTo(hdc, Coord(wMaxX), Coord(ly));
@@ -128,8 +138,8 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
         ++n;
         if (static_cast<uint32_t>(lx) <= wMaxX && pDisOp->xOffset <= static_cast<int32_t>(u)) {
             SetTextAlign(hdc, TA_LEFT | TA_TOP);
-            std::snprintf(szBuf, sizeof szBuf, "%d", n);
-            TextOut(hdc, Coord(lx), Coord(wMaxY - 1440), szBuf, Length(szBuf));
+            TextOut(hdc, Coord(lx), Coord(wMaxY - 1440), szBuf,
+                    FormatNumber(szBuf, sizeof szBuf, n));
             MoveTo(hdc, Coord(lx), 0);
             LineTo(hdc, Coord(lx), Coord(wMaxY));
         }
@@ -141,8 +151,7 @@ void DrawSheets(HDC hdc, const DISPLAY_OPTIONS* pDisOp, uint32_t wMaxX, uint32_t
         ++n;
         if (static_cast<uint32_t>(ly) < wMaxY - 360 && pDisOp->bYNumbers) {
             SetTextAlign(hdc, TA_CENTER | TA_BOTTOM);
-            std::snprintf(szBuf, sizeof szBuf, "%d", n);
-            TextOut(hdc, 1440, Coord(ly), szBuf, Length(szBuf));
+            TextOut(hdc, 1440, Coord(ly), szBuf, FormatNumber(szBuf, sizeof szBuf, n));
             MoveTo(hdc, 0, Coord(ly));
             LineTo(hdc, Coord(wMaxX), Coord(ly));
         }

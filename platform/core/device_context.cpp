@@ -15,19 +15,6 @@ DWORD PackPoint(POINT p) {
 
 } // namespace
 
-int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
-    if (c == 0) {
-        return -1;
-    }
-    int64_t n = int64_t(a) * b;
-    int64_t q = n / c;
-    int64_t r = n % c;
-    if (2 * std::llabs(r) >= std::llabs(c)) {
-        q += ((n < 0) != (c < 0)) ? -1 : 1;
-    }
-    return static_cast<int32_t>(q);
-}
-
 DeviceContext::DeviceContext(std::unique_ptr<Surface> s) : surface(std::move(s)) {
     state.pen = GetStockObject(BLACK_PEN);
     state.penDesc = DescribeObject(state.pen).pen;
@@ -40,19 +27,6 @@ DeviceContext::DeviceContext(std::unique_ptr<Surface> s) : surface(std::move(s))
 DevicePoint DeviceContext::toDevice(int32_t x, int32_t y) const {
     return {toDeviceX(int32_t(x) - state.windowOrg.x) + state.viewportOrg.x,
             toDeviceY(int32_t(y) - state.windowOrg.y) + state.viewportOrg.y};
-}
-
-int32_t DeviceContext::toDeviceX(int32_t d) const {
-    return MulDiv(d, state.viewportExt.x, state.windowExt.x);
-}
-int32_t DeviceContext::toDeviceY(int32_t d) const {
-    return MulDiv(d, state.viewportExt.y, state.windowExt.y);
-}
-int32_t DeviceContext::toLogicalX(int32_t d) const {
-    return MulDiv(d, state.windowExt.x, state.viewportExt.x);
-}
-int32_t DeviceContext::toLogicalY(int32_t d) const {
-    return MulDiv(d, state.windowExt.y, state.viewportExt.y);
 }
 
 RealFont DeviceContext::realFont() const {

@@ -4,10 +4,12 @@
 // surface only draws what it is told where it is told.
 #pragma once
 
+#include "platform/core/text_hash.h"
 #include "platform/gdi_calls.h"
 #include "platform/handles.h"
 #include "platform/wingdi.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +109,30 @@ struct DcState {
     POINT brushOrg{0, 0};
 };
 
+// Windows' MulDiv: a * b / c rounded half away from zero; -1 when c is 0. Inline with
+// the conversions below: every drawing call and text measurement maps through them.
+inline int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+    if (c == 0) {
+        return -1;
+    }
+    int64_t n = int64_t(a) * b;
+    int64_t q = n / c;
+    int64_t r = n % c;
+    if (2 * std::llabs(r) >= std::llabs(c)) {
+        q += ((n < 0) != (c < 0)) ? -1 : 1;
+    }
+    return static_cast<int32_t>(q);
+}
+
+// The extents GetTextExtent gave on a printer context, for the font and the mapping they
+// were measured in: a print measures the same grid values on every sheet of one context.
+struct ExtentMemo {
+    FontDesc font;
+    POINT windowExt{0, 0};
+    POINT viewportExt{0, 0};
+    tsl::robin_map<std::string, DWORD, TextHash, std::equal_to<>> extents;
+};
+
 struct DeviceContext : HandleObject {
     static constexpr HandleKind Kind = HandleKind::DeviceContext;
     HandleKind kind() const override { return Kind; }
@@ -115,10 +141,18 @@ struct DeviceContext : HandleObject {
 
     DevicePoint toDevice(int32_t x, int32_t y) const;
     // Logical distances to device distances (and back), sign kept.
-    int32_t toDeviceX(int32_t dx) const;
-    int32_t toDeviceY(int32_t dy) const;
-    int32_t toLogicalX(int32_t dx) const;
-    int32_t toLogicalY(int32_t dy) const;
+    int32_t toDeviceX(int32_t dx) const {
+        return MulDiv(dx, state.viewportExt.x, state.windowExt.x);
+    }
+    int32_t toDeviceY(int32_t dy) const {
+        return MulDiv(dy, state.viewportExt.y, state.windowExt.y);
+    }
+    int32_t toLogicalX(int32_t dx) const {
+        return MulDiv(dx, state.windowExt.x, state.viewportExt.x);
+    }
+    int32_t toLogicalY(int32_t dy) const {
+        return MulDiv(dy, state.windowExt.y, state.viewportExt.y);
+    }
     RealFont realFont() const;
     RealPen realPen() const;
     // A call as recorded, with the state it finds.
@@ -135,6 +169,7 @@ struct DeviceContext : HandleObject {
     ABORTPROCFN abortProc = nullptr;
     bool jobOpen = false;
     bool jobErrorShown = false;
+    ExtentMemo extentMemo;
 };
 
 // Makes a context over the surface with the default state (MM_TEXT, stock black pen,
@@ -145,8 +180,5 @@ DeviceContext* FindContext(HDC hdc);
 // to (x, y); gives the point it replaces, x in the low word and y in the high one, or 0
 // for no such context.
 DWORD SetStatePoint(HDC hdc, GdiOp op, POINT DcState::*point, int16_t x, int16_t y);
-
-// Windows' MulDiv: a * b / c rounded half away from zero.
-int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 
 } // namespace platform

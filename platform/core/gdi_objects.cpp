@@ -7,10 +7,6 @@
 
 namespace platform {
 
-bool operator==(const FontDesc& a, const FontDesc& b) {
-    return a.deviceUnits == b.deviceUnits && std::memcmp(&a.log, &b.log, sizeof(LOGFONT)) == 0;
-}
-
 namespace {
 
 FontDesc MakeFont(int16_t height, const char* face, BYTE pitchAndFamily, bool deviceUnits) {

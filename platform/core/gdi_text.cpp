@@ -113,6 +113,43 @@ BOOL TextOut(HDC hdc, LONG x, LONG y, LPCSTR text, int16_t count) {
     return TRUE;
 }
 
+namespace {
+
+DWORD MeasuredExtent(const DeviceContext& dc, std::string_view s) {
+    TextBox box = dc.surface->measure(dc.realFont(), s);
+    return DWORD(MAKELONG(WORD(std::abs(dc.toLogicalX(box.width))),
+                          WORD(std::abs(dc.toLogicalY(box.height)))));
+}
+
+bool SamePoint(POINT a, POINT b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// The extent as the printer context measured it before in the same font and mapping.
+DWORD PrinterExtent(DeviceContext& dc, std::string_view s) {
+    ExtentMemo& memo = dc.extentMemo;
+    const DcState& st = dc.state;
+    if (!(memo.font == st.fontDesc) || !SamePoint(memo.windowExt, st.windowExt) ||
+        !SamePoint(memo.viewportExt, st.viewportExt)) {
+        memo.extents.clear();
+        memo.font = st.fontDesc;
+        memo.windowExt = st.windowExt;
+        memo.viewportExt = st.viewportExt;
+    }
+    auto it = memo.extents.find(s);
+    if (it != memo.extents.end()) {
+        return it->second;
+    }
+    DWORD extent = MeasuredExtent(dc, s);
+    // Enough for the grid values and labels of a map; past that, measure.
+    if (memo.extents.size() < 4096) {
+        memo.extents.emplace(std::string(s), extent);
+    }
+    return extent;
+}
+
+} // namespace
+
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int16_t count) {
     DeviceContext* dc = FindContext(hdc);
     if (!dc || count < 0 || (count > 0 && !text)) {
@@ -120,7 +157,5 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int16_t count) {
     }
     std::string_view s = TextOf(text, count);
     RecordText(*dc, GdiOp::GetTextExtent, 0, 0, s);
-    TextBox box = dc->surface->measure(dc->realFont(), s);
-    return DWORD(MAKELONG(WORD(std::abs(dc->toLogicalX(box.width))),
-                          WORD(std::abs(dc->toLogicalY(box.height)))));
+    return dc->surface->isPrinter() ? PrinterExtent(*dc, s) : MeasuredExtent(*dc, s);
 }

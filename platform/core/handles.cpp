@@ -20,7 +20,7 @@ HandleObject* HandleTable::find(HANDLE handle) const {
 }
 
 void HandleTable::clear() {
-    std::unordered_map<HANDLE, std::unique_ptr<HandleObject>> objects = std::move(objects_);
+    tsl::robin_map<HANDLE, std::unique_ptr<HandleObject>> objects = std::move(objects_);
     objects_.clear();
 }
 
@@ -29,7 +29,7 @@ std::unique_ptr<HandleObject> HandleTable::remove(HANDLE handle) {
     if (it == objects_.end()) {
         return nullptr;
     }
-    std::unique_ptr<HandleObject> object = std::move(it->second);
+    std::unique_ptr<HandleObject> object = std::move(it.value());
     objects_.erase(it);
     return object;
 }

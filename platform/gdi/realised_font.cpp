@@ -15,22 +15,25 @@ RealisedFont::RealisedFont(const FontDesc& d, int32_t height, int16_t dpi)
       exactAscent(QFontMetricsF(font).ascent()) {}
 
 RealisedFont::Run& RealisedFont::run(std::string_view text) {
-    if (lastRun_ && lastText_ == text) {
+    const size_t hash = TextHash{}(text);
+    if (lastRun_ && hash == lastHash_ && lastText_ == text) {
         return *lastRun_;
     }
-    auto it = runs_.find(text);
+    auto it = runs_.find(text, hash);
     if (it == runs_.end()) {
         // Enough for every label and grid value of a map; beyond that, start again.
         if (runs_.size() >= 4096) {
             runs_.clear();
+            lastRun_ = nullptr;
         }
         QString q = ToQString(text);
         int32_t width = metrics.horizontalAdvance(q);
         it = runs_.emplace(std::string(text), Run{q, width, QStaticText(), 0}).first;
     }
-    lastText_.assign(text);
-    lastRun_ = &it->second;
-    return it->second;
+    lastHash_ = hash;
+    lastText_ = it->first;
+    lastRun_ = &it.value();
+    return *lastRun_;
 }
 
 std::shared_ptr<RealisedFont> Realise(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY) {

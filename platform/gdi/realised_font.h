@@ -4,17 +4,18 @@
 // labels on every sheet, so the process keeps them and asks Qt once.
 #pragma once
 
+#include "platform/core/text_hash.h"
 #include "platform/gdi_calls.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QStaticText>
 #include <QString>
+#include <tsl/robin_map.h>
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace platform {
 
@@ -30,8 +31,9 @@ struct RealisedFont {
     };
 
     RealisedFont(const FontDesc& desc, int32_t pixelHeight, int16_t dpiY);
-    // The run of `text`, measured the first time it is asked for. TextOut measures its
-    // text and then draws it: the second look-up is the last one.
+    // The run of `text`, measured the first time it is asked for; it stays where it is
+    // until another text is measured. TextOut measures its text and then draws it: the
+    // second look-up is the last one.
     Run& run(std::string_view text);
 
     FontDesc desc;
@@ -45,12 +47,11 @@ struct RealisedFont {
     qreal exactAscent;
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Run, Hash, std::equal_to<>> runs_;
-    std::string lastText_;
+    // Runs move when the table grows: a Run& lasts until the next new text.
+    tsl::robin_map<std::string, Run, TextHash, std::equal_to<>> runs_;
+    // The key of the run last asked for, its hash, and the run.
+    std::string_view lastText_;
+    size_t lastHash_ = 0;
     Run* lastRun_ = nullptr;
 };
 

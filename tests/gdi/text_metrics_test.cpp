@@ -5,6 +5,7 @@
 #include "platform/win.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -102,6 +103,81 @@ TEST(TextMetrics, EachTextAndFontMeasuresAsItsOwn) {
     DeleteDC(hdc);
     DeleteObject(narrow);
     DeleteObject(wide);
+}
+
+// The widths kept per font outgrow their table and start again after some thousands of
+// texts: every text, old or new, asked for once or twice in a row, keeps its own width.
+TEST(TextMetrics, WidthsHoldWhileTheirTableGrowsAndStartsAgain) {
+    HFONT font = MakeFont("Arial", -15);
+    HDC hdc = platform::CreateNullDC(96, 96, 1000, 1000);
+    SelectObject(hdc, font);
+    auto width = [&](const std::string& text) {
+        return LOWORD(GetTextExtent(hdc, text.c_str(), int16_t(text.size())));
+    };
+    const int wide = width("WWWWWWWW"), narrow = width("i");
+    ASSERT_GT(wide, narrow);
+    for (int i = 0; i < 5000; ++i) {
+        // A new text each time (the table grows, and once starts again), then the same
+        // text again, then a text asked for at the start.
+        const std::string text = std::to_string(i) + (i % 2 ? "WWWWWWWW" : "i");
+        const int first = width(text);
+        ASSERT_EQ(width(text), first) << text;
+        ASSERT_GT(first, i % 2 ? wide : narrow) << text;
+        ASSERT_EQ(width(i % 2 ? "i" : "WWWWWWWW"), i % 2 ? narrow : wide) << text;
+    }
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    DeleteDC(hdc);
+    DeleteObject(font);
+}
+
+// A printer context keeps the extents it measured: after its font or its mapping changed
+// it measures as a fresh printer context in the same font and mapping does.
+TEST(TextMetrics, APrinterMeasuresAnewWhenItsFontOrMappingChanges) {
+    QTemporaryDir dir;
+    auto printer = [&] {
+        return platform::CreatePdfPrinterDC({}, dir.filePath("extents.pdf").toStdString());
+    };
+    HFONT small = MakeFont("Courier", -13), large = MakeFont("Courier", -26);
+    struct Step {
+        HFONT font;
+        int16_t mapMode;
+        int16_t windowExt, viewportExt; // of MM_ANISOTROPIC
+    };
+    const Step steps[] = {{small, MM_TEXT, 0, 0},
+                          {large, MM_TEXT, 0, 0},
+                          {small, MM_TEXT, 0, 0},
+                          {small, MM_TWIPS, 0, 0},
+                          {large, MM_TWIPS, 0, 0},
+                          {large, MM_ANISOTROPIC, 1000, 2000},
+                          {large, MM_ANISOTROPIC, 1000, 500},
+                          {large, MM_ANISOTROPIC, 2000, 500},
+                          {small, MM_TEXT, 0, 0}};
+    auto set = [](HDC hdc, const Step& k) {
+        SelectObject(hdc, k.font);
+        SetMapMode(hdc, k.mapMode);
+        if (k.mapMode == MM_ANISOTROPIC) {
+            SetWindowExt(hdc, k.windowExt, k.windowExt);
+            SetViewportExt(hdc, k.viewportExt, k.viewportExt);
+        }
+    };
+    HDC kept = printer();
+    for (const Step& k : steps) {
+        set(kept, k);
+        HDC fresh = printer();
+        set(fresh, k);
+        for (const char* text : {"100", "2500", "Vormelin Reach"}) {
+            const auto n = int16_t(std::strlen(text));
+            EXPECT_EQ(GetTextExtent(kept, text, n), GetTextExtent(fresh, text, n))
+                << text << " mode " << k.mapMode << " extents " << k.windowExt << " "
+                << k.viewportExt;
+        }
+        SelectObject(fresh, GetStockObject(SYSTEM_FONT));
+        DeleteDC(fresh);
+    }
+    SelectObject(kept, GetStockObject(SYSTEM_FONT));
+    DeleteDC(kept);
+    DeleteObject(small);
+    DeleteObject(large);
 }
 
 } // namespace
