@@ -6,6 +6,7 @@
 // margin, and the 30 sheets of a 200 x 270 mm printable area at zoom 25.
 #include "bench/floor.h"
 #include "model/galaxy.h"
+#include "platform/gdi/paged_printer.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/testing/testing.h"
 #include "platform/win.h"
@@ -131,6 +132,8 @@ void PdfFloor(benchmark::State& state, bool staticText) {
     int heightPx = 0;
     std::vector<std::vector<FloorStep>> pages = PageSteps(c, font, heightPx);
     const QString path = Folder().filePath("floor.pdf");
+    // The allocator as a print job leaves it, whichever case ran first in the process.
+    platform::KeepPageBuffers();
     for (auto _ : state) {
         QPdfWriter writer(path);
         writer.setResolution(kDpi);

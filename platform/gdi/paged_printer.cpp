@@ -6,15 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-// Qt's PDF engine compresses every page through two fresh 16 MB buffers and a zlib stream
-// of some 270 KB, all freed again when the page is written. At glibc's starting
-// thresholds the buffers were mapped and unmapped, or the heap's top given back to the
-// kernel, at every sheet, and each sheet faulted fresh pages in: a long print in a fresh
-// process took twice its time. These are the thresholds glibc itself moves to once the
-// process has freed a block of its largest dynamic size: blocks below 32 MB come from the
-// heap, and up to 64 MB of it may stay free at its top.
 void KeepPageBuffers() {
     static const bool kept = [] {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -23,8 +14,6 @@ void KeepPageBuffers() {
     }();
     (void)kept;
 }
-
-} // namespace
 
 PagedPrinterSurface::PagedPrinterSurface(QPagedPaintDevice* device, int16_t dpi)
     : device_(device), dpi_(dpi) {}

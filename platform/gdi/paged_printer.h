@@ -12,6 +12,16 @@
 
 namespace platform {
 
+// Qt's PDF engine compresses every page through two fresh 16 MB buffers and a zlib stream
+// of some 270 KB, all freed again when the page is written. At glibc's starting
+// thresholds the buffers were mapped and unmapped, or the heap's top given back to the
+// kernel, at every sheet, and each sheet faulted fresh pages in: a long print in a fresh
+// process took twice its time. A print job therefore sets the thresholds glibc itself
+// moves to once the process has freed a block of its largest dynamic size: blocks below
+// 32 MB come from the heap, and up to 64 MB of it may stay free at its top. Once a
+// process; process-wide from then on.
+void KeepPageBuffers();
+
 class PagedPrinterSurface : public PainterSurface {
   public:
     // The logical inch is dpi device pixels; the device's page layout gives the printable
