@@ -1,0 +1,78 @@
+// zenorama-galaxy(1) against the tool's own help: the manual's entry of every command that
+// --help lists names every option that the command's --help lists.
+#include "galaxy_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Manual() {
+    std::ifstream in(ZENORAMA_GALAXY_MANUAL);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of text between the line that starts with `from` and the next blank line.
+std::vector<std::string> Section(const std::string& help, const std::string& from) {
+    std::vector<std::string> lines;
+    const size_t start = help.find("\n" + from);
+    if (start == std::string::npos) {
+        return lines;
+    }
+    size_t at = help.find('\n', start + 1) + 1;
+    for (size_t end; (end = help.find('\n', at)) != std::string::npos && end > at; at = end + 1) {
+        lines.push_back(help.substr(at, end - at));
+    }
+    return lines;
+}
+
+// The troff source of one command's entry: from its tagged paragraph to the next
+// command's or the next section.
+std::string Entry(const std::string& manual, const std::string& command) {
+    const std::string tag = ".TP\n.BR " + command + " ";
+    const size_t start = manual.find(tag);
+    if (start == std::string::npos) {
+        return {};
+    }
+    // Options inside an entry are tagged paragraphs too, but start with \-.
+    std::smatch next;
+    const std::string rest = manual.substr(start + tag.size());
+    std::regex_search(rest, next, std::regex(R"(\n\.TP\n\.BR [a-z]+ |\n\.SH )"));
+    return manual.substr(start, tag.size() + (next.empty() ? rest.size() : next.position(0)));
+}
+
+TEST(Manual, EachCommandsEntryNamesEveryOptionOfItsHelp) {
+    const std::string manual = Manual();
+    ASSERT_FALSE(manual.empty()) << ZENORAMA_GALAXY_MANUAL;
+    const GalaxyRun general = RunGalaxy({"--help"});
+    ASSERT_EQ(general.exitCode, 0);
+    const std::vector<std::string> commands = Section(general.out, "Commands:");
+    ASSERT_GE(commands.size(), 12u) << general.out;
+    const std::regex commandLine(R"(^  (\S+) )"), optionLine(R"(^  (?:-h, )?(--?[a-z][a-z-]*))");
+    for (const std::string& line : commands) {
+        std::smatch command;
+        ASSERT_TRUE(std::regex_search(line, command, commandLine)) << line;
+        const std::string entry = Entry(manual, command[1]);
+        EXPECT_FALSE(entry.empty()) << "no entry for " << command[1];
+        const GalaxyRun help = RunGalaxy({command[1], "--help"});
+        ASSERT_EQ(help.exitCode, 0) << command[1];
+        for (const std::string& option : Section(help.out, "Options:")) {
+            std::smatch name;
+            if (!std::regex_search(option, name, optionLine) || name[1] == "--help") {
+                continue;
+            }
+            // troff writes each hyphen of an option as \-.
+            const std::string written = std::regex_replace(name[1].str(), std::regex("-"), "\\-");
+            EXPECT_NE(entry.find(written), std::string::npos)
+                << command[1] << " " << name[1] << " is not in the manual's entry:\n"
+                << entry;
+        }
+    }
+}
+
+} // namespace
