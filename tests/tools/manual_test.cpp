@@ -1,12 +1,15 @@
-// zenorama-galaxy(1) against the tool's own help: the manual's entry of every command that
-// --help lists names every option that the command's --help lists.
+// zenorama-galaxy(1) against the tool: the manual's entry of every command that --help
+// lists names every option that the command's --help lists, and what the manual says of
+// standard output holds for each command that writes a file.
 #include "galaxy_process.h"
+#include "new_galaxy_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,52 @@ TEST(Manual, EachCommandsEntryNamesEveryOptionOfItsHelp) {
                 << command[1] << " " << name[1] << " is not in the manual's entry:\n"
                 << entry;
         }
+    }
+}
+
+// The text of a section, from ".SH NAME" to the next section, with the font macros,
+// their quotes and troff's escapes taken out and the lines joined by spaces.
+std::string SectionText(const std::string& manual, const std::string& name) {
+    const size_t start = manual.find(".SH " + name + "\n");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t end = manual.find("\n.SH ", start + 1);
+    std::string text;
+    std::istringstream lines(manual.substr(start, end - start));
+    const std::regex macro(R"(^\.(B|I|BR|IR|RB|RI|BI|IB) )");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(".", 0) == 0 && !std::regex_search(line, macro)) {
+            continue;
+        }
+        line = std::regex_replace(line, macro, "");
+        line = std::regex_replace(line, std::regex(R"(\\f[BIR]|")"), "");
+        text += std::regex_replace(line, std::regex(R"(\\-)"), "-") + " ";
+    }
+    return text;
+}
+
+using ManualOutputs = NewGalaxyTest;
+
+// The sentence of OUTPUT FILES on standard output names each command that writes a file
+// where the command's own answer to - puts it: before "writes to standard output" when it
+// writes there, in a clause after it that says "refuse" when it refuses.
+TEST_F(ManualOutputs, StandardOutputIsPromisedToTheCommandsThatTakeDash) {
+    const std::string section = SectionText(Manual(), "OUTPUT FILES");
+    const std::string words = "writes to standard output";
+    const size_t said = section.find(words);
+    ASSERT_NE(said, std::string::npos) << section;
+    const size_t from = section.rfind(". ", said) + 2;
+    const std::string promised = section.substr(from, said - from);
+    const std::string after =
+        section.substr(said + words.size(), section.find(". ", said) - said - words.size());
+    const std::string refusal = after.find("refuse") != std::string::npos ? after : "";
+    for (const char* command : {"render", "print", "export"}) {
+        const ProcessResult run = Galaxy({command, Dir(), "-"});
+        const bool writes = run.exitCode == 0 && !run.out.empty();
+        EXPECT_NE((writes ? promised : refusal).find(command), std::string::npos)
+            << command << " (exit " << run.exitCode << ") in \"" << promised << words << after
+            << "\"";
     }
 }
 
