@@ -1,6 +1,7 @@
 // zenorama-galaxy(1) against the tool: the manual's entry of every command that --help
 // lists names every option that the command's --help lists, and what the manual says of
-// standard output holds for each command that writes a file.
+// standard output holds for each command that writes a file, and the bound of render's
+// maps is the one the tool keeps.
 #include "galaxy_process.h"
 #include "new_galaxy_fixture.h"
 
@@ -122,6 +123,19 @@ TEST_F(ManualOutputs, StandardOutputIsPromisedToTheCommandsThatTakeDash) {
             << command << " (exit " << run.exitCode << ") in \"" << promised << words << after
             << "\"";
     }
+}
+
+// The whole default range at zoom 36 is more than a map can be: the tool says how far
+// drawing reaches, and the manual's render entry says the same.
+TEST_F(ManualOutputs, RenderEntryGivesTheMapsBound) {
+    const ProcessResult run = Galaxy({"render", "--zoom", "36", Dir(), Dir() + "/whole.png"});
+    ASSERT_EQ(run.exitCode, 2) << run.err;
+    std::smatch reach;
+    ASSERT_TRUE(
+        std::regex_search(run.err, reach, std::regex(R"(drawing reaches ([0-9.]+ inches))")))
+        << run.err;
+    const std::string entry = Entry(Manual(), "render");
+    EXPECT_NE(entry.find(reach[1].str()), std::string::npos) << reach[1] << " in\n" << entry;
 }
 
 } // namespace
