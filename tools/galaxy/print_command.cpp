@@ -131,6 +131,14 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
             InvalidRangeText(wBase, szText, sizeof szText);
             return UsageError(QString(szText).replace('\n', ' ').toStdString());
         }
+        // A number between the first page and the last may still name a row the map lacks
+        // (15 where it has 4 rows) or row 0 (20); a rectangle of such rows holds no sheet.
+        if (pages->second % wBase < 1 || pages->first % wBase > cy) {
+            return UsageError("the pages " + std::to_string(pages->first) + "-" +
+                              std::to_string(pages->second) +
+                              " hold no sheet of this map, whose sheets are columns 1 to " +
+                              std::to_string(cx) + " and rows 1 to " + std::to_string(cy));
+        }
     }
 
     // What the program does at start before it first prints.
