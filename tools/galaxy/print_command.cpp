@@ -4,6 +4,7 @@
 #include "load_galaxy.h"
 #include "map_options.h"
 #include "map_pdf.h"
+#include "map_picture.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 #include "platform/win.h"
@@ -95,6 +96,11 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
 
     GalaxyTables tables;
     if (!LoadGalaxy(tables, dir)) {
+        return kExitGalaxyError;
+    }
+    // The sheets cut the whole range: one that runs backwards holds none.
+    if (!RangeIsDrawable()) {
+        PrintError(UndrawableRangeMessage(kSetTheRange));
         return kExitGalaxyError;
     }
 
