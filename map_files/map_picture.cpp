@@ -13,11 +13,10 @@ bool RangeIsDrawable() {
     return wGalaxyXFrom < wGalaxyXTo && wGalaxyYFrom < wGalaxyYTo;
 }
 
-std::string UndrawableRangeMessage() {
+std::string UndrawableRangeMessage(const std::string& remedy) {
     return "the galaxy's range, x " + std::to_string(wGalaxyXFrom) + " to " +
            std::to_string(wGalaxyXTo) + " and y " + std::to_string(wGalaxyYFrom) + " to " +
-           std::to_string(wGalaxyYTo) +
-           ", is empty or inverted; give the part to draw with --from and --size";
+           std::to_string(wGalaxyYTo) + ", is empty or inverted; " + remedy;
 }
 
 DISPLAY_OPTIONS PrepareMapOptions(const MapRequest& request) {

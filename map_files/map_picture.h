@@ -38,8 +38,8 @@ inline constexpr int32_t kMargin = 360;
 
 // Whether the loaded galaxy's range has a part to draw when no size is given.
 bool RangeIsDrawable();
-// Why the range cannot be drawn without a size, for the user.
-std::string UndrawableRangeMessage();
+// Why the range cannot be drawn without a size, for the user, with what to do about it.
+std::string UndrawableRangeMessage(const std::string& remedy);
 
 // Makes the label font and orders the names, as the program does before it first
 // paints, and gives the display options of the request.

@@ -58,8 +58,15 @@ std::string Colour(COLORREF c) {
     return text;
 }
 
+// XML 1.0 allows no control below a space but tab, line feed and carriage return, not
+// even as a reference; such a control goes out as the space that the image surface draws
+// in its place.
 void AppendEscaped(std::string& out, std::string_view utf8) {
     for (char c : utf8) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            out += ' ';
+            continue;
+        }
         switch (c) {
         case '&':
             out += "&amp;";

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -232,6 +233,21 @@ TEST(SvgDocument, TextAndTitleAreEscapedUtf8) {
     EXPECT_NE(svg.find("<title>Keth &quot;Nine&quot; &amp; more</title>"), std::string::npos);
     EXPECT_NE(svg.find("viewBox=\"0 0 240 160\""), std::string::npos);
     EXPECT_NE(svg.find("width=\"63.5mm\" height=\"42.33mm\""), std::string::npos);
+}
+
+// XML has no place for the controls below a space but tab, line feed and carriage return,
+// not even as references: a name that holds one is drawn with a space there, as the image
+// surface draws it, so that every reader still takes the document.
+TEST(SvgDocument, ControlCharactersInTextLeaveTheDocumentWellFormed) {
+    const std::string svg =
+        Svg([](HDC hdc) { TextOut(hdc, 5, 5, "Bell\x07\x1b[1m/3", 11); }, "Old\x01Rim");
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    while (!reader.atEnd()) {
+        reader.readNext();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << svg;
+    EXPECT_NE(svg.find(">Bell  [1m/3</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<title>Old Rim</title>"), std::string::npos);
 }
 
 } // namespace

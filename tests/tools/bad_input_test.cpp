@@ -199,6 +199,19 @@ TEST_F(BadInputTest, EveryCaseEndsWithItsExitCodeAndMessage) {
          {"render", "G", "OUT"},
          1,
          "the galaxy's range, x 1000 to 3000 and y 2999 to 1001, is empty or inverted"},
+        // Neither takes --from and --size: the remedy is the range itself.
+        {"an inverted range, printed",
+         [](const fs::path& g) { StoreRange(g, 3000, 1000, 1000, 3000); },
+         {"print", "G", "PDF"},
+         1,
+         "the galaxy's range, x 3000 to 1000 and y 1000 to 3000, is empty or inverted; set it "
+         "with the size command"},
+        {"an inverted range, copied as a metafile",
+         [](const fs::path& g) { StoreRange(g, 3000, 1000, 1000, 3000); },
+         {"render", "G", "WMF"},
+         1,
+         "the galaxy's range, x 3000 to 1000 and y 1000 to 3000, is empty or inverted; set it "
+         "with the size command"},
         {"an unreadable journal of a save",
          [](const fs::path& g) { Write(g / ".zenorama-save", "garbage"); },
          {"info", "G"},
@@ -214,6 +227,8 @@ TEST_F(BadInputTest, EveryCaseEndsWithItsExitCodeAndMessage) {
         for (const std::string& arg : c.arguments) {
             arguments.push_back(arg == "G"     ? galaxy.string()
                                 : arg == "OUT" ? (galaxy.string() + ".png")
+                                : arg == "PDF" ? (galaxy.string() + ".pdf")
+                                : arg == "WMF" ? (galaxy.string() + ".wmf")
                                                : arg);
         }
         const GalaxyRun run = RunGalaxy(arguments);

@@ -73,6 +73,11 @@ TEST_F(PrintCli, RefusesWhatTheDialogRefuses) {
     } const cases[] = {
         {{"--pages", "19-21"}, "Invalid range. Note: page 12 means page (1,2)."},
         {{"--pages", "5-70"}, "the pages 5-70 are not among the pages 11-64 of this map"},
+        // Between 11 and 64, yet row 5 of a map of 4 rows, and row 0.
+        {{"--pages", "15-15"},
+         "the pages 15-15 hold no sheet of this map, whose sheets are columns 1 to 6 and rows 1 "
+         "to 4"},
+        {{"--pages", "20-30"}, "the pages 20-30 hold no sheet of this map"},
         {{"--pages", "12"}, "invalid --pages value '12'"},
         {{"--paper", "B5"}, "invalid --paper value 'B5'"},
         {{"--zoom", "37"}, "invalid --zoom value '37'"},

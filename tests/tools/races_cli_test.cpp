@@ -1,4 +1,5 @@
 // zenorama-galaxy races as a user runs it: renaming races in RACE.NM, and its refusals.
+#include "tests/tools/galaxy_process.h"
 #include "tests/tools/sample_galaxy_cli.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,18 @@ TEST_F(RacesCli, RefusesControlCharacters) {
         EXPECT_EQ(run.err.find_first_of("\x1b\t\x7f\r"), std::string::npos) << run.err;
         EXPECT_EQ(Contents("RACE.NM"), races);
     }
+}
+
+// A name typed on a terminal that does not send UTF-8 (a Latin-1 \xE9 for e acute) is
+// refused as bytes that are not UTF-8, not as a character Windows-1252 lacks.
+TEST_F(RacesCli, RefusesANameThatIsNotUtf8AsSuch) {
+    const std::string races = Contents("RACE.NM");
+    const GalaxyRun run = RunGalaxy({"races", Dir().toStdString(), "--set", "2,long,Caf\xE9 Rim"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("'2,long,Caf? Rim': the name is not valid UTF-8"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("U+FFFD"), std::string::npos) << run.err;
+    EXPECT_EQ(Contents("RACE.NM"), races);
 }
 
 TEST_F(RacesCli, AGalaxyThatCannotBeReadIsExitOne) {

@@ -16,20 +16,27 @@ struct ProcessResult {
     std::string err;
 };
 
-// input goes to the command's standard input.
+// input goes to the program's standard input.
 inline ProcessResult
-Galaxy(const QStringList& arguments,
-       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-       const QByteArray& input = {}) {
+RunProcess(const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+           const QByteArray& input = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(ZENORAMA_GALAXY, arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+inline ProcessResult
+Galaxy(const QStringList& arguments,
+       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+       const QByteArray& input = {}) {
+    return RunProcess(ZENORAMA_GALAXY, arguments, environment, input);
 }
 
 inline std::string Contents(const std::filesystem::path& path) {

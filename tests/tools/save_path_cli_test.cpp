@@ -186,6 +186,30 @@ TEST_F(SavePathCli, AFileRemovedSinceTheLoadCountsAsChanged) {
     EXPECT_FALSE(std::filesystem::exists(Path("SHIP.HST")));
 }
 
+// A save that fails (the folder mounted read-only, in a mount namespace of its own) says
+// so and leaves standard output without the outcome it would have had: no new range, no
+// generated galaxy.
+TEST_F(SavePathCli, ACommandWhoseSaveFailsPrintsNoOutcome) {
+    if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no mount namespace of our own here";
+    }
+    const std::vector<std::string> before = Files();
+    for (const QString& command : {QString("size -x 600,3400"), QString("generate --seed 3"),
+                                   QString("generate --seed 3 --correct")}) {
+        SCOPED_TRACE(command.toStdString());
+        const QString dir = "'" + Dir() + "'";
+        const QString tail = command.startsWith("generate") ? " rect" : "";
+        const ProcessResult run = RunProcess(
+            "unshare", {"--mount", "--propagation", "private", "sh", "-c",
+                        "mount --bind " + dir + " " + dir + " && mount -o remount,bind,ro " + dir +
+                            " && exec '" ZENORAMA_GALAXY "' " + command + " " + dir + tail});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("Read-only file system"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Files(), before);
+    }
+}
+
 // Files shorter or longer than their fixed sizes still load, and info and check say which.
 TEST_F(SavePathCli, InfoAndCheckNameTheFilesOfOtherSizes) {
     std::filesystem::resize_file(Path("PLANET.NM"), 9980);

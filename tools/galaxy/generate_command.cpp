@@ -318,6 +318,10 @@ int RunGenerate(const OptionParser& parser, const std::vector<std::string>& argu
     }
     const bool correct = parser.isSet(kCorrect);
     PrepareSave(correct ? CHECKSUM_RULE::CORRECT : CHECKSUM_RULE::KEEP_CHANGE);
+    // The outcome is told once it is saved: a save that fails generated nothing.
+    if (!WriteGalaxy(dir)) {
+        return kExitGalaxyError;
+    }
     PrintOutcome(*pattern, generation, correct);
-    return WriteGalaxy(dir) ? kExitOk : kExitGalaxyError;
+    return kExitOk;
 }

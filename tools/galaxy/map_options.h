@@ -16,6 +16,9 @@ extern const CommandOption kNoNumbers;
 extern const CommandOption kNoGrid;
 extern const CommandOption kShips;
 
+// What to do about a range that holds nothing to draw, where no part can be given instead.
+inline constexpr char kSetTheRange[] = "set it with the size command";
+
 // Names, numbers, grid and ships as the switches say.
 void ApplyDisplaySwitches(const OptionParser& parser, DISPLAY_OPTIONS& options);
 

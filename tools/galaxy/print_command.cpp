@@ -4,6 +4,7 @@
 #include "load_galaxy.h"
 #include "map_options.h"
 #include "map_pdf.h"
+#include "map_picture.h"
 #include "model/galaxy.h"
 #include "model/name_placement.h"
 #include "platform/win.h"
@@ -97,6 +98,11 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
     if (!LoadGalaxy(tables, dir)) {
         return kExitGalaxyError;
     }
+    // The sheets cut the whole range: one that runs backwards holds none.
+    if (!RangeIsDrawable()) {
+        PrintError(UndrawableRangeMessage(kSetTheRange));
+        return kExitGalaxyError;
+    }
 
     MapPdf pdf;
     if (const std::string error =
@@ -130,6 +136,14 @@ int RunPrint(const OptionParser& parser, const std::vector<std::string>& argumen
             char szText[80];
             InvalidRangeText(wBase, szText, sizeof szText);
             return UsageError(QString(szText).replace('\n', ' ').toStdString());
+        }
+        // A number between the first page and the last may still name a row the map lacks
+        // (15 where it has 4 rows) or row 0 (20); a rectangle of such rows holds no sheet.
+        if (pages->second % wBase < 1 || pages->first % wBase > cy) {
+            return UsageError("the pages " + std::to_string(pages->first) + "-" +
+                              std::to_string(pages->second) +
+                              " hold no sheet of this map, whose sheets are columns 1 to " +
+                              std::to_string(cx) + " and rows 1 to " + std::to_string(cy));
         }
     }
 

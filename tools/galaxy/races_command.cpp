@@ -6,9 +6,11 @@
 #include "save_galaxy.h"
 #include "toolbox/output_text.h"
 #include "toolbox/race_rename.h"
+#include "toolbox/utf8.h"
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,12 @@ int RunRaces(const OptionParser& parser, const std::vector<std::string>& argumen
     std::vector<RaceRename> renames;
     for (const std::string& value : parser.values(kSet)) {
         RaceRename rename;
-        if (const auto refused = ReadRaceRename(value, ArgumentCharacters, rename)) {
+        // Bytes outside UTF-8 read as U+FFFD, which Windows-1252 lacks; a name typed on a
+        // terminal of another encoding is told so instead.
+        const std::optional<std::string> refused =
+            DecodeUtf8(value) ? ReadRaceRename(value, ArgumentCharacters, rename)
+                              : "the name is not valid UTF-8";
+        if (refused) {
             return UsageError("invalid --set value '" + TerminalUtf8(ArgumentShown(value)) +
                               "': " + *refused);
         }

@@ -87,7 +87,9 @@ int RunRender(const OptionParser& parser, const std::vector<std::string>& argume
         return kExitGalaxyError;
     }
     if (!size && !RangeIsDrawable()) {
-        PrintError(UndrawableRangeMessage());
+        // A metafile always covers the whole range.
+        PrintError(UndrawableRangeMessage(wmf ? kSetTheRange
+                                              : "give the part to draw with --from and --size"));
         return kExitGalaxyError;
     }
     const DISPLAY_OPTIONS options = PrepareMapOptions(request);

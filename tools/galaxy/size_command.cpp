@@ -80,9 +80,10 @@ int RunSize(const OptionParser& parser, const std::vector<std::string>& argument
     wGalaxyXTo = x1;
     wGalaxyYFrom = y0;
     wGalaxyYTo = y1;
-    PrintRange();
-    if (!changed) {
-        return kExitOk;
+    // The range is told once it is saved: a save that fails leaves the one kept.
+    if (changed && !SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE)) {
+        return kExitGalaxyError;
     }
-    return SaveGalaxy(dir, CHECKSUM_RULE::KEEP_CHANGE) ? kExitOk : kExitGalaxyError;
+    PrintRange();
+    return kExitOk;
 }
