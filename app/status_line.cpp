@@ -15,9 +15,12 @@ HWND hStatusLine = 0;
 namespace {
 
 HBRUSH hStatusBrush = 0;
+// Where the pointer last moved over the map, in the window's pixels: the galaxy point
+// under it is worked out at each showing, so that it follows the view when the view
+// scrolls, zooms or opens another galaxy beneath a pointer that stands still.
 bool bPointerKnown = false;
-int16_t xPointer = 0;
-int16_t yPointer = 0;
+HWND hwndPointer = 0;
+POINT ptPointer = {0, 0};
 
 int16_t PlanetsOutsideRange() {
     int16_t iCount = 0;
@@ -74,14 +77,8 @@ void PlaceStatusLine() {
 }
 
 void NotePointer(HWND hwnd, LPARAM lParam) {
-    const POINT pt = MAKEPOINT(lParam);
-    POINTL ptl = {pt.x, pt.y};
-    HDC hdc = GetDC(hwnd);
-    SetScreenMapping(hdc);
-    DPtoLP(hdc, &ptl, 1);
-    ReleaseDC(hwnd, hdc);
-    xPointer = LogicalToGalaxy(ptl.x, DisplayOptions.xOffset, DisplayOptions.iZoom);
-    yPointer = LogicalToGalaxy(ptl.y, DisplayOptions.yOffset, DisplayOptions.iZoom);
+    hwndPointer = hwnd;
+    ptPointer = MAKEPOINT(lParam);
     bPointerKnown = true;
     ShowStatusLine();
 }
@@ -93,7 +90,14 @@ void ShowStatusLine() {
     std::string text;
     char szPart[64];
     if (bPointerKnown) {
-        std::snprintf(szPart, sizeof szPart, "x %d, y %d    ", xPointer, yPointer);
+        POINTL ptl = {ptPointer.x, ptPointer.y};
+        HDC hdc = GetDC(hwndPointer);
+        SetScreenMapping(hdc);
+        DPtoLP(hdc, &ptl, 1);
+        ReleaseDC(hwndPointer, hdc);
+        std::snprintf(szPart, sizeof szPart, "x %d, y %d    ",
+                      LogicalToGalaxy(ptl.x, DisplayOptions.xOffset, DisplayOptions.iZoom),
+                      LogicalToGalaxy(ptl.y, DisplayOptions.yOffset, DisplayOptions.iZoom));
         text += szPart;
     }
     std::snprintf(szPart, sizeof szPart, "Zoom %d", DisplayOptions.iZoom);

@@ -33,31 +33,52 @@ bool ConfirmManySheets(HWND hwnd, int16_t iSheets) {
            IDYES;
 }
 
+// Counts the galaxy's sheets at iZoom on the sheet size known now and numbers them from the
+// first to the last page; false when the numbers cannot address them.
+bool CountSheets(int16_t iZoom, uint16_t* pwBase, WORD* pwFirst, WORD* pwLast) {
+    int16_t cx = SheetColumns(iZoom);
+    int16_t cy = SheetRows(iZoom);
+    if (!PageNumbersFit(cx, cy)) {
+        return false;
+    }
+    *pwBase = PageNumberBase(cx, cy);
+    *pwFirst = static_cast<WORD>(*pwBase + 1);
+    *pwLast = static_cast<WORD>(cx * *pwBase + cy);
+    return true;
+}
+
+void SayTooManySheets(HWND hwnd) {
+    MessageBox(hwnd, "The map needs too many sheets at this zoom level.", szAppDescr,
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 bool ChoosePrintSheets(HWND hwnd, const DISPLAY_OPTIONS& DisOp, HDC* phdcPrn,
                        SHEET_CHOICE* pChoice) {
     HCURSOR hSaveCursor = SetCursor(LoadCursor(0, IDC_WAIT));
-    int16_t cx = SheetColumns(DisOp.iZoom);
-    int16_t cy = SheetRows(DisOp.iZoom);
-    if (!PageNumbersFit(cx, cy)) {
+    uint16_t wBase;
+    if (!CountSheets(DisOp.iZoom, &wBase, &pd.nMinPage, &pd.nMaxPage)) {
         SetCursor(hSaveCursor);
-        MessageBox(hwnd, "The map needs too many sheets at this zoom level.", szAppDescr,
-                   MB_OK | MB_ICONEXCLAMATION);
+        SayTooManySheets(hwnd);
         return false;
     }
-    uint16_t wBase = PageNumberBase(cx, cy);
-    pd.nMinPage = pd.nFromPage = static_cast<WORD>(wBase + 1);
-    pd.nMaxPage = pd.nToPage = static_cast<WORD>(cx * wBase + cy);
+    pd.nFromPage = pd.nMinPage;
+    pd.nToPage = pd.nMaxPage;
 
     HDC hdcPrn = GetPrinterDC(hwnd);
     if (hdcPrn == 0) {
         SetCursor(hSaveCursor);
         return false;
     }
-    if (!(pd.Flags & (PD_SELECTION | PD_PAGENUMS))) {
-        pd.nFromPage = pd.nMinPage;
-        pd.nToPage = pd.nMaxPage;
+    // All pages are every sheet of the printer and paper chosen in the dialog, which may
+    // hold another sheet than the one the offered numbers were counted for (none at all
+    // when no printer was known before).
+    if (!(pd.Flags & (PD_SELECTION | PD_PAGENUMS)) &&
+        !CountSheets(DisOp.iZoom, &wBase, &pd.nFromPage, &pd.nToPage)) {
+        EndRun(hdcPrn, hSaveCursor);
+        SayTooManySheets(hwnd);
+        return false;
     }
     SHEET_CHOICE Choice = {pd.nFromPage, pd.nToPage, wBase, (pd.Flags & PD_SELECTION) != 0};
     if (!ValidSheetRange(Choice)) {

@@ -42,6 +42,20 @@ TEST_F(StatusLineTest, ThePointersGalaxyPointAndTheZoomLevel) {
     EXPECT_NE(Status().find("Zoom 26"), std::string::npos) << Status();
 }
 
+// The line names the point under the pointer after the view moves beneath a still
+// pointer, not the point it was over before.
+TEST_F(StatusLineTest, ThePointFollowsTheViewUnderAStillPointer) {
+    MouseMove(hwnd_, PixelOf(30), 0);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(Status().c_str(), "x %d, y %d", &x, &y), 2) << Status();
+    SendMessage(hwnd_, WM_HSCROLL, SB_LINEDOWN, 0); // the view 10 units to the right
+    RepaintAsTheSystemDoes(hwnd_);
+    int xAfter = 0, yAfter = 0;
+    ASSERT_EQ(std::sscanf(Status().c_str(), "x %d, y %d", &xAfter, &yAfter), 2) << Status();
+    EXPECT_EQ(xAfter, x + 10);
+    EXPECT_EQ(yAfter, y);
+}
+
 TEST_F(StatusLineTest, PlanetsOutsideTheRangeAreCountedWhenThereAreAny) {
     struct Case {
         int outside;

@@ -38,12 +38,16 @@ void PrintTest::TearDown() {
     StandInMainTest::TearDown();
 }
 
-void PrintTest::UsePrinter(int32_t widthMm, int32_t heightMm) {
+void PrintTest::OfferPrinter(int32_t widthMm, int32_t heightMm) {
     printer.widthMm = widthMm;
     printer.heightMm = heightMm;
     printer.surface.widthPx = widthMm * 1440 * 10 / 254;
     printer.surface.heightPx = heightMm * 1440 * 10 / 254;
     platform::testing::AddRecordingPrinter(kPrinter, printer);
+}
+
+void PrintTest::UsePrinter(int32_t widthMm, int32_t heightMm) {
+    OfferPrinter(widthMm, heightMm);
     WriteProfileString("windows", "device", "Recorder,REC,rec:");
     HDC hdc = GetPrinterDC2();
     ASSERT_NE(hdc, 0);

@@ -18,6 +18,9 @@ class PrintTest : public StandInMainTest {
     // The printer "Recorder" with this printable area becomes the profile's default, and
     // the sheet size is learned from it as at start-up.
     void UsePrinter(int32_t widthMm, int32_t heightMm);
+    // The printer "Recorder" with this printable area is there to be chosen in the print
+    // dialog, but no sheet size is known yet.
+    void OfferPrinter(int32_t widthMm, int32_t heightMm);
     // The next print dialog returns this choice of the recorder.
     void AnswerPrintDialog(DWORD range, WORD from = 0, WORD to = 0);
     // Runs the print command.

@@ -65,6 +65,20 @@ TEST_F(PrintTest, AllPagesOfTheWorkedExample) {
     EXPECT_EQ(hAbortDlgWnd, 0);
 }
 
+// No printer was known before the dialog, so it offered one sheet; all pages are still
+// every sheet of the printer chosen there: the worked example's 30.
+TEST_F(PrintTest, AllPagesCountTheSheetsOfThePrinterChosenInTheDialog) {
+    OfferPrinter(200, 270);
+    xSheet = 0;
+    ySheet = 0;
+    AnswerPrintDialog(PD_ALLPAGES);
+    Print();
+    EXPECT_EQ(t::PrintDialogRequests()[0].maxPage, 11);
+    EXPECT_EQ(progress, Progress(30, 30));
+    EXPECT_EQ(Captions().back(), "Page (6,5)");
+    EXPECT_EQ(JobCalls().back(), "EndDoc");
+}
+
 // Pages 23 to 45: columns 2 to 4, rows 3 to 5, column by column from the bottom row.
 TEST_F(PrintTest, RangePicksTheRectangleColumnByColumn) {
     UsePrinter(200, 270);

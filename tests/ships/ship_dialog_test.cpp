@@ -220,24 +220,31 @@ TEST_F(ShipDialogTest, AHeldScrollBarWithAnInvalidFieldGivesOneBox) {
     }
 }
 
-// Crew is shown but never taken back: the field takes no typing, so the dialog accepts no
-// edit that it would drop.
-TEST_F(ShipDialogTest, CrewIsShownAndCannotBeTyped) {
-    Load(ShipsGalaxy(2));
-    const SHIPDATA before = Slot(0);
-    std::string shown;
-    std::string afterTyping;
-    OpenShips([&](HWND hDlg) {
-        shown = Text(hDlg, IDC_SHIP_CREW);
-        Type(hDlg, IDC_SHIP_CREW, "4321");
-        afterTyping = Text(hDlg, IDC_SHIP_CREW);
-        Press(hDlg, IDOK);
-    });
-    EXPECT_EQ(shown, Number(before.wCrew));
-    EXPECT_EQ(afterTyping, shown);
-    const uint16_t wCrewBefore = before.wCrew;
-    EXPECT_EQ(uint16_t{Slot(0).wCrew}, wCrewBefore);
-    EXPECT_TRUE(t::MessageBoxes().empty());
+// Crew and ID are shown but never taken back: the fields take no typing, so the dialog
+// accepts no edit that it would drop.
+TEST_F(ShipDialogTest, CrewAndIdAreShownAndCannotBeTyped) {
+    const struct {
+        int16_t id;
+        uint16_t SHIPDATA::*field;
+    } cases[] = {{IDC_SHIP_CREW, &SHIPDATA::wCrew}, {IDC_SHIP_ID, &SHIPDATA::wID}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Load(ShipsGalaxy(2));
+        const SHIPDATA before = Slot(0);
+        std::string shown;
+        std::string afterTyping;
+        OpenShips([&](HWND hDlg) {
+            shown = Text(hDlg, c.id);
+            Type(hDlg, c.id, "4321");
+            afterTyping = Text(hDlg, c.id);
+            Press(hDlg, IDOK);
+        });
+        const uint16_t wBefore = before.*c.field;
+        EXPECT_EQ(shown, Number(wBefore));
+        EXPECT_EQ(afterTyping, shown);
+        EXPECT_EQ(uint16_t{Slot(0).*c.field}, wBefore);
+        EXPECT_TRUE(t::MessageBoxes().empty());
+    }
 }
 
 TEST_F(ShipDialogTest, LocationsFromZeroTo65535AreTaken) {
