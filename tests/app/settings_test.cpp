@@ -197,4 +197,30 @@ TEST_F(SettingsTest, TheSheetSizeIsLearnedWhenTheMarksFirstNeedIt) {
     platform::testing::RemoveRecordingPrinter("Corridor printer");
 }
 
+// Print galaxy and Print preview learn the default printer's sheet size before their print
+// dialog, which then offers every sheet of it, not the one sheet of an unknown size.
+TEST_F(SettingsTest, ThePrintDialogOffersEverySheetOfTheDefaultPrinter) {
+    platform::testing::RecordingPrinterOptions printer;
+    printer.widthMm = 190;
+    printer.heightMm = 270;
+    platform::testing::AddRecordingPrinter("Corridor printer", printer);
+    WriteProfileString("windows", "device", "Corridor printer,CUPS,ipp://corridor");
+    for (UINT id : {IDM_PRINT, IDM_PRINT_PREVIEW}) {
+        SCOPED_TRACE(id);
+        Restart();
+        ASSERT_FALSE(bSheetSizeKnown);
+        std::optional<platform::PrintDialogRequest> asked;
+        platform::testing::QueuePrintDialog([&](const platform::PrintDialogRequest& request) {
+            asked = request;
+            return std::optional<platform::PrintDialogAnswer>();
+        });
+        ASSERT_TRUE(ChooseMenuItem(hwnd_, id));
+        ProcessMessages();
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(xSheet, 190);
+        EXPECT_GT(asked->maxPage, asked->minPage);
+    }
+    platform::testing::RemoveRecordingPrinter("Corridor printer");
+}
+
 } // namespace
