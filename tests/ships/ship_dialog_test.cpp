@@ -223,10 +223,14 @@ TEST_F(ShipDialogTest, AHeldScrollBarWithAnInvalidFieldGivesOneBox) {
 // Crew and ID are shown but never taken back: the fields take no typing, so the dialog
 // accepts no edit that it would drop.
 TEST_F(ShipDialogTest, CrewAndIdAreShownAndCannotBeTyped) {
+    // Read by name: a member pointer into the packed record would load it misaligned.
     const struct {
         int16_t id;
-        uint16_t SHIPDATA::*field;
-    } cases[] = {{IDC_SHIP_CREW, &SHIPDATA::wCrew}, {IDC_SHIP_ID, &SHIPDATA::wID}};
+        uint16_t (*field)(const SHIPDATA&);
+    } cases[] = {
+        {IDC_SHIP_CREW, [](const SHIPDATA& s) { return uint16_t{s.wCrew}; }},
+        {IDC_SHIP_ID, [](const SHIPDATA& s) { return uint16_t{s.wID}; }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         Load(ShipsGalaxy(2));
@@ -239,10 +243,10 @@ TEST_F(ShipDialogTest, CrewAndIdAreShownAndCannotBeTyped) {
             afterTyping = Text(hDlg, c.id);
             Press(hDlg, IDOK);
         });
-        const uint16_t wBefore = before.*c.field;
+        const uint16_t wBefore = c.field(before);
         EXPECT_EQ(shown, Number(wBefore));
         EXPECT_EQ(afterTyping, shown);
-        EXPECT_EQ(uint16_t{Slot(0).*c.field}, wBefore);
+        EXPECT_EQ(c.field(Slot(0)), wBefore);
         EXPECT_TRUE(t::MessageBoxes().empty());
     }
 }
