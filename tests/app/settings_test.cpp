@@ -36,6 +36,14 @@ class SettingsTest : public OpenWindowTest {
         ResetProgramStateButSettings();
         ASSERT_TRUE(OpenMainWindow());
     }
+    // "Corridor printer", 190 x 270 mm printable, becomes the profile's default printer.
+    static void UseCorridorPrinter() {
+        platform::testing::RecordingPrinterOptions printer;
+        printer.widthMm = 190;
+        printer.heightMm = 270;
+        platform::testing::AddRecordingPrinter("Corridor printer", printer);
+        WriteProfileString("windows", "device", "Corridor printer,CUPS,ipp://corridor");
+    }
     static std::filesystem::path ProfilePath() {
         return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / szSettingsFile;
     }
@@ -181,11 +189,7 @@ TEST_F(SettingsTest, APrinterStillThereIsChosenWithItsOrientation) {
 // The default printer is not asked for its sheet size while the program starts, only
 // when the sheet marks are first shown.
 TEST_F(SettingsTest, TheSheetSizeIsLearnedWhenTheMarksFirstNeedIt) {
-    platform::testing::RecordingPrinterOptions printer;
-    printer.widthMm = 190;
-    printer.heightMm = 270;
-    platform::testing::AddRecordingPrinter("Corridor printer", printer);
-    WriteProfileString("windows", "device", "Corridor printer,CUPS,ipp://corridor");
+    UseCorridorPrinter();
     Restart();
     EXPECT_FALSE(bSheetSizeKnown);
     EXPECT_EQ(xSheet, 0);
@@ -200,11 +204,7 @@ TEST_F(SettingsTest, TheSheetSizeIsLearnedWhenTheMarksFirstNeedIt) {
 // Print galaxy and Print preview learn the default printer's sheet size before their print
 // dialog, which then offers every sheet of it, not the one sheet of an unknown size.
 TEST_F(SettingsTest, ThePrintDialogOffersEverySheetOfTheDefaultPrinter) {
-    platform::testing::RecordingPrinterOptions printer;
-    printer.widthMm = 190;
-    printer.heightMm = 270;
-    platform::testing::AddRecordingPrinter("Corridor printer", printer);
-    WriteProfileString("windows", "device", "Corridor printer,CUPS,ipp://corridor");
+    UseCorridorPrinter();
     for (UINT id : {IDM_PRINT, IDM_PRINT_PREVIEW}) {
         SCOPED_TRACE(id);
         Restart();
