@@ -87,11 +87,9 @@ void RunCommand(HWND hwnd, WPARAM wId) {
         CMUFont(hwnd);
         break;
     case IDM_PRINT:
-        LearnSheetSize(); // for the pages the print dialog offers
         PrintPage(hwnd, hPlanets, &DisplayOptions);
         break;
     case IDM_PRINT_PREVIEW:
-        LearnSheetSize();
         PreviewPage(hwnd, hPlanets, &DisplayOptions);
         break;
     case IDM_EXPORT_MAP:

@@ -57,6 +57,7 @@ void SayTooManySheets(HWND hwnd) {
 bool ChoosePrintSheets(HWND hwnd, const DISPLAY_OPTIONS& DisOp, HDC* phdcPrn,
                        SHEET_CHOICE* pChoice) {
     HCURSOR hSaveCursor = SetCursor(LoadCursor(0, IDC_WAIT));
+    LearnSheetSize(); // for the pages the dialog offers
     uint16_t wBase;
     if (!CountSheets(DisOp.iZoom, &wBase, &pd.nMinPage, &pd.nMaxPage)) {
         SetCursor(hSaveCursor);
