@@ -20,11 +20,6 @@ bool TitleBecomes(const std::string& window, const std::string& title) {
     return WaitUntil([&] { return WindowTitle(window) == title; }, 10);
 }
 
-// The whole screen: the menus are windows of their own.
-void ScreenShot(const std::string& name) {
-    Shell("import -window root '" + screenshotDir + "/" + name + "'");
-}
-
 TEST(FoldersEndToEnd, TheTitleFollowsEditsSavesAndTheFolderOpenedFromTheMenu) {
     const fs::path first = NewGalaxy("zenorama-folders-first");
     const fs::path second = NewGalaxy("zenorama-folders-second");
@@ -42,7 +37,8 @@ TEST(FoldersEndToEnd, TheTitleFollowsEditsSavesAndTheFolderOpenedFromTheMenu) {
     Xdo("windowfocus --sync " + window);
     Xdo("key alt+f");
     ASSERT_TRUE(Settle(window));
-    ScreenShot("file-menu.png");
+    // The whole screen: the menus are windows of their own.
+    Screenshot("root", "file-menu.png");
     Xdo("key Escape Escape");
 
     ASSERT_TRUE(SaveGalaxy(window, first / "XYPLAN.DAT"));
@@ -74,7 +70,7 @@ TEST(FoldersEndToEnd, TheTitleFollowsEditsSavesAndTheFolderOpenedFromTheMenu) {
     Xdo("key alt+f");
     Xdo("key --delay 100 t");
     ASSERT_TRUE(Settle(window));
-    ScreenShot("recent-folders.png");
+    Screenshot("root", "recent-folders.png");
     Xdo("key 2");
     EXPECT_TRUE(TitleBecomes(window, MainWindowTitle(first))) << WindowTitle(window);
 

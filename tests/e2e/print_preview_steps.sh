@@ -8,15 +8,15 @@ galaxy_job=$jobs
 open_preview() {
   keys alt+f v
   print=$(dialog_window "^Print$") || fail "File, Print preview showed no print dialog"
-  sleep 0.3
+  settle "$print" || fail "the print dialog did not settle"
   xdotool windowfocus --sync "$print" key alt+p
   dialog_window "^Print preview - 24 sheets$" || fail "no preview of the 24 sheets"
 }
 preview=$(open_preview)
-sleep 1
+settle "$preview" || fail "the preview did not settle"
 timeout 5 import -window "$preview" "$screens/print-preview.png"
 xdotool windowfocus --sync "$preview" key alt+n
-sleep 0.5
+settle "$preview" || fail "the preview did not settle after turning a page"
 timeout 5 import -window "$preview" "$screens/print-preview-page-2.png"
 # Sheet (1,2) has labels that reach past its left edge; the printer cuts them off at its
 # printable area, and so does the preview: left of the page is the view's grey alone.
@@ -34,6 +34,6 @@ for page in $(seq 24); do
     fail "page $page of the preview's print differs from Print galaxy's: $(diff "$work/galaxy-page.txt" "$work/preview-page.txt" | head -5)"
 done
 preview=$(open_preview)
-sleep 0.5
+settle "$preview" || fail "the preview did not settle"
 xdotool windowfocus --sync "$preview" key Escape
 [ -z "$(new_jobs 3)" ] || fail "closing the preview printed"
