@@ -92,7 +92,8 @@ std::string GalaxySummary() {
             char line[64];
             std::snprintf(line, sizeof line, "  id %-5u race %-2u at %u,%u  ", ships[slot].wID,
                           ships[slot].wRace, ships[slot].xCoord, ships[slot].yCoord);
-            text += line + TerminalText(TrimmedField(ships[slot].sName, 20)) + "\n";
+            text += line + TerminalText(TrimmedField(ships[slot].sName, sizeof ships[slot].sName)) +
+                    "\n";
         }
     }
     GlobalUnlock(hShips);

@@ -19,8 +19,6 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 // Their usage and summary are the command line's.
