@@ -74,10 +74,23 @@ std::vector<SHEET> WalkSheets(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Cho
     return Sheets;
 }
 
-// The page's drawing, between its StartPage and EndPage: the map in twips from half an
-// inch above the bottom of the printable area.
-void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_CHOICE& Choice,
-               const SHEET* pSheet) {
+} // namespace
+
+std::vector<SHEET> ChosenSheets(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
+    if (Choice.bSelection) {
+        return {};
+    }
+    return WalkSheets(hdcPrn, iZoom, Choice);
+}
+
+int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
+    return Choice.bSelection ? 1 : static_cast<int16_t>(ChosenSheets(hdcPrn, iZoom, Choice).size());
+}
+
+// The map in twips from half an inch above the bottom of the printable area.
+void DrawChosenSheet(HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& ViewDisOp,
+                     const SHEET_CHOICE& Choice, const SHEET* pSheet) {
+    DISPLAY_OPTIONS DisOp = ViewDisOp;
     auto yOrg = static_cast<uint16_t>(GetDeviceCaps(hdcPrn, VERTRES) -
                                       GetDeviceCaps(hdcPrn, LOGPIXELSY) / 2);
     SetMapMode(hdcPrn, MM_TWIPS);
@@ -103,33 +116,12 @@ void DrawSheet(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp, const SHEET_
     }
 }
 
-} // namespace
-
-std::vector<SHEET> ChosenSheets(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
-    if (Choice.bSelection) {
-        return {};
-    }
-    return WalkSheets(hdcPrn, iZoom, Choice);
-}
-
-int16_t SheetsToPrint(HDC hdcPrn, int16_t iZoom, const SHEET_CHOICE& Choice) {
-    if (Choice.bSelection) {
-        return 1;
-    }
-    return static_cast<int16_t>(WalkSheets(hdcPrn, iZoom, Choice).size());
-}
-
-void DrawChosenSheet(HDC hdcPrn, HGLOBAL hPlanets, const DISPLAY_OPTIONS& DisOp,
-                     const SHEET_CHOICE& Choice, const SHEET* pSheet) {
-    DrawSheet(hdcPrn, hPlanets, DisOp, Choice, pSheet);
-}
-
 int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
                     const SHEET_CHOICE& Choice) {
     if (Choice.bSelection) {
         ShowProgress(1, 1);
         StartPage(hdcPrn);
-        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, nullptr);
+        DrawChosenSheet(hdcPrn, hPlanets, DisOp, Choice, nullptr);
         return EndPage(hdcPrn);
     }
     int16_t iPages = ChosenSheetCount(Choice);
@@ -138,7 +130,7 @@ int16_t PrintSheets(HDC hdcPrn, HGLOBAL hPlanets, DISPLAY_OPTIONS DisOp,
     for (const SHEET& Sheet : WalkSheets(hdcPrn, DisOp.iZoom, Choice)) {
         ShowProgress(++iCount, iPages);
         StartPage(hdcPrn);
-        DrawSheet(hdcPrn, hPlanets, DisOp, Choice, &Sheet);
+        DrawChosenSheet(hdcPrn, hPlanets, DisOp, Choice, &Sheet);
         Status = EndPage(hdcPrn);
         if (Status < 0 || bAbort) {
             return Status;

@@ -241,11 +241,13 @@ std::vector<SHIPROW> ShipTableRows(const char* pszFilter) {
     struct Entry {
         SHIPROW row;
         uint16_t wKey;
+        std::string textKey; // the text column's text in lower case
     };
     const std::string filter = Lower(pszFilter ? pszFilter : "");
     const int16_t iColumn =
         iShipTableSort >= 0 && iShipTableSort < NUM_SHIP_COLUMNS ? iShipTableSort : int16_t(COL_ID);
     std::vector<Entry> entries;
+    const bool bText = IsTextColumn(iColumn);
     const int16_t iListed = ListedShips();
     auto* pShips = static_cast<SHIPDATA*>(GlobalLock(hShips));
     for (int16_t i = 0; pShips && i < iListed; ++i) {
@@ -256,17 +258,15 @@ std::vector<SHIPROW> ShipTableRows(const char* pszFilter) {
         if (filter.empty() || Matches(row, filter)) {
             const size_t offset = kColumns[iColumn].offset;
             uint16_t wKey = offset == NO_FIELD ? 0 : FieldAt(pShips[i], offset);
-            entries.push_back({std::move(row), wKey});
+            std::string textKey = bText ? Lower(row.szText[iColumn]) : std::string();
+            entries.push_back({std::move(row), wKey, std::move(textKey)});
         }
     }
     GlobalUnlock(hShips);
 
-    const bool bText = IsTextColumn(iColumn);
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (bText) {
-            const std::string x = Lower(a.row.szText[iColumn]);
-            const std::string y = Lower(b.row.szText[iColumn]);
-            return bShipTableDescending ? y < x : x < y;
+            return bShipTableDescending ? b.textKey < a.textKey : a.textKey < b.textKey;
         }
         return bShipTableDescending ? b.wKey < a.wKey : a.wKey < b.wKey;
     });
