@@ -82,20 +82,25 @@ void SetRowState(Window& window, int row, UINT newState, UINT mask, bool notify)
     }
 }
 
+// Clears the state bits in mask from every row but row, telling the parent of each change.
+void ClearOtherRows(Window& window, int row, UINT mask) {
+    if (mask == 0) {
+        return;
+    }
+    const ListViewState& state = StateOf(window);
+    for (int other = 0; other < static_cast<int>(state.rows.size()); ++other) {
+        if (other != row) {
+            SetRowState(window, other, 0, mask, true);
+        }
+    }
+}
+
 // Sets a row's state as LVM_SETITEMSTATE does: one selected row at most with
 // LVS_SINGLESEL, one focused row at most always.
 void ChangeState(Window& window, int row, UINT newState, UINT mask) {
-    ListViewState& state = StateOf(window);
     const bool single = (window.style & LVS_SINGLESEL) != 0;
     UINT alone = LVIS_FOCUSED | (single ? LVIS_SELECTED : 0);
-    UINT taken = newState & mask & alone;
-    if (taken != 0) {
-        for (int other = 0; other < static_cast<int>(state.rows.size()); ++other) {
-            if (other != row) {
-                SetRowState(window, other, 0, taken, true);
-            }
-        }
-    }
+    ClearOtherRows(window, row, newState & mask & alone);
     SetRowState(window, row, newState, mask, true);
 }
 
@@ -359,13 +364,9 @@ void ListViewRowSelected(HWND listView, int row) {
     if (!window) {
         return;
     }
-    ListViewState& state = StateOf(*window);
-    for (int other = 0; other < static_cast<int>(state.rows.size()); ++other) {
-        if (other != row) {
-            SetRowState(*window, other, 0, LVIS_SELECTED | LVIS_FOCUSED, true);
-        }
-    }
-    SetRowState(*window, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED, true);
+    const UINT chosen = LVIS_SELECTED | LVIS_FOCUSED;
+    ClearOtherRows(*window, row, chosen);
+    SetRowState(*window, row, chosen, chosen, true);
 }
 
 void ListViewHeaderClicked(HWND listView, int column) {

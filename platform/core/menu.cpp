@@ -36,27 +36,39 @@ HMENU BuildMenu(const MenuItemTemplate* items, size_t count, HMENU parent) {
     return handle;
 }
 
+// Where an item is kept: its menu and its position there.
+struct ItemPlace {
+    Menu* menu = nullptr;
+    size_t index = 0;
+};
+
 // The item with this id anywhere in the tree (MF_BYCOMMAND) or at this position of the
 // menu itself (MF_BYPOSITION).
-MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
+ItemPlace FindItemPlace(HMENU menu, UINT id, UINT flags) {
     Menu* object = FindMenuObject(menu);
     if (!object) {
-        return nullptr;
+        return {};
     }
     if (flags & MF_BYPOSITION) {
-        return id < object->items.size() ? &object->items[id] : nullptr;
+        return id < object->items.size() ? ItemPlace{object, id} : ItemPlace{};
     }
-    for (MenuItem& item : object->items) {
+    for (size_t i = 0; i < object->items.size(); ++i) {
+        const MenuItem& item = object->items[i];
         if (!(item.flags & (MF_POPUP | MF_SEPARATOR)) && item.id == id) {
-            return &item;
+            return {object, i};
         }
         if (item.popup) {
-            if (MenuItem* found = FindItem(item.popup, id, flags)) {
+            if (ItemPlace found = FindItemPlace(item.popup, id, flags); found.menu) {
                 return found;
             }
         }
     }
-    return nullptr;
+    return {};
+}
+
+MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
+    const ItemPlace place = FindItemPlace(menu, id, flags);
+    return place.menu ? &place.menu->items[place.index] : nullptr;
 }
 
 // Tells the window whose bar shows the menu (or the menu it belongs to) to follow.
@@ -229,35 +241,13 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text) {
 }
 
 BOOL DeleteMenu(HMENU menu, UINT id, UINT flags) {
-    Menu* owner = nullptr;
-    size_t index = 0;
-    // The menu that holds the item, searched as FindItem does.
-    auto find = [&](auto& self, HMENU in) -> bool {
-        Menu* object = FindMenuObject(in);
-        if (!object) {
-            return false;
-        }
-        for (size_t i = 0; i < object->items.size(); ++i) {
-            const MenuItem& item = object->items[i];
-            const bool hit = (flags & MF_BYPOSITION)
-                                 ? in == menu && i == id
-                                 : !(item.flags & (MF_POPUP | MF_SEPARATOR)) && item.id == id;
-            if (hit) {
-                owner = object;
-                index = i;
-                return true;
-            }
-            if (!(flags & MF_BYPOSITION) && item.popup && self(self, item.popup)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!find(find, menu)) {
+    const ItemPlace place = FindItemPlace(menu, id, flags);
+    if (!place.menu) {
         return FALSE;
     }
-    const HMENU popup = owner->items[index].popup;
-    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+    std::vector<MenuItem>& items = place.menu->items;
+    const HMENU popup = items[place.index].popup;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(place.index));
     if (popup) {
         DestroyMenu(popup);
     }

@@ -46,12 +46,7 @@ void MenuBarView::sync(HMENU menu) {
             build(menu);
             return;
         }
-        Menu* object = FindMenuObject(menu);
-        for (size_t i = 0; object && i < object->items.size(); ++i) {
-            if (object->items[i].popup) {
-                refill(submenuAt(menu, i), object->items[i].popup);
-            }
-        }
+        refillPopupsOf(menu);
     }
     for (const Entry& entry : entries_) {
         if (Menu* object = FindMenuObject(entry.menu);
@@ -95,12 +90,7 @@ void MenuBarView::refill(QMenu* target, HMENU menu) {
     }
     if (Shape(menu, false) == popup.items) {
         popup.nested = std::move(nested);
-        Menu* object = FindMenuObject(menu);
-        for (size_t i = 0; object && i < object->items.size(); ++i) {
-            if (object->items[i].popup) {
-                refill(submenuAt(menu, i), object->items[i].popup);
-            }
-        }
+        refillPopupsOf(menu);
         return;
     }
     popup.items = Shape(menu, false);
@@ -123,6 +113,15 @@ void MenuBarView::refill(QMenu* target, HMENU menu) {
     }
     fill(target, menu);
     entries_.insert(entries_.end(), after.begin(), after.end());
+}
+
+void MenuBarView::refillPopupsOf(HMENU menu) {
+    Menu* object = FindMenuObject(menu);
+    for (size_t i = 0; object && i < object->items.size(); ++i) {
+        if (object->items[i].popup) {
+            refill(submenuAt(menu, i), object->items[i].popup);
+        }
+    }
 }
 
 QMenu* MenuBarView::submenuAt(HMENU menu, size_t index) const {

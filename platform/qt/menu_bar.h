@@ -48,6 +48,8 @@ class MenuBarView {
     void build(HMENU menu);
     // Rebuilds only the popups (target or its submenus) whose own items changed.
     void refill(QMenu* target, HMENU menu);
+    // refill for each popup among the menu's own items.
+    void refillPopupsOf(HMENU menu);
     QMenu* submenuAt(HMENU menu, size_t index) const;
     void addPopup(QMenu* popup, HMENU menu, size_t index, QMenu* in);
     void fill(QMenu* target, HMENU menu);
